@@ -1,0 +1,95 @@
+// Reading rows from their documents. Include this only in a table's own source file, which then
+// names its row type once with VARNOK_CONFIG_TABLE(RowType).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ConfigManager.h"
+#include "config/ConfigRegistry.h"
+#include "config/GameConfigManager.h"
+#include "platform/base/Json.h"
+
+namespace Varnok::Config {
+
+// The document of a table: {"data":[rows]}.
+template <class T>
+struct ConfigData {
+    std::vector<std::shared_ptr<T>> data;
+
+    static constexpr const char* ReflectTypeName() { return "ConfigData"; }
+    template <class Self, class V>
+    static void VisitFields(Self& self, V&& v) {
+        v("data", self.data);
+    }
+};
+
+// The rows of a document text, by ID in document order. Throws on a broken text or a repeated ID.
+template <class T>
+ConfigTable<T> ParseConfigTable(std::string_view text) {
+    Json::Node doc = Json::ParseText(text);
+    if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array())
+        throw ConfigLoadError(std::string(T::ReflectTypeName()) + ": not a document with a \"data\" list");
+    ConfigTable<T> table;
+    for (const auto& element : doc["data"]) {
+        auto row = std::make_unique<T>();
+        Json::Read(element, *row);
+        row->RestoreEvent();
+        table.Add(std::move(row));
+    }
+    return table;
+}
+
+// The table of T: its override file when it has a good one, else its built-in document.
+template <class T>
+ConfigTable<T> LoadConfigs() {
+    ConfigTable<T> table;
+    GameConfigManager::LoadTableText(T::ReflectTypeName(),
+                                     [&table](std::string_view text) { table = ParseConfigTable<T>(text); });
+    return table;
+}
+
+// The rows of a document text in order, repeated ids kept.
+template <class T>
+std::vector<std::shared_ptr<T>> LoadConfigList(std::string_view jsonText) {
+    ConfigData<T> doc;
+    Json::FromJson(jsonText, doc);
+    for (auto& row : doc.data)
+        if (row) row->RestoreEvent();
+    return doc.data;
+}
+
+// A compact document of the rows.
+template <class T>
+std::string ConfigListToJson(const std::vector<std::shared_ptr<T>>& rows) {
+    for (const auto& row : rows)
+        if (row) row->BeforeStoreEvent();
+    ConfigData<T> doc{rows};
+    return Json::ToJson(doc);
+}
+
+template <class T>
+void ConfigManager<T>::Init() {
+    id2Table = LoadConfigs<T>();
+    loaded = true;
+}
+
+template <class T>
+void ConfigManager<T>::HandleOnConfigDataChange(std::string_view typeName) {
+    if (typeName == T::ReflectTypeName()) ReplaceTable(LoadConfigs<T>());
+}
+
+}  // namespace Varnok::Config
+
+#define VARNOK_PP_CONFIG_CAT_(a, b) a##b
+#define VARNOK_PP_CONFIG_CAT(a, b) VARNOK_PP_CONFIG_CAT_(a, b)
+
+// Instantiates the manager of a row type and puts the table on the list of shipped tables.
+#define VARNOK_CONFIG_TABLE(T)                                                                     \
+    template class Varnok::Config::ConfigManager<T>;                                               \
+    namespace {                                                                                    \
+    const bool VARNOK_PP_CONFIG_CAT(varnokTableRegistered_, __LINE__) = Varnok::Config::RegisterTable( \
+        {T::ReflectTypeName(), [] { return Varnok::Config::ConfigManager<T>::Instance().Count(); }}); \
+    }

@@ -1,0 +1,21 @@
+// The list of every table the game ships, each with a way to load it through its manager. Tables
+// put themselves on it from their own source files.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Varnok::Config {
+
+struct TableInfo {
+    std::string name;                  // the row type's name, which is also the document's
+    std::function<std::size_t()> load;  // loads through the manager (when not loaded yet); the row count
+};
+
+bool RegisterTable(TableInfo info);
+// Sorted by name.
+std::vector<TableInfo> RegisteredTables();
+
+}  // namespace Varnok::Config

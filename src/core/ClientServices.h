@@ -1,0 +1,25 @@
+// The few things the model asks of the client: save the player data, open the world-event screen,
+// show a hint. The client registers its implementation at start-up; until then (and in tests that
+// register nothing) a do-nothing one answers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Varnok::Base {
+
+class IClientServices {
+public:
+    virtual ~IClientServices() = default;
+    virtual void SavePlayerData() {}
+    virtual void OpenWorldEventPanel(int32_t /*worldEventId*/) {}
+    virtual void ShowHint(const std::string& /*text*/) {}
+};
+
+// The registered services, or the do-nothing ones.
+IClientServices& ClientServices();
+// Registers the client's services; nothing restores the do-nothing ones.
+void RegisterClientServices(std::shared_ptr<IClientServices> services);
+
+}  // namespace Varnok::Base

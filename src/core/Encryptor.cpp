@@ -1,0 +1,84 @@
+#include "core/Encryptor.h"
+
+#include <stdexcept>
+
+#include "platform/base/Crypto.h"
+#include "platform/base/Files.h"
+
+namespace Varnok::Base::Utils {
+
+namespace {
+// Invalid sequences become U+FFFD, as a text decoder reading foreign bytes would give.
+std::string DecodeUtf8(const uint8_t* p, std::size_t n) {
+    std::string out;
+    out.reserve(n);
+    static const char kReplacement[] = "\xEF\xBF\xBD";
+    std::size_t i = 0;
+    while (i < n) {
+        uint8_t c = p[i];
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + len <= n;
+        for (std::size_t k = 1; ok && k < len; ++k) ok = (p[i + k] & 0xC0) == 0x80;
+        if (ok && len > 1) {
+            uint32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+            for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (p[i + k] & 0x3F);
+            ok = !(len == 2 && cp < 0x80) && !(len == 3 && cp < 0x800) && !(len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) &&
+                 !(cp >= 0xD800 && cp <= 0xDFFF);
+        }
+        if (ok) {
+            out.append(reinterpret_cast<const char*>(p + i), len);
+            i += len;
+        } else {
+            out += kReplacement;
+            ++i;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+Encryptor::Encryptor(std::string_view keyText, int32_t bytesPerThread)
+    : _bytesPerThread(bytesPerThread), _key(Common::Sha512(keyText)) {}
+
+void Encryptor::EncodeBytes(uint8_t* bytes, std::size_t size) const {
+    for (std::size_t i = 0; i < size; ++i) bytes[i] ^= _key[i % _key.size()];
+}
+
+void Encryptor::EncodeBytes(std::vector<uint8_t>& bytes) const { EncodeBytes(bytes.data(), bytes.size()); }
+
+std::vector<uint8_t> Encryptor::EncodeStringIntoByte(std::string_view text) const {
+    std::vector<uint8_t> bytes = StringToByteLst(text);
+    EncodeBytes(bytes);
+    return bytes;
+}
+
+std::string Encryptor::EncodeString(std::string_view text) const { return BytesTo64String(EncodeStringIntoByte(text)); }
+
+std::string Encryptor::DecodeString(std::string_view textForm) const { return DecodeByte(String64ToBytes(textForm)); }
+
+std::string Encryptor::DecodeByte(const std::vector<uint8_t>& bytes) const {
+    std::vector<uint8_t> copy = bytes;
+    EncodeBytes(copy);
+    return ByteLstToString(copy);
+}
+
+void Encryptor::EncodeFile(const std::filesystem::path& path) const {
+    auto bytes = Common::ReadFileBytes(path);
+    if (!bytes) throw std::runtime_error("cannot read " + path.string());
+    EncodeBytes(*bytes);
+    Common::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::vector<uint8_t> Encryptor::StringToByteLst(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::string Encryptor::ByteLstToString(const std::vector<uint8_t>& bytes) { return DecodeUtf8(bytes.data(), bytes.size()); }
+
+std::vector<uint8_t> Encryptor::String64ToBytes(std::string_view base64) { return Common::Base64Decode(base64); }
+
+std::string Encryptor::BytesTo64String(const std::vector<uint8_t>& bytes) { return Common::Base64Encode(bytes); }
+
+std::string Encryptor::StringToString64(std::string_view text) { return BytesTo64String(StringToByteLst(text)); }
+
+std::string Encryptor::String64ToString(std::string_view base64) { return ByteLstToString(String64ToBytes(base64)); }
+
+}  // namespace Varnok::Base::Utils

@@ -1,0 +1,68 @@
+// The save and transfer cipher: the UTF-8 bytes of a text XORed with the 64-byte SHA-512 digest of
+// the save key (byte i with digest byte i mod 64), handed on as the bytes themselves (the byte
+// form) or as Base64 of them (the text form).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Reflect.h"
+
+namespace Varnok::Base {
+
+// The record of the save file and of the enciphered transfers: {"dataLst":[...]}.
+struct ByteData {
+    std::vector<uint8_t> dataLst;
+
+    ByteData() = default;
+    explicit ByteData(std::vector<uint8_t> bytes) : dataLst(std::move(bytes)) {}
+
+    VARNOK_REFLECT(ByteData, Varnok::Reflect::NoBase, dataLst)
+};
+
+namespace Utils {
+
+class Encryptor {
+public:
+    Encryptor(std::string_view keyText, int32_t bytesPerThread);
+
+    // XORs the bytes in place; doing it twice gives them back.
+    void EncodeBytes(std::vector<uint8_t>& bytes) const;
+    void EncodeBytes(uint8_t* bytes, std::size_t size) const;
+    std::string EncodeString(std::string_view text) const;
+    // Throws Common::Base64Error for a text that is not Base64.
+    std::string DecodeString(std::string_view textForm) const;
+    std::vector<uint8_t> EncodeStringIntoByte(std::string_view text) const;
+    std::string DecodeByte(const std::vector<uint8_t>& bytes) const;
+    void EncodeFile(const std::filesystem::path& path) const;
+
+    // A new array of the given length whose element i is array[i mod array length].
+    template <class T>
+    static std::vector<T> ResizeArray(const std::vector<T>& array, std::size_t length) {
+        std::vector<T> out(length);
+        for (std::size_t i = 0; i < length && !array.empty(); ++i) out[i] = array[i % array.size()];
+        return out;
+    }
+
+    static uint8_t EncodeByte(uint8_t b, uint8_t key) { return static_cast<uint8_t>(b ^ key); }
+    static std::vector<uint8_t> StringToByteLst(std::string_view text);
+    static std::string ByteLstToString(const std::vector<uint8_t>& bytes);
+    static std::vector<uint8_t> String64ToBytes(std::string_view base64);
+    static std::vector<uint8_t> String64ToBytesLst(std::string_view base64) { return String64ToBytes(base64); }
+    static std::string BytesTo64String(const std::vector<uint8_t>& bytes);
+    static std::string StringToString64(std::string_view text);
+    static std::string String64ToString(std::string_view base64);
+
+    int32_t BytesPerThread() const { return _bytesPerThread; }
+
+private:
+    int32_t _bytesPerThread;
+    std::array<uint8_t, 64> _key;
+};
+
+}  // namespace Utils
+}  // namespace Varnok::Base

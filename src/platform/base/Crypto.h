@@ -1,0 +1,27 @@
+// SHA-512 digests and standard Base64 (RFC 4648, "+" and "/", "=" padding, no line breaks).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Varnok::Common {
+
+std::array<uint8_t, 64> Sha512(const uint8_t* data, std::size_t size);
+inline std::array<uint8_t, 64> Sha512(std::string_view text) {
+    return Sha512(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+std::string Base64Encode(const uint8_t* data, std::size_t size);
+inline std::string Base64Encode(const std::vector<uint8_t>& bytes) { return Base64Encode(bytes.data(), bytes.size()); }
+
+// White space inside the text is skipped; anything else that is not Base64 throws Base64Error.
+struct Base64Error : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+std::vector<uint8_t> Base64Decode(std::string_view text);
+
+}  // namespace Varnok::Common

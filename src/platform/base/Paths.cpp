@@ -1,0 +1,77 @@
+#include "platform/base/Paths.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/base/Files.h"
+
+namespace Varnok::Common {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<fs::path>& DataOverride() {
+    static std::optional<fs::path> p;
+    return p;
+}
+std::optional<fs::path>& AssetsOverride() {
+    static std::optional<fs::path> p;
+    return p;
+}
+const char* NonEmptyEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? v : nullptr;
+}
+fs::path ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+}  // namespace
+
+fs::path PersistentDataPath() {
+    if (DataOverride()) return *DataOverride();
+    if (const char* v = NonEmptyEnv("VARNOK_DATA_DIR")) return v;
+    if (const char* v = NonEmptyEnv("XDG_DATA_HOME")) return fs::path(v) / "varnok";
+    if (const char* v = NonEmptyEnv("HOME")) return fs::path(v) / ".local/share/varnok";
+    return fs::current_path() / "varnok-data";
+}
+
+void SetPersistentDataPath(const fs::path& dir) { DataOverride() = dir; }
+
+fs::path AssetsPath() {
+    if (AssetsOverride()) return *AssetsOverride();
+    if (const char* v = NonEmptyEnv("VARNOK_ASSETS")) return v;
+    fs::path exeDir = ExecutableDir();
+    std::error_code ec;
+    for (const fs::path& candidate : {exeDir / "assets", exeDir.parent_path() / "assets"})
+        if (!exeDir.empty() && fs::is_directory(candidate / "Config", ec)) return candidate;
+#ifdef VARNOK_SOURCE_ASSETS
+    return VARNOK_SOURCE_ASSETS;
+#else
+    return exeDir / "assets";
+#endif
+}
+
+void SetAssetsPath(const fs::path& dir) { AssetsOverride() = dir; }
+
+std::optional<fs::path> FindAsset(std::string_view assetPath) {
+    fs::path base = AssetsPath() / fs::path(assetPath);
+    std::error_code ec;
+    if (fs::is_regular_file(base, ec)) return base;
+    for (const char* ext : {".json", ".txt", ".lua"}) {
+        fs::path p = base;
+        p += ext;
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadAssetText(std::string_view assetPath) {
+    auto p = FindAsset(assetPath);
+    if (!p) return std::nullopt;
+    return ReadFileText(*p);
+}
+
+}  // namespace Varnok::Common

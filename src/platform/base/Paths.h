@@ -1,0 +1,25 @@
+// Where the game's files live: the persistent data folder (saves, settings, override files) and the
+// built-in assets folder (configuration documents, name pools, layouts).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Varnok::Common {
+
+// --data-dir, else $VARNOK_DATA_DIR, else $XDG_DATA_HOME/varnok, else ~/.local/share/varnok.
+std::filesystem::path PersistentDataPath();
+void SetPersistentDataPath(const std::filesystem::path& dir);
+
+// $VARNOK_ASSETS, else "assets" next to the executable (or one folder up), else the source tree's.
+std::filesystem::path AssetsPath();
+void SetAssetsPath(const std::filesystem::path& dir);
+
+// A built-in asset named without its extension ("Config/CardConfig"): the file itself, or the
+// first of <name>.json, <name>.txt, <name>.lua that exists. Nothing when there is none.
+std::optional<std::filesystem::path> FindAsset(std::string_view assetPath);
+std::optional<std::string> ReadAssetText(std::string_view assetPath);
+
+}  // namespace Varnok::Common
