@@ -1,0 +1,43 @@
+// Small fixture tables for tests: the given documents are loaded through the manager's real loading
+// path (as override files of the test's data folder), and the manager is dropped again when the
+// fixture ends, so the next use loads the shipped tables. Rows handed out by a fixture are not
+// valid after it ends.
+//
+//   Testing::FixtureTables<Config::ConfigManager<CardConfig>> cards({{"CardConfig", R"({"data":[...]})"}});
+//   Testing::FixtureTables<ProfessionConfigManager> units({{"ProfessionConfig", "..."}});
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/GameConfigManager.h"
+#include "support/TestSupport.h"
+
+namespace Varnok::Testing {
+
+void WriteOverrideFile(const std::string& typeName, const std::string& json);
+void DeleteOverrideFile(const std::string& typeName);
+
+template <class Manager>
+class FixtureTables {
+public:
+    // Pairs of (row type name, document text).
+    explicit FixtureTables(const std::vector<std::pair<std::string, std::string>>& documents) {
+        for (const auto& [name, json] : documents) WriteOverrideFile(name, json);
+        Manager::DestroyInstanceForTests();
+        try {
+            Manager::Instance();
+        } catch (...) {
+            for (const auto& [name, json] : documents) DeleteOverrideFile(name);
+            throw;
+        }
+        for (const auto& [name, json] : documents) DeleteOverrideFile(name);
+    }
+    ~FixtureTables() { Manager::DestroyInstanceForTests(); }
+    FixtureTables(const FixtureTables&) = delete;
+    FixtureTables& operator=(const FixtureTables&) = delete;
+};
+
+}  // namespace Varnok::Testing
