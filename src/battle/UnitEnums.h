@@ -72,13 +72,6 @@ enum class EMasterSkillType : int32_t {
     ChargeSkill = 2,
 };
 
-// The hero-talent slots of a unit.
-enum class ETalentPoolType : int32_t {
-    FirstCard = -1,
-    SecondCard = -2,
-    ThirdCard = -3,
-    ChargeCard = 2,
-    Passive = 3,
-};
+// The hero-talent slots (ETalentPoolType) are declared with the equipment kinds in player/ItemEnums.h.
 
 }  // namespace Varnok::Base
