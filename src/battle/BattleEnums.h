@@ -138,8 +138,7 @@ enum class ESkillTargetSort : int32_t {
 
 enum class EOrderType : int32_t { Order = 0, InversedOrder = 1 };
 
-// AI group of a unit or a card.
-enum class EBattleAIType : int32_t { Melee = 0, Healer = 1, ComboStart = 2, ComboEnd = 3 };
+// The AI group of a card (EBattleAIType) is declared with the unit enumerations in UnitEnums.h.
 
 enum class ERenderSourceType : int32_t { Actor = 0, None = 1 };
 
