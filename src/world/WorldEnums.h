@@ -169,6 +169,12 @@ enum class EStoryEventType : int32_t {
     BattleStart = 5,
 };
 
+// The two sides of a battle.
+enum class EBattleTeamType : int32_t {
+    Defender = 0,
+    Attacker = 1,
+};
+
 enum class EMissionVictory : int32_t {
     Normal = 0,
     NPC = 1,
