@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
+
+using namespace Varnok;
+
+namespace {
+
+enum class EKind : int32_t { A = 0, B = 5 };
+
+struct Inner {
+    int32_t n = 1;
+    VARNOK_REFLECT(Inner, Varnok::Reflect::NoBase, n)
+};
+
+struct BaseRecord {
+    std::string guid = "g";
+    VARNOK_REFLECT(BaseRecord, Varnok::Reflect::NoBase, guid)
+};
+
+struct Record : BaseRecord {
+    int64_t ticks = 0;
+    float rate = 0.1f;
+    double exact = 0.5;
+    EKind kind = EKind::B;
+    bool flag = true;
+    std::vector<std::string> names;
+    std::shared_ptr<Inner> inner;
+    std::map<int32_t, Inner> byId;
+    VARNOK_REFLECT(Record, BaseRecord, ticks, rate, exact, kind, flag, names, inner, byId)
+};
+
+TEST(JsonTest, WritesCompactInDeclarationOrderBaseFirst) {
+    Record r;
+    r.ticks = 638712345678901234;
+    r.names = {"甲", "a\"b\\c\n"};
+    r.byId[3].n = 9;
+    EXPECT_EQ(Json::ToJson(r),
+              R"({"guid":"g","ticks":638712345678901234,"rate":0.1,"exact":0.5,"kind":5,"flag":true,)"
+              R"("names":["甲","a\"b\\c\n"],"inner":null,"byId":{"3":{"n":9}}})");
+}
+
+TEST(JsonTest, ReadKeepsDefaultsForAbsentMembersAndIgnoresUnknownOnes) {
+    auto r = Json::FromJson<Record>(R"({"ticks":9007199254740993,"kind":0,"inner":{},"extra":[1,2],"rate":3})");
+    EXPECT_EQ(r.ticks, 9007199254740993) << "64-bit integers stay exact";
+    EXPECT_EQ(r.kind, EKind::A);
+    EXPECT_EQ(r.guid, "g");
+    EXPECT_TRUE(r.flag);
+    ASSERT_TRUE(r.inner);
+    EXPECT_EQ(r.inner->n, 1);
+    EXPECT_EQ(r.rate, 3.0f);
+}
+
+TEST(JsonTest, RoundTripsFloatsAsSinglePrecision) {
+    for (float f : {0.1f, 1.0f / 3.0f, 123456.789f, -2.5e-7f, 3.4e38f, 0.0f}) {
+        Record r;
+        r.rate = f;
+        auto back = Json::FromJson<Record>(Json::ToJson(r));
+        EXPECT_EQ(back.rate, f) << Json::ToJson(r);
+    }
+}
+
+TEST(JsonTest, WrongShapesFail) {
+    EXPECT_THROW(Json::FromJson<Record>(R"({"names":"not a list"})"), nlohmann::json::exception);
+    EXPECT_THROW(Json::FromJson<Record>("[1]"), nlohmann::json::exception);
+    EXPECT_THROW(Json::FromJson<Record>("{"), nlohmann::json::exception);
+    EXPECT_NO_THROW(Json::FromJson<Record>("\xEF\xBB\xBF{}")) << "a byte-order mark is accepted";
+}
+
+TEST(FormatTest, PlaceholdersAndFixedDecimals) {
+    EXPECT_EQ(Common::StrFormat("{0}年{1}月{2}日", 3, 2, 15), "3年2月15日");
+    EXPECT_EQ(Common::StrFormat("({0:F2},{1:F2})", 0.5f, 2.0f), "(0.50,2.00)");
+    EXPECT_EQ(Common::StrFormat("{1}{0}{{x}}", "a", "b"), "ba{x}");
+    EXPECT_EQ(Common::StrFormat("{0} {3}", 1), "1 {3}") << "a placeholder without an argument stays";
+    EXPECT_EQ(Common::StrFormat("{0}", 0.1f), "0.1");
+}
+
+}  // namespace
