@@ -1,0 +1,5 @@
+#include "config/CityEventConfig.h"
+
+#include "config/ConfigLoader.h"
+
+VARNOK_CONFIG_TABLE(Varnok::Config::CityEventConfig)

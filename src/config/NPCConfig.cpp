@@ -1,0 +1,42 @@
+#include "config/NPCConfig.h"
+
+#include "config/ConfigLoader.h"
+
+namespace {
+using Varnok::Config::NPCConfigManager;
+const bool npcTableRegistered = Varnok::Config::RegisterTable(
+    {"NPCConfig", [] { return NPCConfigManager::Instance().id2ConfigTable.size(); },
+     [] { NPCConfigManager::DestroyInstanceForTests(); }});
+const bool mapNpcTableRegistered = Varnok::Config::RegisterTable(
+    {"MapNPCConfig", [] { return NPCConfigManager::Instance().id2MapNpcTable.size(); },
+     [] { NPCConfigManager::DestroyInstanceForTests(); }});
+}  // namespace
+
+namespace Varnok::Config {
+
+NPCConfigManager& NPCConfigManager::Instance() {
+    auto& m = Base::Singleton<NPCConfigManager>::Instance();
+    if (!m.loaded) m.Init();
+    return m;
+}
+
+void NPCConfigManager::Init() {
+    loaded = false;
+    // Both tables are kept only when every placement finds its NPC, so a broken placement never
+    // leaves half a pair loaded.
+    ConfigTable<NPCConfig> npcs = LoadConfigs<NPCConfig>();
+    ConfigTable<MapNPCConfig> placements = LoadConfigs<MapNPCConfig>();
+    for (const MapNPCConfig& placement : placements) {
+        const NPCConfig* npc = npcs.Get(placement.NPCId);
+        if (!npc)
+            throw ConfigLoadError("MapNPCConfig " + std::to_string(placement.ID) + ": no NPC " +
+                                  std::to_string(placement.NPCId));
+        // The table hands rows out read-only; the link is the one member set after reading.
+        const_cast<MapNPCConfig&>(placement).SetNPCConfig(npc);
+    }
+    id2ConfigTable = std::move(npcs);
+    id2MapNpcTable = std::move(placements);
+    loaded = true;
+}
+
+}  // namespace Varnok::Config
