@@ -91,5 +91,6 @@ void ConfigManager<T>::HandleOnConfigDataChange(std::string_view typeName) {
     template class Varnok::Config::ConfigManager<T>;                                               \
     namespace {                                                                                    \
     const bool VARNOK_PP_CONFIG_CAT(varnokTableRegistered_, __LINE__) = Varnok::Config::RegisterTable( \
-        {T::ReflectTypeName(), [] { return Varnok::Config::ConfigManager<T>::Instance().Count(); }}); \
+        {T::ReflectTypeName(), [] { return Varnok::Config::ConfigManager<T>::Instance().Count(); },   \
+         [] { Varnok::Config::ConfigManager<T>::DestroyInstanceForTests(); }});                      \
     }

@@ -12,6 +12,7 @@ namespace Varnok::Config {
 struct TableInfo {
     std::string name;                  // the row type's name, which is also the document's
     std::function<std::size_t()> load;  // loads through the manager (when not loaded yet); the row count
+    std::function<void()> reset;        // drops the manager, so that the next load is cold (benchmarks, tests)
 };
 
 bool RegisterTable(TableInfo info);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "config/BaseConfig.h"
 #include "config/ConfigLoader.h"
+#include "platform/base/Paths.h"
 #include "support/TestSupport.h"
 
 using namespace Varnok;
@@ -114,6 +118,43 @@ TEST_F(ConfigLoaderTest, ListKeepsRepeatsAndWritesCompactInDeclarationOrder) {
     EXPECT_EQ(json,
               R"({"data":[{"ID":2,"Name":"","aliasName":"","maxCount":-1,"rate":0.1,"show":true,"kind":0,)"
               R"("ticks":0,"nested":[],"costs":[]}]})");
+}
+
+// A built-in document in a temporary assets folder, beside an override in the data folder.
+class ConfigFallbackTest : public ConfigLoaderTest {
+protected:
+    void SetUp() override {
+        ConfigLoaderTest::SetUp();
+        previousAssets = Common::AssetsPath();
+        assets = data.Path() / "assets";
+        std::filesystem::create_directories(assets / "Config");
+        std::ofstream(assets / "Config" / "FixtureRowConfig.json") << R"({"data":[{"ID":1},{"ID":2}]})";
+        Common::SetAssetsPath(assets);
+    }
+    void TearDown() override {
+        Common::SetAssetsPath(previousAssets);
+        ConfigLoaderTest::TearDown();
+    }
+    std::filesystem::path assets, previousAssets;
+};
+
+TEST_F(ConfigFallbackTest, BuiltInDocumentWithoutOverride) {
+    EXPECT_EQ(ConfigManager<FixtureRowConfig>::Instance().Count(), 2u);
+}
+
+TEST_F(ConfigFallbackTest, EmptyOrBrokenOverrideFallsBackToTheBuiltInDocument) {
+    for (const char* broken : {"", "{\"data\":[{\"ID\":1},", "{\"data\":[{\"ID\":4},{\"ID\":4}]}"}) {
+        ConfigManager<FixtureRowConfig>::DestroyInstanceForTests();
+        data.Write("Config/FixtureRowConfig.txt", broken);
+        Testing::LogCapture log;
+        EXPECT_EQ(ConfigManager<FixtureRowConfig>::Instance().Count(), 2u) << broken;
+        EXPECT_TRUE(log.Contains(GameConfigManager::OverrideFilePath("FixtureRowConfig"))) << broken;
+    }
+}
+
+TEST_F(ConfigFallbackTest, AGoodOverrideWins) {
+    data.Write("Config/FixtureRowConfig.txt", kDocument);
+    EXPECT_EQ(ConfigManager<FixtureRowConfig>::Instance().Count(), 3u);
 }
 
 }  // namespace
