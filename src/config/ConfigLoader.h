@@ -11,6 +11,7 @@
 #include "config/ConfigRegistry.h"
 #include "config/GameConfigManager.h"
 #include "platform/base/Json.h"
+#include "platform/base/JsonCheck.h"
 
 namespace Varnok::Config {
 
@@ -70,6 +71,12 @@ std::string ConfigListToJson(const std::vector<std::shared_ptr<T>>& rows) {
     return Json::ToJson(doc);
 }
 
+// The members of a document that its row type does not read.
+template <class T>
+std::vector<std::string> UnknownDocumentMembers(const std::string& text) {
+    return Json::UnknownMembers<ConfigData<T>>(Json::ParseText(text));
+}
+
 template <class T>
 void ConfigManager<T>::Init() {
     id2Table = LoadConfigs<T>();
@@ -92,5 +99,6 @@ void ConfigManager<T>::HandleOnConfigDataChange(std::string_view typeName) {
     namespace {                                                                                    \
     const bool VARNOK_PP_CONFIG_CAT(varnokTableRegistered_, __LINE__) = Varnok::Config::RegisterTable( \
         {T::ReflectTypeName(), [] { return Varnok::Config::ConfigManager<T>::Instance().Count(); },   \
-         [] { Varnok::Config::ConfigManager<T>::DestroyInstanceForTests(); }});                      \
+         [] { Varnok::Config::ConfigManager<T>::DestroyInstanceForTests(); },                        \
+         [](const std::string& text) { return Varnok::Config::UnknownDocumentMembers<T>(text); }});  \
     }

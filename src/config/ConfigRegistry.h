@@ -13,6 +13,8 @@ struct TableInfo {
     std::string name;                  // the row type's name, which is also the document's
     std::function<std::size_t()> load;  // loads through the manager (when not loaded yet); the row count
     std::function<void()> reset;        // drops the manager, so that the next load is cold (benchmarks, tests)
+    // The members of a document text that the row type does not read (misspelt names).
+    std::function<std::vector<std::string>(const std::string& documentText)> unknownMembers;
 };
 
 bool RegisterTable(TableInfo info);

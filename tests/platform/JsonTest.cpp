@@ -80,3 +80,17 @@ TEST(FormatTest, PlaceholdersAndFixedDecimals) {
 }
 
 }  // namespace
+
+#include "platform/base/JsonCheck.h"
+
+namespace {
+
+TEST(JsonCheckTest, FindsMembersNoFieldReads) {
+    auto node = Json::ParseText(
+        R"({"guid":"g","tick":1,"inner":{"n":1,"m":2},"byId":{"1":{"x":0}},"names":["a"]})");
+    auto unknown = Json::UnknownMembers<Record>(node);
+    EXPECT_EQ(unknown, (std::vector<std::string>{"$.inner.m", "$.tick"}))
+        << "maps are keyed by data, not by field names";
+}
+
+}  // namespace
