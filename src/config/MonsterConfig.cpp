@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "config/ConfigLoader.h"
+#include "config/UnitTableRegistration.h"
 #include "core/Random.h"
 
 namespace {
-using Varnok::Config::MonsterConfigManager;
-const bool monsterTableRegistered = Varnok::Config::RegisterTable(
-    {"MonsterConfig", [] { return MonsterConfigManager::Instance().id2MonsterTable.size(); },
-     [] { MonsterConfigManager::DestroyInstanceForTests(); }});
+using namespace Varnok::Config;
+
+const bool monsterRegistered = RegisterOwnTable<MonsterConfig>(&MonsterConfigManager::id2MonsterTable);
 }  // namespace
 
 namespace Varnok::Config {

@@ -1,15 +1,13 @@
 #include "config/NPCConfig.h"
 
 #include "config/ConfigLoader.h"
+#include "config/UnitTableRegistration.h"
 
 namespace {
-using Varnok::Config::NPCConfigManager;
-const bool npcTableRegistered = Varnok::Config::RegisterTable(
-    {"NPCConfig", [] { return NPCConfigManager::Instance().id2ConfigTable.size(); },
-     [] { NPCConfigManager::DestroyInstanceForTests(); }});
-const bool mapNpcTableRegistered = Varnok::Config::RegisterTable(
-    {"MapNPCConfig", [] { return NPCConfigManager::Instance().id2MapNpcTable.size(); },
-     [] { NPCConfigManager::DestroyInstanceForTests(); }});
+using namespace Varnok::Config;
+
+const bool npcRegistered = RegisterOwnTable<NPCConfig>(&NPCConfigManager::id2ConfigTable);
+const bool mapNpcRegistered = RegisterOwnTable<MapNPCConfig>(&NPCConfigManager::id2MapNpcTable);
 }  // namespace
 
 namespace Varnok::Config {

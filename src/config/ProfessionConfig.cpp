@@ -6,13 +6,13 @@
 #include "config/CommonRewardConfig.h"
 #include "config/ConfigLoader.h"
 #include "config/RoomConfig.h"
+#include "config/UnitTableRegistration.h"
 #include "core/Random.h"
 
 namespace {
-using Varnok::Config::ProfessionConfigManager;
-const bool professionTableRegistered = Varnok::Config::RegisterTable(
-    {"ProfessionConfig", [] { return ProfessionConfigManager::Instance().id2ConfigTable.size(); },
-     [] { ProfessionConfigManager::DestroyInstanceForTests(); }});
+using namespace Varnok::Config;
+
+const bool professionRegistered = RegisterOwnTable<ProfessionConfig>(&ProfessionConfigManager::id2ConfigTable);
 }  // namespace
 
 namespace Varnok::Config {
