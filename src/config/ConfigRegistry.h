@@ -10,11 +10,19 @@
 namespace Varnok::Config {
 
 struct TableInfo {
-    std::string name;                  // the row type's name, which is also the document's
-    std::function<std::size_t()> load;  // loads through the manager (when not loaded yet); the row count
-    std::function<void()> reset;        // drops the manager, so that the next load is cold (benchmarks, tests)
+    using Loader = std::function<std::size_t()>;
+    using Resetter = std::function<void()>;
+    using MemberCheck = std::function<std::vector<std::string>(const std::string& documentText)>;
+
+    TableInfo(std::string name_, Loader load_, Resetter reset_ = {}, MemberCheck unknownMembers_ = {})
+        : name(std::move(name_)), load(std::move(load_)), reset(std::move(reset_)),
+          unknownMembers(std::move(unknownMembers_)) {}
+
+    std::string name;  // the row type's name, which is also the document's
+    Loader load;       // loads through the manager (when not loaded yet); the row count
+    Resetter reset;    // drops the manager, so that the next load is cold (benchmarks, tests)
     // The members of a document text that the row type does not read (misspelt names).
-    std::function<std::vector<std::string>(const std::string& documentText)> unknownMembers;
+    MemberCheck unknownMembers;
 };
 
 bool RegisterTable(TableInfo info);
