@@ -14,6 +14,7 @@ struct TableInfo {
     using Resetter = std::function<void()>;
     using MemberCheck = std::function<std::vector<std::string>(const std::string& documentText)>;
 
+    TableInfo() = default;
     TableInfo(std::string name_, Loader load_, Resetter reset_ = {}, MemberCheck unknownMembers_ = {})
         : name(std::move(name_)), load(std::move(load_)), reset(std::move(reset_)),
           unknownMembers(std::move(unknownMembers_)) {}
