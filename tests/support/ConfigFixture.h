@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,12 @@ void DeleteOverrideFile(const std::string& typeName);
 template <class Manager>
 class FixtureTables {
 public:
+    using Documents = std::vector<std::pair<std::string, std::string>>;
+
     // Pairs of (row type name, document text).
-    explicit FixtureTables(const std::vector<std::pair<std::string, std::string>>& documents) {
+    FixtureTables(std::initializer_list<std::pair<std::string, std::string>> documents)
+        : FixtureTables(Documents(documents)) {}
+    explicit FixtureTables(const Documents& documents) {
         for (const auto& [name, json] : documents) WriteOverrideFile(name, json);
         Manager::DestroyInstanceForTests();
         try {
