@@ -1,17 +1,26 @@
 #include "config/TaskConfig.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "config/ConfigLoader.h"
 
 namespace {
-using Varnok::Config::TaskConfigManager;
-const bool taskTableRegistered = Varnok::Config::RegisterTable(
-    {"TaskConfig", [] { return TaskConfigManager::Instance().id2TaskTable.size(); },
-     [] { TaskConfigManager::DestroyInstanceForTests(); }});
-const bool taskDetailTableRegistered = Varnok::Config::RegisterTable(
-    {"TaskDetailConfig", [] { return TaskConfigManager::Instance().id2TaskDetailTable.size(); },
-     [] { TaskConfigManager::DestroyInstanceForTests(); }});
+using namespace Varnok::Config;
+
+template <class Row, class Map>
+bool RegisterTaskTable(Map TaskConfigManager::*map) {
+    TableInfo info;
+    info.name = Row::ReflectTypeName();
+    info.load = [map] { return (TaskConfigManager::Instance().*map).size(); };
+    info.reset = [] { TaskConfigManager::DestroyInstanceForTests(); };
+    info.unknownMembers = [](const std::string& text) { return UnknownDocumentMembers<Row>(text); };
+    return RegisterTable(std::move(info));
+}
+
+const bool taskTableRegistered = RegisterTaskTable<TaskConfig>(&TaskConfigManager::id2TaskTable);
+const bool taskDetailTableRegistered = RegisterTaskTable<TaskDetailConfig>(&TaskConfigManager::id2TaskDetailTable);
 }  // namespace
 
 namespace Varnok::Config {
