@@ -17,6 +17,7 @@
 #include "battle/UnitEnums.h"
 #include "battle/UnitRecords.h"
 #include "core/InstanceObject.h"
+#include "player/EquipData.h"
 #include "player/ItemEnums.h"
 
 namespace Varnok::Config {
@@ -79,7 +80,8 @@ public:
 
     // --- configuration and setters ---
     // Takes the row's range, effects, defence reductions and growths, appends its adventure
-    // skills (once per row: a row set again adds none of them twice) and starts an empty loot list.
+    // skills and starts an empty loot list. A skill the unit has already learned at the row's
+    // level or higher is not appended again, so setting a row twice adds nothing the second time.
     void SetCommonConfig(const Config::CreatureConfig* cc);
     void SetHireFlag(bool v) { IsHire = v; }
     void SetToolsman(bool v) { IsToolsman = v; }
@@ -238,8 +240,6 @@ protected:
     float MagicDefenseReduce = 0;
 
 private:
-    // Rows whose adventure skills were already appended by SetCommonConfig.
-    std::vector<int32_t> adSkillRowsApplied_;
     // Hero talent modifies made so far, by equipment row id.
     mutable std::map<int32_t, EquipPtr> heroTalentModifies_;
 };

@@ -22,13 +22,6 @@ namespace Varnok::Base {
 class Adventurer;
 class Monster;
 class NPCCreature;
-struct ItemData;
-
-// An item offered to a training screen with how many of it are chosen.
-struct SelectItemData {
-    std::shared_ptr<ItemData> itemData;
-    int32_t selectedCount = 0;
-};
 
 namespace Utils {
 
@@ -55,8 +48,8 @@ EquipPtr GenerateRandomModify(EModifyType type, int32_t rank);
 // Gives the player the experience item back for a dismissed unit.
 void ReturnExpItem(const Adventurer& a);
 int32_t CalcLeaderShipNeed(const std::vector<std::shared_ptr<Adventurer>>& units);
+// Guild 3 (the toolsmen) or the toolsman flag.
 bool IsToolman(const Adventurer& a);
-int32_t CalcAdskillExp(const std::vector<SelectItemData>& items);
 
 }  // namespace Utils
 }  // namespace Varnok::Base

@@ -16,14 +16,13 @@
 namespace Varnok::Base {
 
 class Adventurer;
-class Creature;
 
 class SerializableRoleData {
 public:
     // An empty record: every list present and empty, a new career.
     SerializableRoleData();
-    // The record of a unit.
-    explicit SerializableRoleData(const Creature& actor);
+    // The record of a unit; see the header comment for what the two share.
+    explicit SerializableRoleData(const Adventurer& actor);
 
     std::string name;
     int32_t guildId = 0;
