@@ -17,6 +17,7 @@
 #include "battle/UnitEnums.h"
 #include "player/ItemEnums.h"
 #include "platform/base/Reflect.h"
+#include "world/WorldEnums.h"
 
 namespace Varnok::Config {
 struct EquipConfig;
@@ -27,14 +28,6 @@ struct EquipLevelAttrKvp;
 namespace Varnok::Base {
 
 class Creature;
-
-// How long a worn modify lasts.
-enum class EModifyLifeType : int32_t {
-    None = 0,
-    Mission_Bless = 1,
-    OneBattle = 2,
-    Immediately = 3,
-};
 
 // One attribute of a piece or a gem.
 struct EquipAttrData {

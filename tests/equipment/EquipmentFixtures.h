@@ -17,7 +17,8 @@ namespace Varnok::Testing {
 // 1 an ordinary sword: a rolled strength range (10 to 15, +2 a level), a fixed armour value and an
 //   adventure skill from its rare pool, and a configured health attribute with a wide range;
 // 2 temporary armour (EquipTemp); 3 a rank-2 blessing; 4 a row whose range cannot be rolled;
-// 5 a charge talent without attributes.
+// 5 a charge talent without attributes; 93, 153 the passive and charge talents and 320 to 323 the
+// growth modifies that unit generation makes.
 inline const char* kEquipDoc = R"({"data":[
   {"ID":1,"Name":"铁剑","Rank":1,
    "BaseAttrLst":[{"AttrType":0,"SubType":0,"Value":10,"Top":15,"ValueAddPerLevel":2}],
@@ -28,7 +29,10 @@ inline const char* kEquipDoc = R"({"data":[
    "BaseAttrLst":[{"AttrType":0,"SubType":2,"Value":4}]},
   {"ID":3,"Name":"祝福","modifyType":1,"Rank":2},
   {"ID":4,"Name":"坏装备","BaseAttrLst":[{"AttrType":0,"SubType":0,"Value":10,"Top":5}]},
-  {"ID":5,"Name":"冲锋天赋"}]})";
+  {"ID":5,"Name":"冲锋天赋"},
+  {"ID":93,"Name":"被动天赋"},{"ID":153,"Name":"冲锋天赋"},
+  {"ID":320,"Name":"成长一","modifyType":4},{"ID":321,"Name":"成长二","modifyType":4},
+  {"ID":322,"Name":"成长三","modifyType":4},{"ID":323,"Name":"属性天赋","modifyType":4}]})";
 
 // Gem 1 of rarity 1 (a strength range), gem 2 of rarity 2 (a special attribute).
 inline const char* kGemDoc = R"({"data":[
