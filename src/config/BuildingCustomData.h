@@ -5,18 +5,8 @@
 #include <vector>
 
 #include "battle/UnitEnums.h"
+#include "battle/UnitRecords.h"
 #include "platform/base/Reflect.h"
-
-namespace Varnok::Base {
-
-// A buff a unit carries into its next battle.
-struct BuffData {
-    int32_t buffId = 0;
-    int32_t duration = 0;
-    VARNOK_REFLECT(BuffData, Varnok::Reflect::NoBase, buffId, duration)
-};
-
-}  // namespace Varnok::Base
 
 namespace Varnok::Config {
 
