@@ -223,21 +223,25 @@ int32_t EquipData::GetTotalAbility(AbilityType t, const Creature& unit) const {
     return total;
 }
 
-std::vector<int32_t> EquipData::GetEquipSkillLst(const Creature& unit, EEquipAttrType type) const {
+std::vector<int32_t> EquipData::UsableSubTypes(const Creature& unit, EEquipAttrType type) const {
     std::vector<int32_t> ids;
-    if (equipId == 0) return ids;
     ForEachUsableAttr(unit, [&](const EquipAttrData& attr) {
         if (attr.type == type) ids.push_back(attr.subType);
     });
     return ids;
 }
 
+std::vector<int32_t> EquipData::GetEquipSkillLst(const Creature& unit, EEquipAttrType type) const {
+    if (equipId == 0) return {};
+    return UsableSubTypes(unit, type);
+}
+
 std::vector<int32_t> EquipData::GetAttackEffect(const Creature& unit) const {
-    return GetEquipSkillLst(unit, EEquipAttrType::AttackEffect);
+    return UsableSubTypes(unit, EEquipAttrType::AttackEffect);
 }
 
 std::vector<int32_t> EquipData::GetAttackSkill(const Creature& unit) const {
-    return GetEquipSkillLst(unit, EEquipAttrType::ExtraCard);
+    return UsableSubTypes(unit, EEquipAttrType::ExtraCard);
 }
 
 std::vector<int32_t> EquipData::GetPassiveSkill(const Creature& unit) const {

@@ -90,8 +90,8 @@ public:
     int32_t craftCount = 0;  // gem slots opened
 
 private:
-    // The row's configured attributes, rolled with the piece; empty for a piece saved before
-    // they were kept, which rolls them at its first read.
+    // The row's configured attributes, rolled with the piece and saved with it; absent from a
+    // piece saved before they were kept, which rolls them at its first read.
     mutable std::optional<std::vector<EquipAttrData>> _configAttrs;
 
 public:
@@ -149,6 +149,7 @@ public:
 
 private:
     const std::vector<EquipAttrData>& ConfigAttrs() const;
+    std::vector<int32_t> UsableSubTypes(const Creature& unit, EEquipAttrType type) const;
     template <class F>
     void ForEachUsableAttr(const Creature& unit, F&& f) const;
 };
