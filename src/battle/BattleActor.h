@@ -288,6 +288,7 @@ private:
     void SelfDamage(int32_t hpDamage, EDamageType type, bool affectByWeakness, bool ignoreShield);
 
     std::shared_ptr<PathItemData> curPathItem;
+    bool deathStarted = false;
 };
 
 }  // namespace Varnok::Base

@@ -1,0 +1,34 @@
+#include "battle/IBattleField.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "config/ConfigManager.h"
+#include "config/SkillConfig.h"
+
+namespace Varnok::Base {
+
+IBattleField* IBattleField::Current() { return dynamic_cast<IBattleField*>(IBattleFieldContext::Current()); }
+
+namespace Utils {
+
+namespace {
+ActorSkillMaker& SkillMaker() {
+    static ActorSkillMaker maker;
+    return maker;
+}
+}  // namespace
+
+void SetActorSkillMaker(ActorSkillMaker maker) { SkillMaker() = std::move(maker); }
+
+std::shared_ptr<IActorSkill> MakeActorSkill(EActorSkillKind kind, const std::shared_ptr<BattleActor>& self,
+                                            int32_t skillId, int32_t level) {
+    const auto* row = Config::GetConfig<Config::SkillConfig>(skillId);
+    if (!row) throw std::runtime_error("MakeActorSkill: skill " + std::to_string(skillId) + " has no row");
+    if (!SkillMaker()) throw std::logic_error("MakeActorSkill: no maker of battle skills is registered");
+    return SkillMaker()(kind, self, *row, level);
+}
+
+}  // namespace Utils
+
+}  // namespace Varnok::Base
