@@ -20,12 +20,12 @@ Monster::Monster(int32_t level, const Config::MonsterConfig* row, int32_t rare) 
     MonsterID = row->ID;
 }
 
-const Config::MonsterConfig* Monster::GetMonsterConfig() const {
+const Config::MonsterConfig* Monster::GetConfig() const {
     return static_cast<const Config::MonsterConfig*>(GetCreatureConfig());
 }
 
 std::map<int32_t, int32_t> Monster::DropItems() {
-    const Config::MonsterConfig& row = *GetMonsterConfig();
+    const Config::MonsterConfig& row = *GetConfig();
     std::map<int32_t, int32_t> drops;
     std::size_t n = std::min({row.DropItems.size(), row.DropItemCount.size(), row.DropRate.size()});
     for (std::size_t i = 0; i < n; ++i) {
@@ -38,16 +38,16 @@ std::map<int32_t, int32_t> Monster::DropItems() {
     return drops;
 }
 
-EBattleAIType Monster::getAIType() const { return GetMonsterConfig()->GroupType; }
+EBattleAIType Monster::getAIType() const { return GetConfig()->GroupType; }
 
 std::string Monster::getModelName() const {
-    const auto& avatars = GetMonsterConfig()->MapAvators;
+    const auto& avatars = GetConfig()->MapAvators;
     return avatars.empty() ? std::string() : avatars.front();
 }
 
-std::vector<int32_t> Monster::getAttackSkills() const { return GetMonsterConfig()->BaseCards; }
-int32_t Monster::getCounterAttackSkill() const { return GetMonsterConfig()->CounterattackSkill; }
-int32_t Monster::getDeathCard() const { return GetMonsterConfig()->DeathCard; }
-int32_t Monster::getKillCard() const { return GetMonsterConfig()->KillCard; }
+std::vector<int32_t> Monster::getAttackSkills() const { return GetConfig()->BaseCards; }
+int32_t Monster::getCounterAttackSkill() const { return GetConfig()->CounterattackSkill; }
+int32_t Monster::getDeathCard() const { return GetConfig()->DeathCard; }
+int32_t Monster::getKillCard() const { return GetConfig()->KillCard; }
 
 }  // namespace Varnok::Base

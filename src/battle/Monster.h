@@ -19,7 +19,8 @@ public:
 
     int32_t MonsterID = 0;
 
-    const Config::MonsterConfig* GetMonsterConfig() const;
+    // The row as a monster row.
+    const Config::MonsterConfig* GetConfig() const;
     void Init(const std::string& name) { Name = name; }
 
     // For each drop entry: one draw in [0, 9999]; the entry drops when the draw is below its
