@@ -1,6 +1,10 @@
 #include "config/WorldEventConfig.h"
 
+#include <stdexcept>
+
+#include "battle/Adventurer.h"
 #include "config/ConfigLoader.h"
+#include "config/ProfessionConfig.h"
 #include "core/Random.h"
 
 namespace Varnok::Config {
@@ -11,6 +15,12 @@ std::vector<const WorldEventConfig*> WorldEventConfigManager::GetNormalWorldEven
         if (!row.isSpecial) out.push_back(&row);
     });
     return out;
+}
+
+std::string WorldEventOption::GetMissionActorName() const {
+    if (!missionActor || !missionActor->professionConfig)
+        throw std::logic_error("WorldEventOption: no mission actor with a profession");
+    return missionActor->professionConfig->Name;
 }
 
 const WorldEventConfig* WorldEventPoolConfig::GetRandomEventConfig() const {

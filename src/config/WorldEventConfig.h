@@ -60,6 +60,8 @@ struct WorldEventOption {
     void SetMissionActor(std::shared_ptr<Base::Adventurer> adventurer) const { missionActor = std::move(adventurer); }
     bool HasMissionActor() const { return missionActor != nullptr; }
     const std::shared_ptr<Base::Adventurer>& GetMissionActor() const { return missionActor; }
+    // The profession name of the mission actor; there must be one.
+    std::string GetMissionActorName() const;
 
 private:
     mutable std::shared_ptr<Base::Adventurer> missionActor;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/Adventurer.h"
 #include "config/EventConfig.h"
+#include "config/ProfessionConfig.h"
 #include "config/StoryTaskConfig.h"
 #include "config/WorldEventConfig.h"
 #include "core/Random.h"
@@ -67,7 +71,20 @@ TEST(EventTables, WorldEventResultsWeighOneUnlessWritten) {
     EXPECT_FLOAT_EQ(results[1].rate, 0.0f);
     EXPECT_EQ(results[1].lifeType, Base::EModifyLifeType::OneBattle);
     EXPECT_EQ(results[1].travellerType, Base::ETravellerType::Member);
-    EXPECT_FALSE(chest->worldEventOptionList[0].HasMissionActor());
+
+    // The world-event screen puts a member on the loaded row; the option then names its profession.
+    const WorldEventOption& option = chest->worldEventOptionList[0];
+    EXPECT_FALSE(option.HasMissionActor());
+    EXPECT_THROW(option.GetMissionActorName(), std::logic_error);
+    ProfessionConfig priest;
+    priest.Name = "牧师";
+    auto actor = std::make_shared<Base::Adventurer>(nullptr);
+    actor->professionConfig = &priest;
+    option.SetMissionActor(actor);
+    EXPECT_TRUE(option.HasMissionActor());
+    EXPECT_EQ(option.GetMissionActorName(), "牧师");
+    option.SetMissionActor(nullptr);
+    EXPECT_FALSE(option.HasMissionActor());
 
     EXPECT_EQ(Ids(WorldEventConfigManager::GetNormalWorldEventLst()), (std::vector<int32_t>{1, 3}));
 }
