@@ -297,6 +297,20 @@ inline bool MemberAlwaysYields(const MemberRewardPoolItem& m) {
     return !ProfessionConfigManager::Instance().GetConfigsByConfig(m).empty();
 }
 
+// Whether a drop always hands out a member (travellers and the tavern take its first member).
+inline bool AlwaysYieldsMember(const CommonRewardConfig& r) {
+    if (r.memberRewardLst.empty()) return false;
+    if (r.isAll) {
+        for (const auto& m : r.memberRewardLst)
+            if (m.rate >= 1 && MemberAlwaysYields(m)) return true;
+        return false;
+    }
+    if (!r.itemRewardLst.empty() || !r.strategyPoolLst.empty() || !r.equipmentPoolLst.empty()) return false;
+    for (const auto& m : r.memberRewardLst)
+        if (!MemberAlwaysYields(m)) return false;
+    return true;
+}
+
 // Whether a drop never comes out empty (the draw pools turn their drop into a single reward).
 inline bool AlwaysYields(const CommonRewardConfig& r) {
     if (!r.fixedItemReward.empty()) return true;

@@ -508,9 +508,31 @@ TEST(DataReferencesTest, RewardTables) {
         if (const auto* r = Find<CommonRewardConfig>(id))
             f.Expect(!r->memberRewardLst.empty() && !r->memberRewardLst[0].limitIdLst.empty(), At(*r) + " memberRewardLst[0].limitIdLst",
                      "must list the featured professions of the day");
-    for (int32_t id : {119, 120})
+    for (int32_t id : {104, 105, 121, 119, 120})
         if (const auto* r = Find<CommonRewardConfig>(id))
-            f.Expect(!r->memberRewardLst.empty(), At(*r) + " memberRewardLst", "is empty (the tavern uses its first entry)");
+            f.Expect(AlwaysYieldsMember(*r), At(*r), "must always yield a member (travellers and the tavern take its first)");
+
+    // Drops granted to the home base: draws, the daily advert, travellers, the tavern, lent heroes
+    // and boxes. The home base keeps only temporary and toolsman equipment and no strategy cards.
+    std::set<int32_t> homeDrops = {74, 75, 100, 76, 77, 78, 79, 80, 44, 104, 105, 106, 121, 119, 120, 130, 131, 122, 123};
+    for (const auto& i : Rows<ItemConfig>())
+        if (i.commonRewardId != 0) homeDrops.insert(i.commonRewardId);
+    for (int32_t id : homeDrops) {
+        const auto* r = Find<CommonRewardConfig>(id);
+        if (!r) continue;
+        for (std::size_t i = 0; i < r->equipmentPoolLst.size(); ++i) {
+            const auto kind = r->equipmentPoolLst[i].modifyType;
+            f.Expect(kind == Base::EModifyType::EquipTemp || kind == Base::EModifyType::ToolsmanModify,
+                     At(*r) + " " + Item("equipmentPoolLst", i) + ".modifyType",
+                     "a home-base reward keeps only EquipTemp (2) and ToolsmanModify (7) equipment");
+            for (int32_t e : r->equipmentPoolLst[i].equipmentIdLst)
+                if (const auto* row = Find<EquipConfig>(e))
+                    f.Expect(row->modifyType == Base::EModifyType::EquipTemp || row->modifyType == Base::EModifyType::ToolsmanModify,
+                             At(*r) + " " + Item("equipmentPoolLst", i) + ".equipmentIdLst",
+                             "EquipConfig " + N(e) + " is dropped by a home-base reward (only EquipTemp and ToolsmanModify are kept)");
+        }
+        f.Expect(r->strategyPoolLst.empty(), At(*r) + " strategyPoolLst", "a home-base reward grants no strategy cards");
+    }
 
     for (const auto& p : Rows<RewardPoolConfig>()) {
         const std::string at = At(p);
