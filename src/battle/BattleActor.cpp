@@ -353,16 +353,23 @@ void BattleActor::RemoveBuff(int32_t id) {
     if (BuffPtr buff = GetBuff(id)) RemoveBuff(buff);
 }
 
+bool BattleActor::Holds(const BuffPtr& buff) const {
+    if (!buff) return false;
+    if (buff == stateBuff) return true;
+    const BuffPtr* stored = buffDic.Find(buff->buffId);
+    return stored && *stored == buff;
+}
+
 void BattleActor::RemoveBuff(const BuffPtr& buff) {
-    if (!buff) return;
+    // A buff already gone has given its contribution back; a second removal would take it twice.
+    if (!Holds(buff)) return;
     const BuffPtr keep = buff;  // the caller's pointer may be the slot being cleared
     keep->BuffEnd(*this);
     if (keep == stateBuff) {
         stateBuff = nullptr;
         StateBuffChangeEvent(Self(), nullptr);
     } else {
-        const BuffPtr* stored = buffDic.Find(keep->buffId);
-        if (stored && *stored == keep) buffDic.Remove(keep->buffId);
+        buffDic.Remove(keep->buffId);
     }
     MsgManager::Instance().DispatchMsg(EEvent::BuffRemove, MsgParam::Of(Self(), keep));
     BuffChangeEvent(Self(), false, keep);
@@ -388,6 +395,8 @@ void BattleActor::UpdateActorBuffs(EBuffDriveType driveType, int32_t delta) {
         changed |= state->UpdateByType(*this, driveType);
     }
     for (const BuffPtr& buff : buffDic.Values()) {
+        // A buff taken off by an earlier one's ending no longer counts on this actor.
+        if (!Holds(buff)) continue;
         buff->deltaTime = delta;
         changed |= buff->UpdateByType(*this, driveType);
     }

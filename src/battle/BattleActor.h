@@ -281,6 +281,8 @@ protected:
     void ActorInit();
 
 private:
+    // The buff is the state buff or the one stored under its id.
+    bool Holds(const BuffPtr& buff) const;
     void addSameBuff(const BuffPtr& buff);
     void replaceBuff(const BuffPtr& buff);
     void addNewBuff(const BuffPtr& buff);

@@ -58,16 +58,6 @@ std::vector<std::shared_ptr<Card>> HandCard::GetActorCards(const std::string& gu
 
 // ---- BattleHero ----
 
-namespace {
-
-IBattleField& RunningField() {
-    IBattleField* field = IBattleField::Current();
-    if (!field) throw std::logic_error("a battle side needs a running battle");
-    return *field;
-}
-
-}  // namespace
-
 BattleHero::BattleHero(EBattleTeamType side, bool logic)
     : handCards(std::make_shared<HandCard>()), team(side), resBar(3), isLogic(logic) {}
 
@@ -93,14 +83,14 @@ void BattleHero::AddBattleActor(const ActorPtr& actor) {
 
 void BattleHero::AddActorIntoBattleField(const ActorPtr& actor) {
     InitCard(actor);
-    RunningField().AddBattleActor(actor, true);
+    IBattleField::Running().AddBattleActor(actor, true);
 }
 
 void BattleHero::AddShipActor(const std::shared_ptr<Adventurer>& unit) {
     unit->SetActorType(EActorType::Ship);
     shipActor = std::make_shared<BattleActor>(Coordinate::Void, unit, team);
     InitCard(shipActor);
-    RunningField().AddBattleActor(shipActor, false);
+    IBattleField::Running().AddBattleActor(shipActor, false);
 }
 
 void BattleHero::InitCard(const ActorPtr& actor) {
@@ -134,7 +124,7 @@ std::vector<BattleHero::CardPtr> BattleHero::GetCurCardLst(const ActorPtr& actor
 
 std::vector<BattleHero::CardPtr> BattleHero::GetActorHandCards(const ActorPtr& actor) const {
     if (!actor->IsShip()) return GetCurCardLst(actor);
-    IBattleField& field = RunningField();
+    IBattleField& field = IBattleField::Running();
     std::vector<CardPtr> cards = field.GetBattleMode() == EBattleFieldMode::BattleField
                                      ? GetCurCardLst(actor)
                                      : field.GetBaseStrategyCardLst();
@@ -173,7 +163,7 @@ std::shared_ptr<BattleHeroAction> BattleHero::GetAIAction(const ActorPtr& actor)
     std::vector<CardPtr> cards = GetActorHandCards(actor);
     if (cards.empty()) return nullptr;
     auto action = std::make_shared<BattleHeroAction>(actor);
-    for (const auto& operation : GetActionOperation(RunningField(), cards, actor)) action->AddOperation(operation);
+    for (const auto& operation : GetActionOperation(IBattleField::Running(), cards, actor)) action->AddOperation(operation);
     if (action->operations.empty()) return nullptr;
     return action;
 }

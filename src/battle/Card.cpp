@@ -15,6 +15,22 @@
 
 namespace Varnok::Base {
 
+namespace {
+
+// How a card's first target is chosen: by its strategy, the override, the target buff it needs and
+// whether it aims at a cell. Taunts count unless the caller says otherwise.
+SelectTargetData CardTargetData(const Config::CardConfig& row, std::shared_ptr<TargetSelect> targetOverride) {
+    SelectTargetData data;
+    data.skillTargetStrategy = row.skillTargetStrategy;
+    data.targetOverride = std::move(targetOverride);
+    data.requiredTargetBuffId = row.RequiredBuffId;
+    data.isPosTarget = !row.IsActorTarget();
+    data.specialTarget = row.specialTarget;
+    return data;
+}
+
+}  // namespace
+
 Card::Card(int32_t cardId, std::string actorGuid, bool ignorePerformFlag)
     : bindingActorGuid(std::move(actorGuid)), ignorePerform(ignorePerformFlag), level(1) {
     cardConfig = Config::GetConfig<Config::CardConfig>(cardId);
@@ -58,8 +74,7 @@ std::shared_ptr<BattleCardScenario> Card::GenerateScenarios(const std::shared_pt
                                                             bool printCard,
                                                             std::shared_ptr<TargetSelect> targetOverride,
                                                             std::shared_ptr<PlayerOperation> operation) {
-    IBattleField* field = IBattleField::Current();
-    if (!field) throw std::logic_error("Card::GenerateScenarios: no battle is running");
+    IBattleField* field = &IBattleField::Running();
     if (!actor) throw std::invalid_argument("Card::GenerateScenarios: a card needs the actor that plays it");
     if (!unlimited && !actor->CanAction()) return nullptr;
 
@@ -68,13 +83,8 @@ std::shared_ptr<BattleCardScenario> Card::GenerateScenarios(const std::shared_pt
     auto scenario = std::make_shared<BattleCardScenario>(actor, self, printCard, operation);
 
     const Config::CardConfig& row = *cardConfig;
-    SelectTargetData data;
-    data.skillTargetStrategy = row.skillTargetStrategy;
-    data.targetOverride = std::move(targetOverride);
-    data.requiredTargetBuffId = row.RequiredBuffId;
-    data.isPosTarget = !row.IsActorTarget();
-    data.specialTarget = row.specialTarget;
-    const std::shared_ptr<TargetSelectResult> selection = field->GetTargetSelectResult(data, actor);
+    const std::shared_ptr<TargetSelectResult> selection =
+        field->GetTargetSelectResult(CardTargetData(row, std::move(targetOverride)), actor);
 
     TargetSelectContent content;
     content.result = selection;
@@ -188,8 +198,7 @@ bool IsWeakCard(IBattleField& field, const Card& card) {
 
 bool SatisfyCardRequired(const Card& card, const std::shared_ptr<BattleActor>& actor,
                          std::shared_ptr<TargetSelect> targetOverride) {
-    IBattleField* field = IBattleField::Current();
-    if (!field) throw std::logic_error("SatisfyCardRequired: no battle is running");
+    IBattleField* field = &IBattleField::Running();
     const Config::CardConfig& row = *card.cardConfig;
     if (row.selfRequiredBuffId != 0 && actor->GetBuffLeftTime(row.selfRequiredBuffId) < row.GetSelfBuffLayer())
         return false;
@@ -207,12 +216,7 @@ bool SatisfyCardRequired(const Card& card, const std::shared_ptr<BattleActor>& a
         default: break;
     }
 
-    SelectTargetData data;
-    data.skillTargetStrategy = row.skillTargetStrategy;
-    data.targetOverride = std::move(targetOverride);
-    data.requiredTargetBuffId = row.RequiredBuffId;
-    data.isPosTarget = !row.IsActorTarget();
-    data.specialTarget = row.specialTarget;
+    SelectTargetData data = CardTargetData(row, std::move(targetOverride));
     data.targetIgnoreTaunt = row.targetIgnoreTaunt;
     const auto selection = field->GetTargetSelectResult(data, actor);
     switch (row.skillTargetType) {

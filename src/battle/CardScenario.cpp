@@ -13,16 +13,6 @@
 
 namespace Varnok::Base {
 
-namespace {
-
-IBattleField& RunningField() {
-    IBattleField* field = IBattleField::Current();
-    if (!field) throw std::logic_error("card scenarios play only on a running battle");
-    return *field;
-}
-
-}  // namespace
-
 // ---- BattleCardScenario ----
 
 BattleCardScenario::BattleCardScenario(std::shared_ptr<BattleActor> who, std::shared_ptr<Card> playedCard,
@@ -40,9 +30,9 @@ void BattleCardScenario::AddActorScenario(const std::shared_ptr<BattleActorScena
     actorScenarios.push_back(step);
 }
 
-void BattleCardScenario::DoLogicScenarioStart() { RunningField().DoScenarioCardStart(shared_from_this()); }
+void BattleCardScenario::DoLogicScenarioStart() { IBattleField::Running().DoScenarioCardStart(shared_from_this()); }
 
-void BattleCardScenario::DoLogicScenarioEnd() { RunningField().DoScenarioCardEnd(shared_from_this()); }
+void BattleCardScenario::DoLogicScenarioEnd() { IBattleField::Running().DoScenarioCardEnd(shared_from_this()); }
 
 void BattleCardScenario::QuickEffect() {
     DoLogicScenarioStart();
@@ -78,8 +68,6 @@ BattleActorScenario::BattleActorScenario(std::shared_ptr<BattleActor> instigator
     if (IBattleField* field = IBattleField::Current()) id = field->NextBattleActionId();
 }
 
-IBattleField& BattleActorScenario::Field() const { return RunningField(); }
-
 std::shared_ptr<IActorSkill> BattleActorScenario::GetAttackEffect(int32_t skillId, int32_t skillLevel) {
     auto skill = source->GetSkill(skillId, skillLevel);
     skill->targetData = targetData;
@@ -108,7 +96,7 @@ void BattleActorScenario::SelectTarget() {
             attackInfo->AddReceiverData(extraInfo->receiverDatas);
         }
     }
-    Field().ActorScenarioStart(shared_from_this());
+    IBattleField::Running().ActorScenarioStart(shared_from_this());
 }
 
 void BattleActorScenario::DoAction() {
@@ -124,7 +112,7 @@ void BattleActorScenario::DoAction() {
 void BattleActorScenario::ActorScenarioEnd() {
     if (attackInfo && attackInfo->isAttackAction && sourceType == ERenderSourceType::Actor && source)
         source->UpdateActorBuffs(EBuffDriveType::ActorAttack, 1);
-    Field().ActorScenarioEnd(shared_from_this());
+    IBattleField::Running().ActorScenarioEnd(shared_from_this());
 }
 
 void BattleActorScenario::CounterAttack() {
@@ -143,7 +131,7 @@ void BattleActorScenario::CounterAttack() {
     defender->prevAttacker = attacker;
     auto operation = std::make_shared<PlayerOperation>(EOperationType::Card, defender);
     operation->cardIndex = BattleActorSpecicalCard::counterAttack;
-    Field().DoPlayerOperation(operation, true);
+    IBattleField::Running().DoPlayerOperation(operation, true);
 }
 
 void BattleActorScenario::KillEffect() {
@@ -157,7 +145,7 @@ void BattleActorScenario::KillEffect() {
     if (!someoneFell || !attacker->AliveFlag() || !attacker->killCard) return;
     auto operation = std::make_shared<PlayerOperation>(EOperationType::Card, attacker);
     operation->cardIndex = BattleActorSpecicalCard::kill;
-    Field().DoPlayerOperation(operation, true);
+    IBattleField::Running().DoPlayerOperation(operation, true);
 }
 
 namespace {
@@ -180,14 +168,14 @@ std::vector<std::shared_ptr<BattleActor>> ReceiversWith(const BattleAttackInfo& 
 void BattleActorScenario::TriggerCriticalRelation() {
     if (!attackInfo) return;
     const auto receivers = ReceiversWith(*attackInfo, [](const AttackActionData& d) { return d.IsCritical(); });
-    if (!receivers.empty()) Field().RaiseActorScenarioCritical(source, receivers);
+    if (!receivers.empty()) IBattleField::Running().RaiseActorScenarioCritical(source, receivers);
 }
 
 void BattleActorScenario::TriggerHealRelation() {
     if (!attackInfo) return;
     const auto receivers = ReceiversWith(
         *attackInfo, [](const AttackActionData& d) { return d.HasActionFlag(EBattleActionFlag::HealFlag); });
-    if (!receivers.empty()) Field().RaiseActorScenarioHeal(source, receivers);
+    if (!receivers.empty()) IBattleField::Running().RaiseActorScenarioHeal(source, receivers);
 }
 
 bool BattleActorScenario::IsValid() const {

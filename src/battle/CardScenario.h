@@ -85,9 +85,6 @@ public:
     bool IsNotAction() const { return sourceType != ERenderSourceType::Actor; }
     void ApplyActorEffect();
     void DoActorLogicScenario();
-
-private:
-    IBattleField& Field() const;
 };
 
 }  // namespace Varnok::Base

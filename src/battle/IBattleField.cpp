@@ -10,6 +10,12 @@ namespace Varnok::Base {
 
 IBattleField* IBattleField::Current() { return dynamic_cast<IBattleField*>(IBattleFieldContext::Current()); }
 
+IBattleField& IBattleField::Running() {
+    IBattleField* field = Current();
+    if (!field) throw std::logic_error("no battle is running");
+    return *field;
+}
+
 namespace Utils {
 
 namespace {

@@ -184,6 +184,8 @@ class IBattleField : public IBattleFieldContext {
 public:
     // The current battle when it is an IBattleField, else nullptr.
     static IBattleField* Current();
+    // The current battle; throws std::logic_error when none runs.
+    static IBattleField& Running();
 
     // --- state ---
     virtual Utils::SyncRandom& GetSyncRandom() = 0;

@@ -50,6 +50,14 @@ TEST_F(ActorBuffTest, BuffsThatEndLeaveTheActorAsItWas) {
     EXPECT_EQ(actor->Attack(), 10);
     EXPECT_EQ(removed.count, 1);
     EXPECT_TRUE(actor->battleAttr.GetAttrDic().empty());
+
+    // Taking off a buff that is already gone gives nothing back a second time.
+    auto up = Buff(30, 1);
+    actor->AddBuff(up);
+    actor->RemoveBuff(up);
+    actor->RemoveBuff(up);
+    EXPECT_EQ(actor->Attack(), 10);
+    EXPECT_EQ(removed.count, 2);
 }
 
 // The one state slot: a new state buff of another id takes the place of the held one, whose

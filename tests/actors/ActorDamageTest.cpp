@@ -9,10 +9,11 @@ using Base::EBattleActionFlag;
 using Base::EBattleActorFlag;
 using Base::EBattleAttribute;
 
-AttackActionData Hit(int32_t hp, int32_t bp = 0) {
+AttackActionData Hit(int32_t hp, int32_t bp = 0, std::initializer_list<EBattleActionFlag> flags = {}) {
     AttackActionData data(nullptr, nullptr, false);
     data.HPDamage = hp;
     data.BPDamage = bp;
+    for (EBattleActionFlag flag : flags) data.AddFlag(flag);
     return data;
 }
 
@@ -99,8 +100,7 @@ TEST_F(ActorDamageTest, ShieldsPartlyUsedKeepTheirRest) {
     EXPECT_EQ(actor->GetBuffLeftTime(22), 2);
     EXPECT_EQ(actor->GetCurShield(), 2);
 
-    AttackActionData piercing = Hit(4);
-    piercing.AddFlag(EBattleActionFlag::IgnoreShield);
+    AttackActionData piercing = Hit(4, 0, {EBattleActionFlag::IgnoreShield});
     actor->BeDamage(nullptr, piercing);
     EXPECT_EQ(actor->CurrentHp, 16);
     EXPECT_EQ(actor->GetCurShield(), 2);
@@ -130,16 +130,14 @@ TEST_F(ActorDamageTest, ArrowsAgainstAProtectedActorAreHalvedButNeverZero) {
     field.Place(2001, {1, 0});
     ASSERT_TRUE(back->IsUnderProtected());
     for (auto [damage, taken] : {std::pair{1, 1}, {5, 2}, {8, 4}}) {
-        AttackActionData arrow = Hit(damage);
-        arrow.AddFlag(EBattleActionFlag::Arrow);
+        AttackActionData arrow = Hit(damage, 0, {EBattleActionFlag::Arrow});
         const int32_t before = back->CurrentHp;
         back->BeDamage(nullptr, arrow);
         EXPECT_EQ(before - back->CurrentHp, taken) << damage;
     }
     auto front = field.Place(2000, {1, 1});
     EXPECT_FALSE(front->IsUnderProtected());
-    AttackActionData arrow = Hit(5);
-    arrow.AddFlag(EBattleActionFlag::Arrow);
+    AttackActionData arrow = Hit(5, 0, {EBattleActionFlag::Arrow});
     front->BeDamage(nullptr, arrow);
     EXPECT_EQ(front->CurrentHp, 15);
 }
@@ -153,14 +151,12 @@ TEST_F(ActorDamageTest, DodgeAndInvincibility) {
     EXPECT_EQ(field.dodged.size(), 1u);
     EXPECT_EQ(actor->CurrentHp, 20);
 
-    AttackActionData kill = Hit(6);
-    kill.AddFlag(EBattleActionFlag::Kill);
+    AttackActionData kill = Hit(6, 0, {EBattleActionFlag::Kill});
     EXPECT_TRUE(actor->BeDamage(nullptr, kill).hitFlag);  // a hit, yet nothing is taken
     EXPECT_EQ(actor->CurrentHp, 20);
     EXPECT_EQ(field.dodged.size(), 1u);
 
-    AttackActionData sure = Hit(6);
-    sure.AddFlag(EBattleActionFlag::IgnoreDodge);
+    AttackActionData sure = Hit(6, 0, {EBattleActionFlag::IgnoreDodge});
     EXPECT_TRUE(actor->BeDamage(nullptr, sure).hitFlag);
     EXPECT_EQ(actor->CurrentHp, 14);
 
@@ -174,8 +170,7 @@ TEST_F(ActorDamageTest, DodgeAndInvincibility) {
     AttackActionData blow = Hit(6);
     EXPECT_TRUE(guard->BeDamage(nullptr, blow).hitFlag);
     EXPECT_EQ(guard->CurrentHp, 20);
-    AttackActionData through = Hit(6);
-    through.AddFlag(EBattleActionFlag::IgnoreGuard);
+    AttackActionData through = Hit(6, 0, {EBattleActionFlag::IgnoreGuard});
     guard->BeDamage(nullptr, through);
     EXPECT_EQ(guard->CurrentHp, 14);
 }
