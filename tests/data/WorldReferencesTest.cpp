@@ -48,6 +48,44 @@ void CheckMarches(Faults& f, const StageConfig& s) {
         f.Expect(fillers[m], at + " buildingPools", "no pool with baseBuildings serves march " + N(m));
 }
 
+// The guides a row can name: battle guides join a building's battle, the others join the home
+// scene when a stage opens, a building appears or a refresh event brings one.
+const std::set<std::string> kBattleGuides = {"Guide_1001", "Guide_1002", "Guide_1003", "Guide_1004", "Guide_1005",
+                                             "Guide_1006", "Guide_1101", "Guide_1102", "Guide_1103", "Guide_1104",
+                                             "Guide_1105", "Guide_1106", "Guide_1107"};
+const std::set<std::string> kHomeGuides = {"Guide_Stage_Newbie", "Guide_2001", "Guide_2101", "Guide_2102", "Guide_2103",
+                                           "Guide_2104", "Guide_2105", "Guide_2106", "Guide_2107"};
+
+void CheckGuide(Faults& f, const std::string& where, const std::string& name, const std::set<std::string>& known) {
+    f.Expect(name.empty() || known.count(name), where, "\"" + name + "\" is no guide of its kind");
+}
+
+// The first building of a stage run when generation always puts the same one first, else 0. The
+// first march's specials come first, then fillers from its base buildings; all but the march's
+// last building are shuffled.
+int32_t FixedFirstBuilding(const StageConfig& s) {
+    const int32_t perMarch = s.GetSelectCountPerMarch();
+    std::vector<int32_t> specials;
+    std::set<int32_t> base;
+    for (const auto& p : s.buildingPools) {
+        if (p.cost != 0) continue;
+        specials.insert(specials.end(), p.specialBuildings.begin(), p.specialBuildings.end());
+        base.insert(p.baseBuildings.begin(), p.baseBuildings.end());
+        for (const auto& info : p.buildingInfos)
+            if (info.rate >= 1) return 0;  // rated copies land in drawn marches
+    }
+    const int32_t count = std::min(s.size, perMarch);
+    std::vector<int32_t> march(specials.begin(), specials.begin() + std::min<std::size_t>(specials.size(), s.size));
+    for (int32_t i = static_cast<int32_t>(specials.size()); i < count; ++i)
+        march.push_back(base.size() == 1 ? *base.begin() : 0);
+    if (march.empty()) return 0;
+    if (s.bossBuilding != 0 && s.size <= static_cast<int32_t>(march.size())) march.back() = s.bossBuilding;
+    if (march.size() == 1) return march[0];
+    for (std::size_t i = 1; i + 1 < march.size(); ++i)
+        if (march[i] != march[0]) return 0;
+    return march[0];
+}
+
 TEST(WorldReferencesTest, WorldTables) {
     Faults f;
     f.Fixed<AreaConfig>({{"first area of a new game", {1}},
@@ -87,6 +125,7 @@ TEST(WorldReferencesTest, WorldTables) {
     for (const auto& s : Rows<StageConfig>()) {
         const std::string at = At(s);
         CheckMarches(f, s);
+        CheckGuide(f, at + " stageGuideName", s.stageGuideName, kHomeGuides);
         f.RefOr<BuildingConfig>(at + " bossBuilding", s.bossBuilding);
         f.RefOr<EventConfig>(at + " startEventId", s.startEventId);
         f.RefOr<StoryTaskConfig>(at + " completeStoryId", s.completeStoryId);
@@ -131,6 +170,8 @@ TEST(WorldReferencesTest, WorldTables) {
             f.Expect(free, at + " enemyPoolLst", "has no pool of costPerScore 0 (nothing is affordable at world score 1)");
         }
         f.RefOr<WeatherConfig>(at + " initGod", b.initGod);
+        CheckGuide(f, at + " guideName", b.guideName, kBattleGuides);
+        CheckGuide(f, at + " appearGuideName", b.appearGuideName, kHomeGuides);
         f.Refs<WorldEventConfig>(at + " worldEventLst", b.worldEventLst);
         f.Refs<RefreshEventConfig>(at + " refresEventLst", b.refresEventLst);
         f.Refs<MessageConfig>(at + " msgLst", b.msgLst);
@@ -201,7 +242,14 @@ TEST(WorldReferencesTest, WorldTables) {
             f.Refs<ProfessionConfig>(at + " " + Item("templateLst", i) + ".templateEnemyLst", p.templateLst[i].templateEnemyLst);
         f.Expect(!p.enemyLst.empty() || !p.templateLst.empty() || p.ID == 14, at, "has neither enemies nor templates");
     }
-    for (const auto& r : Rows<RefreshEventConfig>()) f.Ref<BuildingConfig>(At(r) + " overrideBuildingId", r.overrideBuildingId);
+    for (const auto& r : Rows<RefreshEventConfig>()) {
+        f.Ref<BuildingConfig>(At(r) + " overrideBuildingId", r.overrideBuildingId);
+        CheckGuide(f, At(r) + " guideName", r.guideName, kHomeGuides);
+    }
+    // The newbie guide starts only when the tutorial stage's first building is the crash site 27.
+    if (const auto* tutorial = Find<StageConfig>(-1))
+        f.Expect(FixedFirstBuilding(*tutorial) == 27, "StageConfig -1 buildingPools",
+                 "the run does not always start with BuildingConfig 27 (Guide_Stage_Newbie waits for it)");
     for (const auto& r : Rows<SimpleBuildingConfig>()) {
         f.RefOr<GameplayTagConfig>(At(r) + " func", r.func);
         f.RefOr<CommonRewardConfig>(At(r) + " reward", r.reward);
