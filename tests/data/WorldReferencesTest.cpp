@@ -179,6 +179,12 @@ TEST(WorldReferencesTest, WorldTables) {
         f.RefOr<StoryTaskConfig>(at + " storyTask", b.storyTask);
         for (std::size_t i = 0; i < b.extraGoodItemLst.size(); ++i)
             f.Ref<ItemConfig>(Item(at + " extraGoodItemLst", i) + ".itemId", b.extraGoodItemLst[i].itemId);
+        if (b.goodRewardId != 0) f.Expect(b.goodCount >= 1, at + " goodCount", "is 0, so its shop draws no goods");
+        if (b.buildingEvent == Base::EBuildingEvent::HireSP) {
+            f.Expect(b.memberCount >= 1, at + " memberCount", "is 0, so its special hire offers nobody");
+            const auto* hire = Find<CommonRewardConfig>(b.memberRewardId);
+            f.Expect(hire && !hire->memberRewardLst.empty(), at + " memberRewardId", "names no drop of members for its special hire");
+        }
         if (!b.extraGoodItemLst.empty())
             f.Expect(b.goodRewardId != 0, at + " goodRewardId", "is 0, so its goods are drawn from reward drop 0");
         f.RefOr<WorldEventPoolConfig>(at + " extraWorldEventPoolId", b.extraWorldEventPoolId);
