@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -303,6 +304,27 @@ TEST(WorldReferencesTest, WorldTables) {
     VARNOK_EXPECT_NO_FAULTS(f);
 }
 
+// The steps each guide answers; a Guide node of a story waits until the guide attached to the
+// scene answers its step, so a story's Guide nodes must name steps of the guide that plays it.
+const std::map<std::string, std::set<std::string>> kGuideSteps = {
+    {"Guide_1001", {"ClickBuff", "CloseBuff", "ClickCard", "ClickTarget", "ClickEndTurn", "ClickAction"}},
+    {"Guide_1002", {"ClickPortrait", "ClickSPSkill"}},
+    {"Guide_1003", {"ClickGodSkill", "ClickGod", "ClickClose", "ClickPortrait", "ClickDetail"}},
+    {"Guide_1004", {"ClickEnemyInfo"}},
+    {"Guide_1005", {"Element1"}},
+    {"Guide_1006", {"ClickHero", "ClickArcher", "ClickPos", "ClickBigGun", "ClickTarget"}},
+    {"Guide_1102", {"ClickSwitch"}},
+    {"Guide_Stage_Newbie", {"ClickMarch"}},
+};
+// The stories each guide raises.
+const std::map<int32_t, std::string> kGuideStories = {
+    {5, "Guide_1001"},  {6, "Guide_1001"},  {11, "Guide_1002"}, {16, "Guide_1003"}, {20, "Guide_1004"},
+    {25, "Guide_1005"}, {26, "Guide_1005"}, {27, "Guide_1005"}, {32, "Guide_1006"}, {37, "Guide_1101"},
+    {38, "Guide_1101"}, {40, "Guide_1102"}, {41, "Guide_1102"}, {45, "Guide_1103"}, {50, "Guide_1104"},
+    {55, "Guide_1105"}, {60, "Guide_1106"}, {65, "Guide_1107"}, {66, "Guide_1107"}, {10, "Guide_Stage_Newbie"},
+    {30, "Guide_2001"}, {31, "Guide_2001"}, {70, "Guide_2102"},
+};
+
 TEST(WorldReferencesTest, StoryTables) {
     Faults f;
     f.Fixed<EventConfig>({{"role creation", {82, 83, 84, 85}},
@@ -311,14 +333,28 @@ TEST(WorldReferencesTest, StoryTables) {
                           {"home guides", {10, 30, 31, 70}}});
     f.Fixed<StoryTaskConfig>({{"first city task", {1}}, {"card-draw gate", {3, 5}}, {"strong soldier", {29}}});
 
+    // A building's opening story plays in its battle, under the building's battle guide.
+    std::map<int32_t, std::set<std::string>> storyGuides;
+    for (const auto& [story, guide] : kGuideStories) storyGuides[story].insert(guide);
+    for (const auto& b : Rows<BuildingConfig>())
+        if (b.openingStoryId != 0 && !b.guideName.empty()) storyGuides[b.openingStoryId].insert(b.guideName);
+
     using Node = Base::EStoryNodeType;
     for (const auto& e : Rows<EventConfig>()) {
         const std::string at = At(e);
+        std::set<std::string> steps;
+        for (const auto& guide : storyGuides[e.ID])
+            if (auto it = kGuideSteps.find(guide); it != kGuideSteps.end()) steps.insert(it->second.begin(), it->second.end());
         f.RefOr<CommonRewardConfig>(at + " rewardId", e.rewardId);
         for (std::size_t i = 0; i < e.eventNodes.size(); ++i) {
             const auto& n = e.eventNodes[i];
             const std::string w = at + " " + Item("eventNodes", i);
-            f.Expect(n.nodeType != Node::ScriptPlay, w + ".nodeType", "8 (ScriptPlay) stalls the story");
+            const int32_t type = static_cast<int32_t>(n.nodeType);
+            f.Expect(type >= 0 && type <= 10 && n.nodeType != Node::ScriptPlay, w + ".nodeType",
+                     N(type) + " stalls the story (ScriptPlay and unknown kinds never end)");
+            if (n.nodeType == Node::Guide)
+                f.Expect(steps.count(n.strParam), w + ".strParam",
+                         "no guide that plays this story answers the step \"" + n.strParam + "\", so the story waits forever");
             if (n.nodeType == Node::Dialog) {
                 if (n.isProfession)
                     f.Ref<ProfessionConfig>(w + ".speaker", n.speaker);
