@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -181,8 +180,6 @@ inline void CheckEffects(Faults& f, const std::string& where, const std::vector<
         switch (e.type) {
             case T::AddBuff:
             case T::AddFloorBuff:
-                f.Ref<BuffConfig>(at + ".key", e.key);
-                break;
             case T::RemoveBuff:
             case T::RemoveFloorBuff:
                 f.Ref<BuffConfig>(at + ".key", e.key);
