@@ -128,7 +128,8 @@ public:
     bool isAutoAction = false;
     std::weak_ptr<BattleActor> attackSource;  // the last attacker that hit this actor
     std::weak_ptr<BattleActor> prevAttacker;  // target of the next counter attack
-    std::shared_ptr<BattleAttackInfo> prevAttackInfo;
+    // Weak: the info holds its attacker, and two actors hitting each other would hold each other.
+    std::weak_ptr<BattleAttackInfo> prevAttackInfo;
     std::shared_ptr<PathItemData> path;
     int32_t gainExp = 0;
     std::shared_ptr<Creature> creature;

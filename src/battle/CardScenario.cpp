@@ -61,6 +61,15 @@ void BattleCardScenario::DoLogicScenario() {
 
 // ---- BattleActorScenario ----
 
+namespace {
+
+// The skill is cached by its actor and the selection holds the target: once the skill has filled
+// its record, letting go of the selection keeps two actors aiming at each other from holding each
+// other for good. Every use aims the skill afresh.
+void ReleaseTargets(IActorSkill& skill) { skill.targetSelectResult.reset(); }
+
+}  // namespace
+
 BattleActorScenario::BattleActorScenario(std::shared_ptr<BattleActor> instigatorActor,
                                          std::shared_ptr<BattleActor> sourceActor,
                                          const std::shared_ptr<BattleCardScenario>& owner)
@@ -82,6 +91,7 @@ void BattleActorScenario::SelectTarget() {
     skill->SetForceFriendly(row.isNotAttack);
 
     attackInfo = source->GenerateAttackInfo(id, skill, card, animState, extraParam);
+    ReleaseTargets(*skill);
     attackInfo->originTarget = selectContent.result ? selectContent.result->actor : nullptr;
     const auto* skillRow = Config::GetConfig<Config::SkillConfig>(skillID);
     attackInfo->isAttackAction = row.IsAttackAction() && skillRow && skillRow->IsSkillAttackAction();
@@ -93,6 +103,7 @@ void BattleActorScenario::SelectTarget() {
         for (const SkillStruct& extra : source->GetExtraAttackEffectLst()) {
             auto extraSkill = GetAttackEffect(extra.skillId, extra.level);
             auto extraInfo = source->GenerateAttackInfo(id, extraSkill, card, animState, nullptr);
+            ReleaseTargets(*extraSkill);
             attackInfo->AddReceiverData(extraInfo->receiverDatas);
         }
     }

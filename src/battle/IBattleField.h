@@ -114,7 +114,7 @@ struct TargetSelectContent {
 
 // A skill as an actor uses it: aimed through its target records, it fills an attack record with
 // its receivers (DoSkill). The battle's skills implement it; the actor makes them through the maker
-// registered with SetActorSkillMaker.
+// registered with SetActorSkillMaker and caches them, so a skill holds its actor weakly.
 class IActorSkill {
 public:
     virtual ~IActorSkill() = default;

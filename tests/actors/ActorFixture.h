@@ -136,7 +136,7 @@ public:
         }
         summary->isCritical = critical;
         auto receiver = std::make_shared<Base::ReceiverActionData>(targetSelectResult->actor);
-        receiver->AddActionData(std::make_shared<Base::AttackActionData>(self.get(), summary, false));
+        receiver->AddActionData(std::make_shared<Base::AttackActionData>(self.lock().get(), summary, false));
         info.receiverDatas.push_back(receiver);
         return true;
     }
@@ -144,7 +144,7 @@ public:
     int32_t GetEffectLevel() const override { return effectLevel; }
     void SetForceFriendly(bool value) override { forceFriendly = value; }
 
-    std::shared_ptr<BattleActor> self;
+    std::weak_ptr<BattleActor> self;  // the actor caches its skills
     const Config::SkillConfig* skillRow;
     int32_t effectLevel;
     bool forceFriendly = false;
