@@ -512,9 +512,9 @@ TEST(DataReferencesTest, RewardTables) {
         if (const auto* r = Find<CommonRewardConfig>(id))
             f.Expect(AlwaysYieldsMember(*r), At(*r), "must always yield a member (travellers and the tavern take its first)");
 
-    // Drops granted to the home base: draws, the daily advert, travellers, the tavern, lent heroes
+    // Drops granted to the home base: draws, the daily advert, the reward traveller, lent heroes
     // and boxes. The home base keeps only temporary and toolsman equipment and no strategy cards.
-    std::set<int32_t> homeDrops = {74, 75, 100, 76, 77, 78, 79, 80, 44, 104, 105, 106, 121, 119, 120, 130, 131, 122, 123};
+    std::set<int32_t> homeDrops = {74, 75, 100, 76, 77, 78, 79, 80, 44, 106, 130, 131, 122, 123};
     for (const auto& i : Rows<ItemConfig>())
         if (i.commonRewardId != 0) homeDrops.insert(i.commonRewardId);
     for (int32_t id : homeDrops) {
