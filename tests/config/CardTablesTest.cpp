@@ -23,7 +23,7 @@ using Base::ESkillTargetStrategy;
 
 namespace {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
+using Testing::Docs;
 
 using CardTable = Testing::FixtureTables<ConfigManager<CardConfig>>;
 using SkillTable = Testing::FixtureTables<ConfigManager<SkillConfig>>;

@@ -21,16 +21,9 @@ using Base::Utils::RandomTool;
 
 namespace {
 
-template <class T>
-using Fixture = Testing::FixtureTables<ConfigManager<T>>;
-using Docs = std::vector<std::pair<std::string, std::string>>;
-
-template <class Row>
-std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
-    std::vector<int32_t> ids;
-    for (const auto* row : rows) ids.push_back(row->ID);
-    return ids;
-}
+using Testing::Fixture;
+using Testing::Docs;
+using Testing::Ids;
 
 TEST(EventTables, StoryNodesReadAsNumbersAndSpeakersBySide) {
     Fixture<EventConfig> events(Docs{{"EventConfig", R"({"data":[{"ID":82,"rewardId":1008,"eventNodes":[

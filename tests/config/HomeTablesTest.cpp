@@ -22,16 +22,9 @@ using Base::ETechnologyType;
 
 namespace {
 
-template <class T>
-using Fixture = Testing::FixtureTables<ConfigManager<T>>;
-using Docs = std::vector<std::pair<std::string, std::string>>;
-
-template <class Row>
-std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
-    std::vector<int32_t> ids;
-    for (const Row* row : rows) ids.push_back(row->ID);
-    return ids;
-}
+using Testing::Fixture;
+using Testing::Docs;
+using Testing::Ids;
 
 // Barracks with four level rows raising the attribute by 4 (not built), 1, 1 and 2.
 const std::string kRooms = R"({"data":[

@@ -30,16 +30,11 @@ using Base::ItemType;
 
 namespace {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
+using Testing::Docs;
+using Testing::Ids;
+
 using ItemTable = Testing::FixtureTables<ItemConfigManager>;
 using EquipTables = Testing::FixtureTables<EquipConfigManager>;
-
-template <class Row>
-std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
-    std::vector<int32_t> ids;
-    for (const Row* row : rows) ids.push_back(row->ID);
-    return ids;
-}
 
 class ItemTablesTest : public ::testing::Test {
 protected:

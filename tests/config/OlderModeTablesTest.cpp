@@ -17,7 +17,7 @@ using namespace Varnok::Config;
 
 namespace {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
+using Testing::Docs;
 
 TEST(OlderModeTablesTest, WarUnitLevelsAndGuildLists) {
     Testing::TempDataDir data;

@@ -19,7 +19,8 @@ using Base::EModifyType;
 
 namespace {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
+using Testing::Docs;
+
 using RewardTable = Testing::FixtureTables<ConfigManager<CommonRewardConfig>>;
 using PoolTable = Testing::FixtureTables<ConfigManager<RewardPoolConfig>>;
 

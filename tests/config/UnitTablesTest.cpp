@@ -23,14 +23,8 @@ using namespace Varnok::Config;
 
 namespace {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
-
-template <class Row>
-std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
-    std::vector<int32_t> ids;
-    for (const Row* row : rows) ids.push_back(row->ID);
-    return ids;
-}
+using Testing::Docs;
+using Testing::Ids;
 
 // Guild 10 is the player's, 3 the toolsmen, 11 enemies, 0 no guild. 2105 is unlocked by a room.
 const char* kProfessions = R"({"data":[

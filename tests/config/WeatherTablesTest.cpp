@@ -19,7 +19,7 @@ using Base::EWeatherType;
 
 namespace {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
+using Testing::Docs;
 
 class WeatherTablesTest : public ::testing::Test {
 protected:

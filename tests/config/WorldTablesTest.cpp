@@ -24,9 +24,8 @@ using Base::ECellBuildingType;
 
 namespace {
 
-template <class T>
-using Fixture = Testing::FixtureTables<ConfigManager<T>>;
-using Docs = std::vector<std::pair<std::string, std::string>>;
+using Testing::Fixture;
+using Testing::Docs;
 
 std::vector<int32_t> Ids(const std::vector<const RefreshEventConfig*>& rows) {
     std::vector<int32_t> ids;

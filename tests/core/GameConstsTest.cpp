@@ -16,7 +16,7 @@ using namespace Varnok::Base;
 
 namespace {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
+using Testing::Docs;
 
 TEST(GameConstsTest, RankColours) {
     const Color white{1, 1, 1, 1}, green{0, 1, 0, 1}, purple{1, 0, 1, 1}, orange{1, 0.69411767f, 0, 1}, red{1, 0, 0, 1};

@@ -7,12 +7,14 @@
 //   Testing::FixtureTables<ProfessionConfigManager> units({{"ProfessionConfig", "..."}});
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/ConfigManager.h"
 #include "config/GameConfigManager.h"
 #include "support/TestSupport.h"
 
@@ -44,5 +46,18 @@ public:
     FixtureTables(const FixtureTables&) = delete;
     FixtureTables& operator=(const FixtureTables&) = delete;
 };
+
+// A fixture of one table of a ConfigManager<T>, and the document list it takes.
+template <class T>
+using Fixture = FixtureTables<Config::ConfigManager<T>>;
+using Docs = std::vector<std::pair<std::string, std::string>>;
+
+// The ids of rows, in their order.
+template <class Row>
+std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
+    std::vector<int32_t> ids;
+    for (const Row* row : rows) ids.push_back(row->ID);
+    return ids;
+}
 
 }  // namespace Varnok::Testing
