@@ -55,18 +55,18 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
             std::size_t close = fmt.find('}', i);
             if (close != std::string_view::npos) {
                 std::string_view inner = fmt.substr(i + 1, close - i - 1);
-                std::string_view spec;
+                std::string_view style;
                 if (auto colon = inner.find(':'); colon != std::string_view::npos) {
-                    spec = inner.substr(colon + 1);
+                    style = inner.substr(colon + 1);
                     inner = inner.substr(0, colon);
                 }
                 std::size_t index = 0;
                 auto [p, ec] = std::from_chars(inner.data(), inner.data() + inner.size(), index);
                 if (ec == std::errc() && p == inner.data() + inner.size() && !inner.empty() && index < args.size()) {
                     const FormatArg& a = args[index];
-                    if (!spec.empty() && (spec[0] == 'F' || spec[0] == 'f') && a.isNumber) {
+                    if (!style.empty() && (style[0] == 'F' || style[0] == 'f') && a.isNumber) {
                         int decimals = 2;
-                        if (spec.size() > 1) std::from_chars(spec.data() + 1, spec.data() + spec.size(), decimals);
+                        if (style.size() > 1) std::from_chars(style.data() + 1, style.data() + style.size(), decimals);
                         out += FixedText(a.number, decimals);
                     } else {
                         out += a.text;
