@@ -1,0 +1,497 @@
+// Set-up of a battle, its grid of cells and the queries on sides and cells.
+#include "battle/CellBattleField.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "battle/Adventurer.h"
+#include "battle/AttackRecords.h"
+#include "battle/BattlePlayerServices.h"
+#include "battle/Card.h"
+#include "battle/CardScenario.h"
+#include "battle/Creature.h"
+#include "battle/PlayerOperation.h"
+#include "battle/UnitGeneration.h"
+#include "config/ProfessionConfig.h"
+#include "core/MsgManager.h"
+
+namespace Varnok::Base {
+
+namespace Utils {
+
+namespace {
+std::vector<std::pair<int32_t, std::function<void(CellBattleField&)>>>& FieldInitListeners() {
+    static std::vector<std::pair<int32_t, std::function<void(CellBattleField&)>>> listeners;
+    return listeners;
+}
+}  // namespace
+
+int32_t AddFieldInitListener(std::function<void(CellBattleField&)> listener) {
+    static int32_t nextId = 0;
+    FieldInitListeners().emplace_back(++nextId, std::move(listener));
+    return nextId;
+}
+
+void RemoveFieldInitListener(int32_t id) {
+    auto& list = FieldInitListeners();
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& e) { return e.first == id; }), list.end());
+}
+
+}  // namespace Utils
+
+namespace {
+
+// Position ids 1 to 12: the attacker's front row, its back row, the defender's front and back rows,
+// each from lane -1 to 1.
+const Coordinate kPosCells[12] = {{-1, -1}, {-1, 0}, {-1, 1}, {-2, -1}, {-2, 0}, {-2, 1},
+                                  {1, -1},  {1, 0},  {1, 1},  {2, -1},  {2, 0},  {2, 1}};
+
+}  // namespace
+
+CellBattleField::CellBattleField(bool logic) : isLogic(logic) { IBattleFieldContext::SetCurrent(this); }
+
+CellBattleField::~CellBattleField() {
+    *_alive = false;
+    if (IBattleFieldContext::Current() == this) IBattleFieldContext::SetCurrent(nullptr);
+}
+
+// ---- set-up ----
+
+void CellBattleField::Init(const BattleSettingPtr& settings) {
+    if (!settings || !settings->battleInitInfo) throw std::invalid_argument("CellBattleField::Init: no start record");
+    const BattleInitInfo& info = *settings->battleInitInfo;
+    IBattleFieldContext::SetCurrent(this);
+    setting = settings;
+    fieldInit = true;
+
+    const auto listeners = Utils::FieldInitListeners();
+    for (const auto& entry : listeners) entry.second(*this);
+
+    switchActorLst = BattlePlayerServices().GuildMembers();
+    mapPosId2Coord.clear();
+    for (int32_t i = 0; i < 12; ++i) mapPosId2Coord.emplace_back(i + 1, kPosCells[i]);
+    maxSelfPosId = 7;
+    battleMode = info.battleMode;
+    creature2BattleTempData.clear();
+    commonRes = ElementResource(6);
+
+    playerDeathActors.clear();
+    retreatActors.clear();
+    enemyDeathActors.clear();
+    eventActorLst.clear();
+    enemyAreaNetralDeathActors.clear();
+    cachedOperations.clear();
+    generatedOperations.clear();
+    performedScenarios.clear();
+    battleScenarios.clear();
+    random = Utils::SyncRandom(info.seed);
+    actionGroupQueue.clear();
+    attackers.clear();
+    defenders.clear();
+    attackerDic.clear();
+    defenderDic.clear();
+    attackerFloorDic.clear();
+    defenderFloorDic.clear();
+
+    elementBalance = info.elementBalance;
+    if (info.godLevelOverride != -1) godLevel = info.godLevelOverride;
+    playerTeam = EBattleTeamType::Attacker;
+    enemyTeam = EBattleTeamType::Defender;
+
+    auto& manager = BattleFieldManager::Instance();
+    auto joinRole = [&](const SerializableRoleData& role, Coordinate cell, EBattleTeamType team) {
+        auto unit = Utils::GetAdventurerFromData(role);
+        if (!unit) return;  // an NPC role whose row is gone
+        BattleActorJoinBattleField(manager.DeployActor(unit, cell, team, isLogic));
+    };
+
+    attacker = std::make_shared<BattleHero>(EBattleTeamType::Attacker, isLogic);
+    if (battleMode == EBattleFieldMode::BattleField) {
+        if (auto hero = BattlePlayerServices().ChessHeroRole())
+            joinRole(*hero, Utils::EmbattleIndexToCoord(4, EBattleTeamType::Attacker), EBattleTeamType::Attacker);
+    } else {
+        for (const auto& e : info.attackerEmbattles)
+            if (e && e->role)
+                joinRole(*e->role, Utils::EmbattleIndexToCoord(e->index, EBattleTeamType::Attacker),
+                         EBattleTeamType::Attacker);
+    }
+    if (auto ship = BattlePlayerServices().ShipUnit()) attacker->AddShipActor(ship);
+
+    defender = std::make_shared<BattleHero>(EBattleTeamType::Defender, isLogic);
+    for (const auto& e : info.defenderEmbattles)
+        if (e && e->role)
+            joinRole(*e->role, Utils::EmbattleIndexToCoord(e->index, EBattleTeamType::Defender),
+                     EBattleTeamType::Defender);
+    auto placeTowers = [&](const std::vector<RoleDataPtr>& towers, EBattleTeamType team, int32_t sign) {
+        int32_t k = 0;
+        for (const auto& role : towers) {
+            ++k;
+            if (!role) continue;
+            auto unit = Utils::GetAdventurerFromData(*role);
+            if (!unit) continue;
+            AddBuildingActor(manager.DeployActor(unit, Coordinate(sign * 3 * k, -2), team, isLogic));
+        }
+    };
+    placeTowers(info.attackerTowers, EBattleTeamType::Attacker, -1);
+    placeTowers(info.defenderTowers, EBattleTeamType::Defender, 1);
+    for (const auto& state : info.reinforcementLst) {
+        if (!state) continue;
+        auto copy = std::make_shared<CellState>();
+        copy->building = state->building;
+        copy->reinforceData = state->reinforceData ? std::make_shared<ReinforceData>(*state->reinforceData)
+                                                   : std::make_shared<ReinforceData>();
+        reinforcements.push_back(copy);
+    }
+
+    AddAssistant(BattlePlayerServices().AssistantId());
+
+    for (const auto& [posId, cell] : mapPosId2Coord) {
+        const EBattleTeamType team = posId < maxSelfPosId ? EBattleTeamType::Attacker : EBattleTeamType::Defender;
+        auto floor = manager.SummonActor(FloorProfessionId, cell, team, isLogic);
+        (team == EBattleTeamType::Attacker ? attackerFloorDic : defenderFloorDic)[cell] = floor;
+    }
+
+    strategyCardLst.clear();
+    baseStrategyCardLst.clear();
+    usedStrategyCardLst.clear();
+    strategyCardDeck = BattlePlayerServices().StrategyCardLst();
+    round = 0;
+}
+
+void CellBattleField::AddBattleActor(const ActorPtr& actor, bool isBattle) {
+    if (isBattle) AddActorPos(actor, actor->Coord);
+    actor->EnterBattleField();
+    if (isBattle) {
+        auto& list = ListOf(actor->curTeam);
+        if (std::find(list.begin(), list.end(), actor) == list.end()) list.push_back(actor);
+    }
+    SubscribeActorEvents(actor);
+    AddBattleActorEvent(actor);
+}
+
+void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
+    std::weak_ptr<bool> alive = _alive;
+    CellBattleField* self = this;
+    auto guard = [alive]() { return !alive.expired() && *alive.lock(); };
+    actor->HpChangeEvent.Add([=](ActorPtr a, int32_t change, bool critical) {
+        if (guard()) self->BattleActorHPChangeEvent(std::move(a), change, critical);
+    });
+    actor->BuffChangeEvent.Add([=](ActorPtr a, bool isAdd, BuffPtr buff) {
+        if (guard()) self->BattleActorBuffChangeEvent(std::move(a), isAdd, std::move(buff));
+    });
+    actor->StateBuffChangeEvent.Add([=](ActorPtr a, BuffPtr) {
+        if (guard()) self->BattleActorStateChangeEvent(std::move(a));
+    });
+    actor->selfActionStartEvent.Add([=](ActorPtr a) {
+        if (guard()) self->BattleActorSelfStartEvent(std::move(a));
+    });
+    actor->willUnderAttackEvent.Add([=](ActorPtr a, ActorPtr by) {
+        if (guard()) self->BattleActorWillUnderAttackEvent(std::move(a), std::move(by));
+    });
+    actor->MoveEndEvent.Add([=](ActorPtr a, EMoveEventType kind) {
+        if (guard()) self->BattleActorMoveEndEvent(std::move(a), kind);
+    });
+    actor->MoveEvent.Add([=](ActorPtr a, Coordinate previous) {
+        if (guard()) self->UpdateActorPos(a, previous);
+    });
+    actor->BPZeroEvent.Add([=](ActorPtr a) {
+        if (guard()) self->OnActorBPZero(a);
+    });
+    actor->LeaveBattleEvent.Add([=](ActorPtr a) {
+        if (guard()) self->OnActorLeave(a);
+    });
+    actor->ActorUseSkillEvent.Add([](ActorPtr, int32_t, std::shared_ptr<Card>, std::shared_ptr<IActorSkill>) {});
+    std::weak_ptr<BattleActor> weakActor = actor;
+    actor->battleAttr.attributeValueChangeEvent = [weakActor](EBattleAttribute attr, int32_t value) {
+        if (auto a = weakActor.lock()) a->HandleOnBattleBattleAttrChangeEvent(attr, value);
+    };
+}
+
+void CellBattleField::OnActorBPZero(const ActorPtr& actor) { BattleActorUnderBPAttackEvent(actor); }
+
+void CellBattleField::OnActorLeave(const ActorPtr& actor) {
+    BattleActorDeathEvent(actor);
+    auto& cells = CellMapOf(actor->curTeam);
+    auto it = cells.find(actor->Coord);
+    if (it != cells.end() && it->second == actor) cells.erase(it);
+    auto& list = ListOf(actor->curTeam);
+    const bool onGrid = std::find(list.begin(), list.end(), actor) != list.end();
+    list.erase(std::remove(list.begin(), list.end(), actor), list.end());
+    if (!onGrid) return;
+    if (actor->curTeam == playerTeam) playerDeathActors.push_back(actor);
+    else if (Utils::IsBattleActorType(*actor)) enemyDeathActors.push_back(actor);
+    else enemyAreaNetralDeathActors.push_back(actor);
+}
+
+void CellBattleField::BattleActorJoinBattleField(const ActorPtr& actor) {
+    auto hero = GetCurHero(actor->curTeam);
+    if (!hero) return;
+    if (Utils::IsBattleActorType(*actor)) hero->AddBattleActor(actor);
+    else hero->AddActorIntoBattleField(actor);
+}
+
+void CellBattleField::AddBuildingActor(const ActorPtr& actor) {
+    actor->activeValue = 80;
+    actor->isAutoAction = true;
+    auto hero = GetCurHero(actor->curTeam);
+    if (!hero) return;
+    hero->buildingActors.push_back(actor);
+    hero->AddActorIntoBattleField(actor);
+}
+
+void CellBattleField::AddAssistant(int32_t assistantId) {
+    const auto* row = Config::ProfessionConfigManager::Instance().GetConfig(assistantId);
+    if (!row) throw std::invalid_argument("AddAssistant: profession " + std::to_string(assistantId) + " has no row");
+    auto group = std::make_shared<CellState>();
+    group->reinforceData->distance = random.GetRandom(5, 11);
+    group->reinforceData->teamType = EBattleTeamType::Attacker;
+    auto unit = Utils::GetAdventurer(*row, 1, 1, true);
+    group->reinforceData->roleLst.push_back(std::make_shared<SerializableRoleData>(*unit));
+    reinforcements.push_back(group);
+    if (!isLogic) MsgManager::Instance().DispatchMsg(EEvent::Client_ReinforceChange);
+}
+
+// ---- event actors ----
+
+void CellBattleField::AddEventActor(int32_t professionId) {
+    const auto* row = Config::ProfessionConfigManager::Instance().GetConfig(professionId);
+    if (!row) throw std::invalid_argument("AddEventActor: profession " + std::to_string(professionId) + " has no row");
+    auto unit = Utils::GetAdventurer(*row, godLevel, 1, true);
+    unit->SetActorType(EActorType::God);
+    auto actor = std::make_shared<BattleActor>(Coordinate::Void, unit, playerTeam);
+    actor->Mp = 1000;
+    eventActorLst.push_back(actor);
+    AddBattleActor(actor, false);
+    MsgManager::Instance().DispatchMsg(EEvent::BattleEventChange, MsgParam::Of(true));
+}
+
+void CellBattleField::RemoveEventActor(int32_t professionId) {
+    for (auto it = eventActorLst.begin(); it != eventActorLst.end(); ++it) {
+        const auto* row = (*it)->creature ? (*it)->creature->GetCreatureConfig() : nullptr;
+        if (!row || row->ID != professionId) continue;
+        ActorPtr actor = *it;
+        eventActorLst.erase(it);
+        actor->DoLeaveBattle();
+        MsgManager::Instance().DispatchMsg(EEvent::BattleEventChange, MsgParam::Of(false));
+        return;
+    }
+}
+
+// ---- sides ----
+
+std::shared_ptr<BattleHero> CellBattleField::GetCurHero(EBattleTeamType team) {
+    if (team == EBattleTeamType::Attacker) return attacker;
+    if (team == EBattleTeamType::Defender) return defender;
+    return nullptr;
+}
+
+std::shared_ptr<BattleHero> CellBattleField::GetEnemyHero(EBattleTeamType team) {
+    if (team == EBattleTeamType::Attacker) return defender;
+    if (team == EBattleTeamType::Defender) return attacker;
+    return nullptr;
+}
+
+CellBattleField::ActorList CellBattleField::GetCurAreaList(EBattleTeamType team) {
+    if (team == EBattleTeamType::Attacker) return attackers;
+    if (team == EBattleTeamType::Defender) return defenders;
+    return {};
+}
+
+CellBattleField::ActorList CellBattleField::GetEnemyGroup(EBattleTeamType team) {
+    if (team == EBattleTeamType::Attacker) return defenders;
+    if (team == EBattleTeamType::Defender) return attackers;
+    return {};
+}
+
+CellBattleField::CellMap CellBattleField::GetCurAreaDic(EBattleTeamType team) {
+    if (team == EBattleTeamType::Attacker) return attackerDic;
+    if (team == EBattleTeamType::Defender) return defenderDic;
+    return {};
+}
+
+CellBattleField::CellMap CellBattleField::GetEnemyTeamDic(EBattleTeamType team) {
+    if (team == EBattleTeamType::Attacker) return defenderDic;
+    if (team == EBattleTeamType::Defender) return attackerDic;
+    return {};
+}
+
+CellBattleField::CellMap* CellBattleField::GetFloorDic(EBattleTeamType team) {
+    if (team == EBattleTeamType::Attacker) return &attackerFloorDic;
+    if (team == EBattleTeamType::Defender) return &defenderFloorDic;
+    return nullptr;
+}
+
+EBattleTeamType CellBattleField::GetEnemyTeamType(EBattleTeamType team) {
+    return team == EBattleTeamType::Attacker ? EBattleTeamType::Defender : EBattleTeamType::Attacker;
+}
+
+CellBattleField::ActorList CellBattleField::GetEnemyArcher(const ActorPtr& actor) {
+    return GetEnemyGroup(actor->curTeam);
+}
+
+CellBattleField::CellMap& CellBattleField::CellMapOf(EBattleTeamType team) {
+    return team == EBattleTeamType::Attacker ? attackerDic : defenderDic;
+}
+
+CellBattleField::ActorList& CellBattleField::ListOf(EBattleTeamType team) {
+    return team == EBattleTeamType::Attacker ? attackers : defenders;
+}
+
+// ---- cells ----
+
+EBattleTeamType CellBattleField::GetTeamByCoord(Coordinate cell) {
+    return cell.x < 0 ? EBattleTeamType::Attacker : EBattleTeamType::Defender;
+}
+
+EBattleTeamType CellBattleField::GetTeamByPos(int32_t posId) const {
+    return posId < maxSelfPosId ? EBattleTeamType::Attacker : EBattleTeamType::Defender;
+}
+
+int32_t CellBattleField::GetMapPosId(Coordinate cell) {
+    for (const auto& [id, c] : mapPosId2Coord)
+        if (c == cell) return id;
+    return -1;
+}
+
+Coordinate CellBattleField::GetCoordByMapPosId(int32_t posId) const {
+    for (const auto& [id, c] : mapPosId2Coord)
+        if (id == posId) return c;
+    return Coordinate::Void;
+}
+
+CellBattleField::ActorPtr CellBattleField::GetActorByMapPosId(int32_t posId) {
+    const Coordinate cell = GetCoordByMapPosId(posId);
+    return cell == Coordinate::Void ? nullptr : GetActorByCoord(cell);
+}
+
+CellBattleField::ActorPtr CellBattleField::GetActorByCoord(Coordinate cell) {
+    auto& cells = CellMapOf(GetTeamByCoord(cell));
+    auto it = cells.find(cell);
+    return it == cells.end() ? nullptr : it->second;
+}
+
+CellBattleField::ActorPtr CellBattleField::GetFirstActor(EBattleTeamType team, Coordinate cell) {
+    if (team != EBattleTeamType::Attacker && team != EBattleTeamType::Defender) return nullptr;
+    auto& cells = CellMapOf(team);
+    auto it = cells.find(cell);
+    return it == cells.end() ? nullptr : it->second;
+}
+
+std::vector<Coordinate> CellBattleField::GetAllCoord(EBattleTeamType team) {
+    const int32_t sign = team == EBattleTeamType::Attacker ? -1 : 1;
+    std::vector<Coordinate> out;
+    for (int32_t row = 1; row <= 2; ++row)
+        for (int32_t lane = -1; lane <= 1; ++lane) out.emplace_back(sign * row, lane);
+    return out;
+}
+
+std::vector<Coordinate> CellBattleField::GetAvailablePosLst(EBattleTeamType team) {
+    std::vector<Coordinate> out;
+    const CellMap cells = GetCurAreaDic(team);
+    for (Coordinate c : GetAllCoord(team))
+        if (!cells.count(c)) out.push_back(c);
+    return out;
+}
+
+Coordinate CellBattleField::GetAvailablePos(EBattleTeamType team, bool isMelee) {
+    const auto free = GetAvailablePosLst(team);
+    if (free.empty()) return Coordinate::Void;
+    return isMelee ? free.front() : free.back();
+}
+
+void CellBattleField::AddActorPos(const ActorPtr& actor, Coordinate cell) {
+    CellMapOf(actor->curTeam).emplace(cell, actor);  // an occupied cell keeps its occupant
+}
+
+void CellBattleField::RemoveActorPos(const ActorPtr& actor, Coordinate cell, bool /*removeSelf*/) {
+    CellMapOf(actor->curTeam).erase(cell);
+}
+
+void CellBattleField::UpdateActorPos(const ActorPtr& actor, Coordinate previous) {
+    RemoveActorPos(actor, previous, true);
+    AddActorPos(actor, actor->Coord);
+}
+
+CellBattleField::ActorPtr CellBattleField::GetActorIncludeDeath(const std::string& guid) {
+    for (const ActorList* list : {&attackers, &defenders, &playerDeathActors, &enemyDeathActors})
+        for (const auto& a : *list)
+            if (a->guid == guid) return a;
+    return nullptr;
+}
+
+CellBattleField::ActorPtr CellBattleField::GetFloorActor(EBattleTeamType team, Coordinate cell) {
+    CellMap* floors = GetFloorDic(team);
+    if (!floors) return nullptr;
+    auto it = floors->find(cell);
+    return it == floors->end() ? nullptr : it->second;
+}
+
+int32_t CellBattleField::GetRandomElement(int32_t value) {
+    return std::clamp(value + GetRandom(-MaxElementChange, MaxElementChange), -5, 5);
+}
+
+// ---- geometry the records and buffs ask for ----
+
+CellBattleField::ActorList CellBattleField::GetActorRow(const ActorPtr& target, bool includeSelf) {
+    ActorList out;
+    for (const auto& a : GetCurAreaList(target->curTeam))
+        if (a->AliveFlag() && a->Coord.x == target->Coord.x && (includeSelf || a != target)) out.push_back(a);
+    return out;
+}
+
+CellBattleField::ActorList CellBattleField::GetActorImpale(const ActorPtr& target, bool includeSelf) {
+    ActorList out;
+    if (includeSelf) out.push_back(target);
+    for (const auto& a : GetCurAreaList(target->curTeam))
+        if (a->AliveFlag() && a->Coord.y == target->Coord.y && std::abs(a->Coord.x - target->Coord.x) == 1)
+            out.push_back(a);
+    return out;
+}
+
+// ---- attack application and first targets ----
+
+void CellBattleField::DoAttackInfo(const std::shared_ptr<BattleAttackInfo>& info, bool /*isLogic*/) {
+    if (!info) return;
+    for (const auto& receiverData : info->receiverDatas) {
+        if (!receiverData || !receiverData->receiver) continue;
+        for (const auto& data : receiverData->datas) {
+            data->isAttackAction = info->isAttackAction;
+            if (data->IsEmpty()) continue;
+            if (receiverData->receiver->BeDamage(info->attacker, *data).hitFlag)
+                for (const auto& buff : data->attackWithBuffs) receiverData->receiver->AddBuff(buff);
+        }
+    }
+}
+
+void CellBattleField::LoseControl(const ActorPtr& /*actor*/) {}
+
+std::shared_ptr<TargetSelectResult> CellBattleField::GetTargetSelectResult(const SelectTargetData& data,
+                                                                          const ActorPtr& actor) {
+    if (data.targetOverride && data.targetOverride->overrideFlag) {
+        const int32_t posId = data.targetOverride->TargetPosId();
+        const Coordinate cell = GetCoordByMapPosId(posId);
+        if (cell == Coordinate::Void) return nullptr;
+        if (data.isPosTarget) return std::make_shared<TargetSelectResult>(cell);
+        auto target = GetActorByCoord(cell);
+        return target ? std::make_shared<TargetSelectResult>(target) : nullptr;
+    }
+    if (data.skillTargetStrategy == ESkillTargetStrategy::Self) return std::make_shared<TargetSelectResult>(actor);
+    if (data.isPosTarget) {
+        const Coordinate cell = GetAvailablePos(GetEnemyTeamType(actor->curTeam), true);
+        return cell == Coordinate::Void ? nullptr : std::make_shared<TargetSelectResult>(cell);
+    }
+    auto hero = GetEnemyHero(actor->curTeam);
+    if (!hero) return nullptr;
+    for (const auto& a : hero->GetFrontline())
+        if (a->AliveFlag()) return std::make_shared<TargetSelectResult>(a);
+    return nullptr;
+}
+
+EUseCardResult CellBattleField::TargetAvaliable(const ActorPtr& /*actor*/, const CardPtr& /*card*/,
+                                                const std::shared_ptr<TargetSelect>& /*targetOverride*/) {
+    return EUseCardResult::Success;
+}
+
+}  // namespace Varnok::Base
