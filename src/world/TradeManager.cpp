@@ -1,0 +1,12 @@
+#include "world/TradeManager.h"
+
+#include "config/ItemConfig.h"
+#include "player/BaseItem.h"
+
+namespace Varnok::Base {
+
+int32_t TradeManager::CalcItemGhostBuyMoney(const Item& item) const { return item.GetConfig()->Value; }
+
+int32_t TradeManager::CalcItemGhostSellMoney(const Item& item) const { return item.GetConfig()->Value / 5; }
+
+}  // namespace Varnok::Base
