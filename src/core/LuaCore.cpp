@@ -253,25 +253,19 @@ void CopyInt(lua_State* L, int from, int to, const char* field, int slot) {
     lua_rawseti(L, to, slot);
 }
 
-void CopyBool(lua_State* L, int from, int to, const char* field, int slot) {
+// A boolean or number field, copied as it is; nil becomes false or 0.
+void CopyPlain(lua_State* L, int from, int to, const char* field, int slot, int type) {
     lua_getfield(L, from, field);
-    const int type = lua_type(L, -1);
-    if (type != LUA_TNIL && type != LUA_TBOOLEAN)
-        luaL_error(L, "summary field '%s' must be a boolean, not %s", field, lua_typename(L, type));
-    const int value = lua_toboolean(L, -1);
-    lua_pop(L, 1);
-    lua_pushboolean(L, value);
-    lua_rawseti(L, to, slot);
-}
-
-void CopyFloat(lua_State* L, int from, int to, const char* field, int slot) {
-    lua_getfield(L, from, field);
-    const int type = lua_type(L, -1);
-    if (type != LUA_TNIL && type != LUA_TNUMBER)
-        luaL_error(L, "summary field '%s' must be a number, not %s", field, lua_typename(L, type));
-    const lua_Number value = lua_tonumber(L, -1);
-    lua_pop(L, 1);
-    lua_pushnumber(L, value);
+    const int found = lua_type(L, -1);
+    if (found == LUA_TNIL) {
+        lua_pop(L, 1);
+        if (type == LUA_TBOOLEAN)
+            lua_pushboolean(L, 0);
+        else
+            lua_pushnumber(L, 0);
+    } else if (found != type) {
+        luaL_error(L, "summary field '%s' must be a %s, not %s", field, lua_typename(L, type), lua_typename(L, found));
+    }
     lua_rawseti(L, to, slot);
 }
 
@@ -317,13 +311,13 @@ void NormalizeSummary(lua_State* L, int from) {
     lua_createtable(L, SlotActionFlags, 0);
     const int to = lua_gettop(L);
     CopyInt(L, from, to, "damage", SlotDamage);
-    CopyBool(L, from, to, "isMagic", SlotIsMagic);
+    CopyPlain(L, from, to, "isMagic", SlotIsMagic, LUA_TBOOLEAN);
     CopyInt(L, from, to, "bpDamage", SlotBPDamage);
     CopyInt(L, from, to, "elementChange", SlotElementChange);
     CopyInt(L, from, to, "weatherReplace", SlotWeatherReplace);
     CopyInt(L, from, to, "mpchange", SlotMPChange);
-    CopyFloat(L, from, to, "extraCritical", SlotExtraCritical);
-    CopyBool(L, from, to, "isCritical", SlotIsCritical);
+    CopyPlain(L, from, to, "extraCritical", SlotExtraCritical, LUA_TNUMBER);
+    CopyPlain(L, from, to, "isCritical", SlotIsCritical, LUA_TBOOLEAN);
     CopyList(L, from, to, "addBuffs", SlotAddBuffs, true);
     CopyList(L, from, to, "removeBuffs", SlotRemoveBuffs, true);
     CopyList(L, from, to, "actionFlags", SlotActionFlags, false);

@@ -178,6 +178,8 @@ TEST_F(LuaHostTest, ScriptFailuresAreLoggedAndTheHostGoesOn) {
          {"must return a summary table, not number"}},
         {"a field of the wrong kind", {{"main", "function getCardEffectSimpleInfo() return { damage = 'lots' } end"}},
          false, call, {"summary field 'damage' must be a number, not string"}},
+        {"a flag that is no boolean", {{"main", "function getCardEffectSimpleInfo() return { isCritical = 1 } end"}},
+         false, call, {"summary field 'isCritical' must be a boolean, not number"}},
         {"a buff entry without layers",
          {{"main", "function getCardEffectSimpleInfo() return { removeBuffs = { { buffId = 5 } } } end"}}, false, call,
          {"entry 1 of summary field 'removeBuffs' has no duration"}},
