@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "battle/Card.h"
+#include "battle/CellBattleField.h"
 #include "config/CardConfig.h"
 
 namespace Varnok::Base {
 
-void TriggerBuffManager::AddTriggerBuff(const TriggerPtr& buff) { triggerBuffLst.push_back(buff); }
+namespace {
+// Every new battle field is heard from the start of its set-up, before anything joins it.
+const int32_t kFieldInitListener =
+    Utils::AddFieldInitListener([](CellBattleField& field) { TriggerBuffManager::Instance().InitListeners(field); });
+}  // namespace
+
+void TriggerBuffManager::AddTriggerBuff(const TriggerPtr& buff) {
+    (void)kFieldInitListener;
+    triggerBuffLst.push_back(buff);
+}
 
 void TriggerBuffManager::RemoveTriggerBuff(const TriggerBuff* buff) {
     const auto it = std::find_if(triggerBuffLst.begin(), triggerBuffLst.end(),
