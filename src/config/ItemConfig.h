@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "config/ConfigTable.h"
 #include "core/Singleton.h"
 #include "player/ItemEnums.h"
+
+namespace Varnok::Base {
+class Item;
+}
 
 namespace Varnok::Config {
 
@@ -80,6 +85,8 @@ public:
     static std::vector<int32_t> GetShopGoods(int32_t amount);
     // The ids of a class; when there are more than count, count of them in draw order.
     static std::vector<int32_t> GetRandomItemsByClass(Base::ItemClass itemClass, int32_t count);
+    // A new item on the row of that id; nothing when the id has no row.
+    static std::shared_ptr<Base::Item> GenerateItem(int32_t itemID);
 
     ConfigTable<ItemConfig> id2ItemTable;
     bool loaded = false;
