@@ -13,6 +13,7 @@
 namespace Varnok::Base {
 
 class BaseBuff;
+class BattleActor;
 
 struct SkillEffectInfo {
     int32_t Damage = 0;
@@ -56,6 +57,9 @@ struct CardEffectSimpleInfo {
         removeBuffs.insert(removeBuffs.end(), other.removeBuffs.begin(), other.removeBuffs.end());
         actionFlags.insert(actionFlags.end(), other.actionFlags.begin(), other.actionFlags.end());
     }
+    // Turns this target summary into a critical hit of the actor: a positive damage is multiplied
+    // by the actor's critical effect (truncated), then the skill's critical summary is merged in.
+    void CriticalEffect(const CardEffectSimpleInfo& critical, const BattleActor& actor);
 };
 
 }  // namespace Varnok::Base

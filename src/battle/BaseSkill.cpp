@@ -1,0 +1,104 @@
+#include "battle/BaseSkill.h"
+
+#include <stdexcept>
+
+#include "battle/AttackRecords.h"
+#include "battle/BattleActor.h"
+#include "battle/ISkillField.h"
+
+namespace Varnok::Base {
+
+namespace {
+
+ISkillField& SkillField() {
+    ISkillField* field = ISkillField::Current();
+    if (!field) throw std::logic_error("no battle that answers skills is running");
+    return *field;
+}
+
+// The battle's skills are the ones every actor makes.
+const bool registered = [] {
+    Utils::SetActorSkillMaker(Utils::MakeBaseSkill);
+    return true;
+}();
+
+}  // namespace
+
+void BaseSkill::SetConfig(const Config::SkillConfig& cfg, int32_t level) {
+    skillConfig = &cfg;
+    skillId = cfg.ID;
+    if (!effect) {
+        effect = Utils::CreateActionEffect(GetSelf(), cfg);
+        effect->level = level;
+    }
+    customLua = cfg.customLua;
+}
+
+bool BaseSkill::DoSkill(BattleAttackInfo& attackInfo) {
+    if (!effect) throw std::logic_error("skill " + std::to_string(skillId) + " is used before it is set up");
+    effect->SetDynamicParam(attackInfo.extraParam);
+    if (auto targets = ChooseTargets(); !targets.empty()) {
+        effect->SetTargets(std::move(targets));
+        effect->CleanReceiverActionData();
+        effect->DoEffect();
+        attackInfo.AddReceiverData(effect->GetReceiverActionDatas());
+    }
+    effect->SetDynamicParam(attackInfo.extraParam);
+    if (auto cells = GetTargetPosLst(); !cells.empty()) {
+        effect->SetTargetPosLst(std::move(cells));
+        effect->CleanSummonData();
+        effect->DoEffect();
+        attackInfo.AddSummonData(effect->GetSummonDataLst());
+    }
+    // The attack record now holds what the use made. The effect lets go of it and of its targets:
+    // the actor caches this skill, so anything kept here would keep other actors (and, through the
+    // buffs the effect made, the effect itself) alive after the battle.
+    effect->SetTargets({});
+    effect->SetTargetPosLst({});
+    effect->CleanReceiverActionData();
+    effect->CleanSummonData();
+    effect->SetDynamicParam(nullptr);
+    return true;
+}
+
+std::vector<BaseSkill::ActorPtr> BaseSkill::ChooseTargets() {
+    if (!targetSelectResult || targetSelectResult->isPos) return {};
+    return SkillField().ChooseTargets(targetSelectResult, targetData, GetSelf());
+}
+
+std::vector<Coordinate> BaseSkill::GetTargetPosLst() {
+    if (!targetSelectResult || !targetSelectResult->isPos) return {};
+    return SkillField().GetTargetPosLst(targetSelectResult, targetData, GetSelf());
+}
+
+std::vector<BaseSkill::ActorPtr> BaseSkill::GetImpale(const ActorPtr& receiver) const {
+    IBattleFieldContext* field = IBattleFieldContext::Current();
+    if (!field || !receiver) return {};
+    return field->GetActorImpale(receiver, false);
+}
+
+void BaseSkill::SetForceFriendly(bool value) {
+    if (effect) effect->forceFriendly = value;
+}
+
+CardEffectSimpleInfo BaseSkill::GetCardEffectSimpleInfo(const ActorPtr& target) {
+    if (!effect) throw std::logic_error("skill " + std::to_string(skillId) + " is used before it is set up");
+    const std::string& script = effect->GetOverrideSkillConfig().customLua;
+    if (!script.empty()) return Utils::GetCustomLuaInfo(GetSelf(), target, script);
+    return effect->GetSimpleInfo(target, ESkillInfoGroupType::Target);
+}
+
+namespace Utils {
+
+std::shared_ptr<IActorSkill> MakeBaseSkill(EActorSkillKind kind, const std::shared_ptr<BattleActor>& self,
+                                           const Config::SkillConfig& row, int32_t level) {
+    std::shared_ptr<BaseSkill> skill;
+    if (kind == EActorSkillKind::Passive) skill = std::make_shared<PassiveSkill>(self);
+    else skill = std::make_shared<AttackSkill>(self);
+    skill->SetConfig(row, level);
+    return skill;
+}
+
+}  // namespace Utils
+
+}  // namespace Varnok::Base
