@@ -1,0 +1,239 @@
+// The operation queue: what runs at once and what waits, which queue goes first, what the replay
+// record hears, the card checks and costs, and a recorded battle played again from its record.
+#include "field/FieldFixture.h"
+#include "battle/CardScenario.h"
+#include "battle/PlayerOperation.h"
+
+namespace Varnok::Testing {
+namespace {
+
+using Base::EOperationType;
+using Base::EUseCardResult;
+using Base::PlayerOperation;
+using OpPtr = std::shared_ptr<PlayerOperation>;
+
+OpPtr CardOp(const ActorPtr& actor, int32_t cardId, EOperationType type = EOperationType::Card) {
+    auto op = std::make_shared<PlayerOperation>(type, actor);
+    op->team = actor->curTeam;
+    op->cardIndex = cardId;
+    op->indexIsId = true;
+    return op;
+}
+
+// The presentation's replay filter: the player's fighters, or the player's side without an actor.
+bool Recorded(const OpPtr& op) {
+    if (!op->actor) return op->team == EBattleTeamType::Attacker;
+    return op->actor->curTeam == EBattleTeamType::Attacker && Base::Utils::IsBattleActorType(*op->actor);
+}
+
+TEST_F(FieldTest, OperationsRunAtOnceOrWaitGeneratedFirst) {
+    auto field = Start(MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}}));
+    field->EndRound();
+    field->NewRound();
+    std::vector<OpPtr> announced, seen;
+    field->addPlayerOperationEvent.Add([&](OpPtr op) { announced.push_back(op); });
+    field->operationEvent.Add([&](OpPtr op) { seen.push_back(op); });
+    ActorPtr sword = field->attackers[0], archer = field->attackers[1], knight = field->defenders[0];
+
+    EXPECT_TRUE(field->DoPlayerOperation(CardOp(sword, 100), false));
+    ASSERT_EQ(field->battleScenarios.size(), 1u);
+    EXPECT_EQ(field->battleScenarios[0]->card->id, 100);
+    EXPECT_EQ(sword->Mp, 0);
+    EXPECT_EQ(sword->curTurnUsedCardLst, (std::vector<int32_t>{100}));
+
+    // While a scenario is queued, operations wait; a generated one goes before the cached one.
+    EXPECT_FALSE(field->DoPlayerOperation(CardOp(archer, 103), false));
+    field->PrintCard(knight, 104, Base::TargetSelect());
+    EXPECT_EQ(field->cachedOperations.size(), 1u);
+    EXPECT_EQ(field->generatedOperations.size(), 1u);
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(announced.size(), 2u);  // the print card is generated
+
+    // The presentation plays the head, then takes the next operation.
+    auto head = field->battleScenarios[0];
+    head->DoLogicScenario();
+    EXPECT_TRUE(field->battleScenarios.empty());
+    ASSERT_EQ(field->performedScenarios.size(), 1u);
+    EXPECT_TRUE(field->DoNextOperation());
+    ASSERT_EQ(field->battleScenarios.size(), 1u);
+    EXPECT_EQ(field->battleScenarios[0]->actor, knight);
+    EXPECT_TRUE(field->battleScenarios[0]->isPrintCard);
+    EXPECT_EQ(knight->Mp, 1);  // a print card costs nothing
+    field->battleScenarios[0]->DoLogicScenario();
+    EXPECT_TRUE(field->DoNextOperation());
+    EXPECT_EQ(field->battleScenarios[0]->actor, archer);
+    field->battleScenarios[0]->DoLogicScenario();
+    EXPECT_FALSE(field->DoNextOperation());
+
+    // Phase operations run at once; only the non-generated card, turn-end and next-phase ones are announced.
+    BusCounter strikeEnd(Base::EEvent::RenderStrikePhaseEnd);
+    BusCounter nextPhase(Base::EEvent::RenderNextPhase);
+    field->DoEndStrikePhase();
+    field->DoNextPhaseRound();
+    EXPECT_EQ(strikeEnd.count, 1);
+    EXPECT_EQ(nextPhase.count, 1);
+    EXPECT_EQ(announced.size(), 3u);
+    EXPECT_EQ(announced.back()->type, EOperationType::NextPhase);
+
+    // After the end nothing is taken or announced.
+    field->IsBattleEnd = true;
+    EXPECT_FALSE(field->DoPlayerOperation(CardOp(archer, 103), false));
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(field->CanUseCard(archer, 103, true, false, false, nullptr), EUseCardResult::GameEnd);
+}
+
+TEST_F(FieldTest, CardChecksAndWhatAPlayedCardCosts) {
+    auto field = Start(MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}}), true);
+    field->EndRound();
+    field->NewRound();
+    ActorPtr sword = field->attackers[0], archer = field->attackers[1];
+
+    struct Case {
+        ActorPtr actor;
+        int32_t card;
+        int32_t bp;
+        int32_t mp;
+        EUseCardResult expected;
+    };
+    const std::vector<Case> cases{
+        {archer, 124, 3, 1, EUseCardResult::BPNotEnough},  // equal counts as not enough
+        {archer, 124, 4, 1, EUseCardResult::Success},
+        {archer, 124, 4, 0, EUseCardResult::MPNotEnough},
+        {archer, 999, 4, 1, EUseCardResult::NoCard},
+        {sword, 102, 8, 1, EUseCardResult::MPNotEnough},  // rarity 2
+        {sword, 102, 8, 2, EUseCardResult::Success},
+    };
+    for (const auto& c : cases) {
+        c.actor->BalancePoint = c.bp;
+        c.actor->Mp = c.mp;
+        EXPECT_EQ(field->CanUseCard(c.actor, c.card, true, false, false, nullptr), c.expected)
+            << "card " << c.card << " bp " << c.bp << " mp " << c.mp;
+    }
+    // A print card skips the point checks and is always a new card object.
+    archer->Mp = 0;
+    EXPECT_EQ(field->CanUseCard(archer, 124, true, true, false, nullptr), EUseCardResult::Success);
+    const auto held = field->GetCard(archer, 103, true, false);
+    ASSERT_TRUE(held);
+    EXPECT_NE(field->GetCard(archer, 103, true, true), held);
+    EXPECT_EQ(field->GetCard(archer, 0, false, false)->id, field->GetCurCards(archer)[0]->id);
+    EXPECT_EQ(field->GetCard(archer, 99, false, false), nullptr);
+
+    // Playing a hand card in logic mode: MP at once, the balance points as the scenario starts.
+    archer->Mp = 1;
+    archer->BalancePoint = 5;
+    EXPECT_TRUE(field->DoPlayerOperation(CardOp(archer, 124), false));
+    EXPECT_EQ(archer->Mp, 0);
+    EXPECT_EQ(archer->BalancePoint, 2);
+    EXPECT_EQ(field->performedScenarios.size(), 1u);
+    EXPECT_TRUE(field->battleScenarios.empty());
+
+    // A stunned actor still plays its wait card, not its strike card.
+    sword->AddBuff(Base::Utils::GetBuff(3, 1, nullptr));
+    ASSERT_TRUE(sword->IsStun());
+    ASSERT_TRUE(sword->waitCard);
+    EXPECT_EQ(field->CanUseCard(sword, Base::BattleActorSpecicalCard::wait, false, true, true, nullptr),
+              EUseCardResult::Success);
+    EXPECT_EQ(field->CanUseCard(sword, Base::BattleActorSpecicalCard::strike, false, true, false, nullptr),
+              EUseCardResult::CannotAction);
+}
+
+// Plays a short battle: two player turns with cards, the enemy's AI in between. The player's
+// operations come from `feed` when given (a replay), else from the script.
+struct BattleRun {
+    std::vector<OpPtr> recorded;
+    std::vector<std::pair<std::string, int32_t>> scenarios;  // acting unit and card, in order
+    std::vector<int32_t> hp;
+};
+
+BattleRun Play(CellBattleField& field, const std::vector<OpPtr>* feed) {
+    BattleRun run;
+    field.addPlayerOperationEvent.Add([&](OpPtr op) {
+        if (Recorded(op)) run.recorded.push_back(op);
+    });
+    field.cardScenarioEndEvent.Add([&](std::shared_ptr<Base::BattleCardScenario> s) {
+        run.scenarios.emplace_back(s->actor->creature->guid, s->card->id);
+    });
+    auto byUnit = [&](const std::string& guid) -> ActorPtr {
+        for (const auto& a : field.attackers)
+            if (a->creature->guid == guid) return a;
+        return nullptr;
+    };
+    std::size_t next = 0;
+    auto playerTurn = [&](const std::vector<std::pair<std::string, int32_t>>& script) {
+        if (feed) {
+            while (next < feed->size()) {
+                OpPtr stored = (*feed)[next++];
+                auto op = std::make_shared<PlayerOperation>(*stored);
+                op->actor = byUnit(op->creatureGuid);
+                field.DoPlayerOperation(op, false);
+                if (op->type == EOperationType::NextPhase) break;
+            }
+        } else {
+            for (const auto& [unit, card] : script) field.DoPlayerOperation(CardOp(byUnit(unit), card), false);
+            field.DoNextPhaseRound();
+        }
+        field.DoStrikePhase();
+    };
+    auto changeTurn = [&] {
+        field.EndRound();
+        field.NewRound();
+    };
+    changeTurn();
+    playerTurn({{"a0", 100}, {"a1", 103}});
+    changeTurn();
+    field.DoEnemyAction();
+    field.DoStrikePhase();
+    changeTurn();
+    playerTurn({{"a0", 102}, {"a1", 124}});
+    for (const auto* side : {&field.attackers, &field.defenders})
+        for (const auto& a : *side) run.hp.push_back(a->CurrentHp);
+    return run;
+}
+
+TEST_F(FieldTest, ReplayRecordPlaysTheSameBattleAgain) {
+    auto info = MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}, {1, 2000}, {2, 2001}}, 4242);
+    auto first = Start(info, true);
+    const BattleRun original = Play(*first, nullptr);
+    ASSERT_GE(original.recorded.size(), 3u);
+    for (const auto& op : original.recorded) EXPECT_TRUE(op->type == EOperationType::Card || op->type == EOperationType::NextPhase);
+    ASSERT_FALSE(original.scenarios.empty());
+
+    // Stored and read back as the save keeps it: no live object is shared any more.
+    auto& manager = Base::BattleFieldManager::Instance();
+    auto stored = manager.StoreReplay(original.recorded, "1.0.0");
+    EXPECT_EQ(manager.replayInfo, stored);
+    const std::string text = stored->ToJson();
+    auto loaded = Base::BattleReplayInfo::FromJson(text);
+    EXPECT_EQ(loaded->version, "1.0.0");
+    ASSERT_EQ(loaded->operations.size(), original.recorded.size());
+    ASSERT_TRUE(loaded->initInfo);
+    EXPECT_NE(loaded->initInfo, info);
+    EXPECT_EQ(loaded->initInfo->seed, 4242);
+    EXPECT_EQ(loaded->initInfo->battleBuilding->id, 50);
+    EXPECT_EQ(loaded->ToJson(), text);
+
+    auto replay = Start(loaded->initInfo, true);
+    const BattleRun again = Play(*replay, &loaded->operations);
+    EXPECT_EQ(again.scenarios, original.scenarios);
+    EXPECT_EQ(again.hp, original.hp);
+    EXPECT_EQ(replay->random.GetRandom(0, 1 << 20), first->random.GetRandom(0, 1 << 20));
+}
+
+TEST_F(FieldTest, WriteBackGoesToThePlayerStateAndEachSceneGetsAFreshField) {
+    auto field = Start(MakeInfo(50, {{0, 2000}}, {{0, 2002}}));
+    auto& manager = Base::BattleFieldManager::Instance();
+    manager.BattleEndBuilding(EBattleTeamType::Defender, *field);
+    EXPECT_TRUE(manager.IsAttackerWin);
+    EXPECT_EQ(player->buildingEnds, 1);
+    manager.HQBattleEnd(EBattleTeamType::Attacker, *field);
+    EXPECT_FALSE(manager.IsAttackerWin);
+
+    // Each battle scene gets a fresh field; the old one is no longer the current battle.
+    manager.Init();
+    auto fresh = manager.GetBattleField();
+    EXPECT_NE(fresh, field);
+    EXPECT_EQ(Base::IBattleField::Current(), fresh.get());
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
