@@ -8,9 +8,10 @@
 #include "battle/BattleActor.h"
 #include "battle/DynamicParam.h"
 #include "battle/ISkillField.h"
-#include "battle/SkillScript.h"
+#include "battle/TriggerBuff.h"
 #include "config/BuffConfig.h"
 #include "config/SkillLevelUpConfig.h"
+#include "core/LuaCore.h"
 
 namespace Varnok::Base {
 
@@ -21,6 +22,13 @@ ISkillField& SkillField() {
     if (!field) throw std::logic_error("no battle that answers skills is running");
     return *field;
 }
+
+// Trigger buffs take their owner and source skill from the effect that made them.
+const bool triggerReadersRegistered = [] {
+    TriggerBuff::SetEffectReaders([](const BaseEffect& effect) { return effect.GetSelf(); },
+                                  [](const BaseEffect& effect) { return effect.skillId; });
+    return true;
+}();
 
 // The side of a cell: the attacker's cells have negative x.
 EBattleTeamType SideOfCell(Coordinate cell) {
@@ -140,10 +148,10 @@ void BaseEffect::GetAddBuffLst(std::vector<std::shared_ptr<BaseBuff>>& out, cons
             p.ExBuffDuration + static_cast<int32_t>(p.BuffDurationFactor * static_cast<float>(record.duration));
         if (layers <= 0) continue;
         auto buff = Utils::GetBuff(record.buffId, layers, shared_from_this());
-        if (buff->buffConfig && buff->buffConfig->buffType == EBuffType::Trigger && record.skillEffect) {
-            buff->addbuffStruct = *record.skillEffect;
-            if (auto* trigger = dynamic_cast<ITriggerBuffSettings*>(buff.get()))
-                trigger->SetTriggerSettings(*record.skillEffect, GetSelf());
+        if (auto trigger = std::dynamic_pointer_cast<TriggerBuff>(buff); trigger && record.skillEffect) {
+            const Config::BaseSkillEffect& entry = *record.skillEffect;
+            trigger->InitListener(static_cast<ETriggerType>(entry.key), entry);
+            trigger->addbuffStruct = entry;
         }
         out.push_back(std::move(buff));
     }
@@ -277,8 +285,9 @@ std::shared_ptr<BaseEffect> CreateActionEffect(const std::shared_ptr<BattleActor
 
 CardEffectSimpleInfo GetCustomLuaInfo(const std::shared_ptr<BattleActor>& actor,
                                       const std::shared_ptr<BattleActor>& target, const std::string& script) {
-    return RunCardEffectScript("battle." + script, actor ? actor->guid : std::string(),
-                               target ? target->guid : std::string());
+    LuaCore& host = LuaCore::Instance();
+    host.DoLua("battle." + script);
+    return host.GetDelegate()(actor ? actor->guid : std::string(), target ? target->guid : std::string());
 }
 
 }  // namespace Utils

@@ -53,15 +53,6 @@ protected:
     std::weak_ptr<BattleActor> _self;
 };
 
-// What an effect sets on a trigger buff it makes, from the AddTrigger entry: the kind (the entry's
-// key), the card it plays (value), its parameter (paramId), its own threshold (buffDuration) and
-// its owner. The battle's trigger buffs implement it beside BaseBuff.
-class ITriggerBuffSettings {
-public:
-    virtual ~ITriggerBuffSettings() = default;
-    virtual void SetTriggerSettings(const Config::BaseSkillEffect& entry, const std::shared_ptr<BattleActor>& owner) = 0;
-};
-
 class BaseEffect : public BattleAction, public std::enable_shared_from_this<BaseEffect> {
 public:
     std::vector<std::shared_ptr<ReceiverActionData>> receiverActionDatas;  // output of an actor use

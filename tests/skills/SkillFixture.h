@@ -55,19 +55,6 @@ inline const char* kSkillBuffs = R"({"data":[
   {"ID":-1,"Name":"触发","driveType":0,"buffType":3,"maxLayer":1}
 ]})";
 
-// A trigger buff as the effects see it: it keeps the settings it is given.
-class RecordingTriggerBuff : public Base::BaseBuff, public Base::ITriggerBuffSettings {
-public:
-    Config::BaseSkillEffect settings;
-    std::weak_ptr<BattleActor> owner;
-    int calls = 0;
-    void SetTriggerSettings(const Config::BaseSkillEffect& entry, const ActorPtr& who) override {
-        settings = entry;
-        owner = who;
-        ++calls;
-    }
-};
-
 // The battle stand-in. Registers itself as the current battle while it lives.
 class SkillTestField : public Base::IBattleField, public Base::ISkillField {
 public:
@@ -216,13 +203,10 @@ protected:
     explicit SkillTest(const std::string& skillsJson, const std::string& levelUpJson = R"({"data":[]})")
         : skills(Docs{{"SkillConfig", skillsJson}}), levelUps(Docs{{"SkillLevelUpConfig", levelUpJson}}) {
         Base::Utils::SetActorSkillMaker(Base::Utils::MakeBaseSkill);
-        Base::Utils::SetTriggerBuffMaker([] { return std::make_shared<RecordingTriggerBuff>(); });
         user = field.Place(2000, {-1, 0});
         first = field.Place(2001, {1, 0});
         second = field.Place(2001, {1, 1});
     }
-    ~SkillTest() override { Base::Utils::SetTriggerBuffMaker(nullptr); }
-
     // The actor's attack skill aimed at the target (a cell when given one).
     std::shared_ptr<Base::BaseSkill> Aim(const ActorPtr& actor, int32_t skillId, const ActorPtr& target,
                                          Base::ETargetRedirect redirect = Base::ETargetRedirect::Self,

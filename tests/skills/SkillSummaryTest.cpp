@@ -1,6 +1,7 @@
 // The fold of a skill's effect lists into its summaries: every effect kind, healing, the user's
 // attributes, the dynamic parameter's layer scaling, level steps and the card preview.
 
+#include "battle/TriggerBuff.h"
 #include "skills/SkillFixture.h"
 
 namespace Varnok::Testing {
@@ -100,15 +101,14 @@ TEST_F(SkillSummaryTest, EveryEffectKindFoldsIntoItsPlaceOfTheSummary) {
     ASSERT_EQ(s.addBuffs.size(), 2u);
     EXPECT_EQ(s.addBuffs[0]->buffId, 30);
     EXPECT_EQ(s.addBuffs[0]->duration, 2);
-    auto trigger = std::dynamic_pointer_cast<RecordingTriggerBuff>(s.addBuffs[1]);
+    auto trigger = std::dynamic_pointer_cast<Base::TriggerBuff>(s.addBuffs[1]);
     ASSERT_TRUE(trigger);
     EXPECT_EQ(trigger->buffId, -1);
-    EXPECT_EQ(trigger->calls, 1);
-    EXPECT_EQ(trigger->settings.key, 9);
-    EXPECT_EQ(trigger->settings.value, 100);
-    EXPECT_EQ(trigger->settings.paramId, 5);
-    EXPECT_EQ(trigger->settings.buffDuration, 4);
-    EXPECT_EQ(trigger->owner.lock(), user);
+    EXPECT_EQ(trigger->triggerId, Base::ETriggerType::SelfHit);
+    EXPECT_EQ(trigger->cardId, 100);
+    EXPECT_EQ(trigger->paramId, 5);
+    EXPECT_EQ(trigger->duration, 4);
+    EXPECT_EQ(trigger->Owner(), user);
     EXPECT_EQ(trigger->addbuffStruct.value, 100);
     // Buffs name the effect that made them.
     auto skill = std::dynamic_pointer_cast<Base::BaseSkill>(user->GetSkill(5, 1));

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "battle/SkillScript.h"
+#include "core/LuaCore.h"
 #include "skills/SkillFixture.h"
 
 namespace Varnok::Testing {
@@ -145,25 +145,31 @@ TEST_F(SkillUseTest, AUseKeepsNoActorAliveThroughTheCachedSkill) {
     EXPECT_TRUE(watchedTarget.expired());
 }
 
+// The script host runs the skill's module once, then asks the main script's function.
 TEST_F(SkillUseTest, AScriptedSkillTakesItsSummaryFromTheScriptHost) {
-    std::vector<std::string> calls;
-    Base::SetCardEffectScriptRunner([&](const std::string& module, const std::string& actor, const std::string& target) {
-        calls.push_back(module + "|" + actor + "|" + target);
-        Base::CardEffectSimpleInfo info;
-        info.damage = 12;
-        return info;
-    });
+    Base::LuaCore::DestroyInstanceForTests();
+    data.Write("Lua/main.lua", R"(
+        calls = {}
+        function getCardEffectSimpleInfo(actor, target)
+            table.insert(calls, actor .. "|" .. target)
+            if fireball == nil then return {} end
+            return { damage = fireball, bpDamage = #calls }
+        end)");
+    data.Write("Lua/battle/fireball.lua", "fireball = (fireball or 0) + 12");
     auto info = Use(user, *Aim(user, 27, first));
-    EXPECT_EQ(info->receiverDatas.at(0)->datas.at(0)->HPDamage, 12);
+    const auto& data0 = info->receiverDatas.at(0)->datas.at(0);
+    EXPECT_EQ(data0->HPDamage, 12);  // not the row's own 99
+    EXPECT_EQ(data0->BPDamage, 1);
     auto skill = std::dynamic_pointer_cast<Base::BaseSkill>(user->GetSkill(27, 1));
-    EXPECT_EQ(skill->GetCardEffectSimpleInfo(nullptr).damage, 12);
-    EXPECT_EQ(calls, (std::vector<std::string>{"battle.fireball|" + user->guid + "|" + first->guid,
-                                               "battle.fireball|" + user->guid + "|"}));
+    const auto preview = skill->GetCardEffectSimpleInfo(nullptr);
+    EXPECT_EQ(preview.damage, 12) << "the module ran once";
+    EXPECT_EQ(preview.bpDamage, 2);
+    Base::LuaCore::DestroyInstanceForTests();
 
-    Base::SetCardEffectScriptRunner([](const std::string&, const std::string&, const std::string&)
-                                        -> Base::CardEffectSimpleInfo { throw std::runtime_error("script error"); });
-    EXPECT_THROW(Use(user, *Aim(user, 27, first)), std::runtime_error);
-    Base::SetCardEffectScriptRunner(nullptr);
+    // A failing script fails the use.
+    data.Write("Lua/battle/fireball.lua", "error('broken')");
+    EXPECT_THROW(Use(user, *Aim(user, 27, first)), Base::LuaException);
+    Base::LuaCore::DestroyInstanceForTests();
 }
 
 }  // namespace
