@@ -19,7 +19,9 @@
 #include "battle/BattleActor.h"
 #include "battle/IBattleField.h"
 #include "battle/ISkillField.h"
+#include "battle/PlayerOperation.h"
 #include "config/BuffConfig.h"
+#include "config/CardConfig.h"
 #include "config/ConfigManager.h"
 #include "config/ProfessionConfig.h"
 #include "config/SkillConfig.h"
@@ -34,13 +36,15 @@ using Base::BattleActor;
 using ActorPtr = std::shared_ptr<BattleActor>;
 using Base::Coordinate;
 
-// 2000 the user (attack 10, no luck, critical effect 150); 2001 a target; 2002 a target with a
-// passive skill; 3000 the summoned totem.
+// 2000 the user (attack 10, no luck, critical effect 150); 2001 a target; 2002 and 2003 targets
+// with a passive skill; 3000 the summoned totem.
 inline const char* kSkillProfessions = R"({"data":[
   {"ID":2000,"Name":"剑士","GuildId":10,"Abilitys":[10,0,0,20,8,0,0,3],"Grows":[0,0,0,0,0,0,0,0]},
   {"ID":2001,"Name":"弓手","GuildId":10,"Abilitys":[4,0,0,30,5,0,0,0],"Grows":[0,0,0,0,0,0,0,0]},
   {"ID":2002,"Name":"守卫","GuildId":10,"Abilitys":[5,0,0,15,4,0,0,0],"Grows":[0,0,0,0,0,0,0,0],
    "PassiveSkills":[500]},
+  {"ID":2003,"Name":"哨兵","GuildId":10,"Abilitys":[5,0,0,15,4,0,0,0],"Grows":[0,0,0,0,0,0,0,0],
+   "PassiveSkills":[501]},
   {"ID":3000,"Name":"图腾","GuildId":10,"Abilitys":[1,0,0,5,0,0,0,0],"Grows":[0,0,0,0,0,0,0,0]}
 ]})";
 
@@ -68,6 +72,7 @@ public:
     std::vector<ActorPtr> attackers, defenders;
     std::vector<Coordinate> cells;  // the cells of a cell step; empty: the chosen cell alone
     std::vector<std::pair<int32_t, Base::EBattleTeamType>> summons;
+    std::vector<std::shared_ptr<Base::PlayerOperation>> operations;  // generated ones
     int chooseCalls = 0;
 
     // --- IBattleFieldContext ---
@@ -151,7 +156,10 @@ public:
     }
     std::vector<std::shared_ptr<Base::Card>> GetBaseStrategyCardLst() override { return {}; }
     std::vector<std::shared_ptr<Base::Card>> GetStrategyCardLst() override { return {}; }
-    bool DoPlayerOperation(const std::shared_ptr<Base::PlayerOperation>&, bool) override { return false; }
+    bool DoPlayerOperation(const std::shared_ptr<Base::PlayerOperation>& operation, bool) override {
+        operations.push_back(operation);
+        return false;
+    }
     void QuickOperation(const std::shared_ptr<Base::PlayerOperation>&) override {}
     void LoseControl(const ActorPtr&) override {}
     // Each action of each receiver through BeDamage, with its buffs when it hits.

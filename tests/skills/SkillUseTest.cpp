@@ -24,7 +24,8 @@ inline const char* kUseSkills = R"({"data":[
   {"ID":26,"Name":"召唤图腾","SummonId":3000},
   {"ID":27,"Name":"火球","customLua":"fireball","EffectList":[{"type":1,"value":99}]},
   {"ID":29,"Name":"蓄力斩","ParamType":1,"ParamSkillEffect":{"key":0,"valueFloat":1},"EffectList":[{"type":1,"value":5}]},
-  {"ID":500,"Name":"坚守","skillFriendly":true,"EffectList":[{"type":3,"key":30,"buffDuration":2}]}
+  {"ID":500,"Name":"坚守","skillFriendly":true,"EffectList":[{"type":3,"key":30,"buffDuration":2}]},
+  {"ID":501,"Name":"警戒","skillFriendly":true,"EffectList":[{"type":6,"key":0,"value":110}]}
 ]})";
 
 class SkillUseTest : public SkillTest {
@@ -123,6 +124,20 @@ TEST_F(SkillUseTest, APassiveSkillIsUsedOnItsOwnerWhenItEnters) {
     EXPECT_EQ(guard->GetBuff(30)->duration, 2);
     EXPECT_EQ(guard->Attack(), attack + 4);
     EXPECT_TRUE(guard->idToSkillDic.empty());  // passive skills are not cached
+}
+
+TEST_F(SkillUseTest, ATriggerGrantedDuringTheBattlePlaysItsCardForItsOwnerAtOnce) {
+    FixtureTables<Config::ConfigManager<Config::CardConfig>> cards{Docs{{"CardConfig", R"({"data":[
+      {"ID":32,"Name":"等待","rare":0,"skillScenarioGroupLst":[{"scenarioInfos":[{"skillId":21}]}]},
+      {"ID":110,"Name":"警戒射击","rare":0,"skillScenarioGroupLst":[{"scenarioInfos":[{"skillId":24}]}]}]})"}}};
+    auto sentry = field.Place(2003, {2, 1});
+    field.AddBattleActor(sentry, false);
+    ASSERT_EQ(field.operations.size(), 1u);
+    const auto& op = *field.operations[0];
+    EXPECT_EQ(op.actor, sentry);
+    EXPECT_EQ(op.cardIndex, 110);
+    EXPECT_TRUE(op.isTrigger);
+    EXPECT_EQ(op.sourceSkillId, 501);
 }
 
 TEST_F(SkillUseTest, AUseKeepsNoActorAliveThroughTheCachedSkill) {
