@@ -432,25 +432,7 @@ int32_t CellBattleField::GetRandomElement(int32_t value) {
     return std::clamp(value + GetRandom(-MaxElementChange, MaxElementChange), -5, 5);
 }
 
-// ---- geometry the records and buffs ask for ----
-
-CellBattleField::ActorList CellBattleField::GetActorRow(const ActorPtr& target, bool includeSelf) {
-    ActorList out;
-    for (const auto& a : GetCurAreaList(target->curTeam))
-        if (a->AliveFlag() && a->Coord.x == target->Coord.x && (includeSelf || a != target)) out.push_back(a);
-    return out;
-}
-
-CellBattleField::ActorList CellBattleField::GetActorImpale(const ActorPtr& target, bool includeSelf) {
-    ActorList out;
-    if (includeSelf) out.push_back(target);
-    for (const auto& a : GetCurAreaList(target->curTeam))
-        if (a->AliveFlag() && a->Coord.y == target->Coord.y && std::abs(a->Coord.x - target->Coord.x) == 1)
-            out.push_back(a);
-    return out;
-}
-
-// ---- attack application and first targets ----
+// ---- attack application ----
 
 void CellBattleField::DoAttackInfo(const std::shared_ptr<BattleAttackInfo>& info, bool /*isLogic*/) {
     if (!info) return;
@@ -466,32 +448,5 @@ void CellBattleField::DoAttackInfo(const std::shared_ptr<BattleAttackInfo>& info
 }
 
 void CellBattleField::LoseControl(const ActorPtr& /*actor*/) {}
-
-std::shared_ptr<TargetSelectResult> CellBattleField::GetTargetSelectResult(const SelectTargetData& data,
-                                                                          const ActorPtr& actor) {
-    if (data.targetOverride && data.targetOverride->overrideFlag) {
-        const int32_t posId = data.targetOverride->TargetPosId();
-        const Coordinate cell = GetCoordByMapPosId(posId);
-        if (cell == Coordinate::Void) return nullptr;
-        if (data.isPosTarget) return std::make_shared<TargetSelectResult>(cell);
-        auto target = GetActorByCoord(cell);
-        return target ? std::make_shared<TargetSelectResult>(target) : nullptr;
-    }
-    if (data.skillTargetStrategy == ESkillTargetStrategy::Self) return std::make_shared<TargetSelectResult>(actor);
-    if (data.isPosTarget) {
-        const Coordinate cell = GetAvailablePos(GetEnemyTeamType(actor->curTeam), true);
-        return cell == Coordinate::Void ? nullptr : std::make_shared<TargetSelectResult>(cell);
-    }
-    auto hero = GetEnemyHero(actor->curTeam);
-    if (!hero) return nullptr;
-    for (const auto& a : hero->GetFrontline())
-        if (a->AliveFlag()) return std::make_shared<TargetSelectResult>(a);
-    return nullptr;
-}
-
-EUseCardResult CellBattleField::TargetAvaliable(const ActorPtr& /*actor*/, const CardPtr& /*card*/,
-                                                const std::shared_ptr<TargetSelect>& /*targetOverride*/) {
-    return EUseCardResult::Success;
-}
 
 }  // namespace Varnok::Base

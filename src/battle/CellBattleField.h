@@ -34,6 +34,8 @@ class Adventurer;
 class Card;
 class CellBattleField;
 
+enum class SelectTargetErrorCode : int32_t { Success = 0, Taunt = 1, SelfNeedFrontline = 2, Illegal = 3 };
+
 enum class EBattleFieldInfoType : int32_t { PrintCard = 0, ReinforcementJoin = 1, ElementBurst = 2, ExtraDrawCard = 3 };
 
 // What the battle screen is told about a special card, a trigger card, a reinforcement or a burst.
@@ -250,9 +252,6 @@ public:
     StepPtr GetActorScenario(int32_t cardScenarioId, int32_t id);
     bool hasScenario() const;
     void SendBattleFieldInfo(const BattleFieldInfo& info);
-    // Whether the card's first target suits it (the target rules decide; until then every target does).
-    EUseCardResult TargetAvaliable(const ActorPtr& actor, const CardPtr& card,
-                                   const std::shared_ptr<TargetSelect>& targetOverride);
 
     // ================= moves and position switches =================
     // The team is the actor's, the id a known one, and its cell not the actor's own.
@@ -272,6 +271,30 @@ public:
     void Dodge(const ActorPtr& actor);
     void RandomMove(const ActorPtr& actor);
     void DragInto(const ActorPtr& actor);
+
+    // ================= target selection and geometry =================
+    std::shared_ptr<TargetSelectResult> GetPosTargetResult(const SelectTargetData& data, const ActorPtr& actor);
+    std::shared_ptr<TargetSelectResult> GetActorTargetResult(const SelectTargetData& data, const ActorPtr& actor);
+    ActorPtr GetCustomTarget(const ActorPtr& actor, int32_t teamType, int32_t posId, int32_t specialIndex);
+    static void FilterTarget(int32_t buffId, bool isExclude, ActorList& list);
+    void SortTargetLst(const TargetData& data, const ActorPtr& actor, ActorList& list);
+    ActorList ChooseTargets(const std::shared_ptr<TargetSelectResult>& result, const TargetData& data,
+                            const ActorPtr& actor);
+    std::vector<Coordinate> GetTargetPosLst(const std::shared_ptr<TargetSelectResult>& result, const TargetData& data,
+                                            const ActorPtr& actor);
+    // Whether the player's chosen target suits the card (front line and taunt for melee cards).
+    SelectTargetErrorCode TargetAvaliable(const ActorPtr& owner, const CardPtr& card,
+                                          const std::shared_ptr<TargetSelect>& targetOverride);
+    SelectTargetErrorCode GetFrontLineTargetCheck(const ActorPtr& owner, int32_t posId);
+    ActorList GetFrontLine(const ActorPtr& actor, bool ignoreTaunt);
+    ActorList GetActorCross(const ActorPtr& target, bool includeSelf);
+    ActorList GetFloorRow(const ActorPtr& target, bool includeSelf);
+    ActorList GetFloorCross(const ActorPtr& target, bool includeSelf);
+    ActorList GetLightFloor(bool isTeam, const ActorPtr& target);
+    ActorList GetSelfTeam(const ActorPtr& actor);
+    ActorList GetSelfArea(const ActorPtr& actor);
+    ActorList GetEnemyTeam(const ActorPtr& actor);
+    int32_t CountRowActor(int32_t x);
 
     // ================= IBattleField =================
     Utils::SyncRandom& GetSyncRandom() override { return random; }

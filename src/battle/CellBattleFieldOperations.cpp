@@ -146,7 +146,8 @@ EUseCardResult CellBattleField::CanUseCard(const ActorPtr& actor, int32_t index,
     const auto& row = *card->cardConfig;
     if (!isPrintCard && actor->Mp < actor->GetCardMPCost(row)) return EUseCardResult::MPNotEnough;
     if (!Utils::SatisfyCardRequired(*card, actor, targetOverride)) return EUseCardResult::NotSatisfied;
-    if (TargetAvaliable(actor, card, targetOverride) != EUseCardResult::Success) return EUseCardResult::TargetError;
+    if (TargetAvaliable(actor, card, targetOverride) != SelectTargetErrorCode::Success)
+        return EUseCardResult::TargetError;
     if (isPrintCard) return EUseCardResult::Success;
     if (row.needItemId != 0 && BattlePlayerServices().ItemCount(row.needItemId) <= 0)
         return EUseCardResult::ItemNotEnough;
