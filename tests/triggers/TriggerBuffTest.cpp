@@ -107,6 +107,30 @@ TEST_F(TriggerTest, TheCardIsAGeneratedPrintCardOfTheOwner) {
     EXPECT_FALSE(field.operations[1].first->HasTargetOverride());
 }
 
+// A trigger carried to another receiver is made afresh from its source effect: the owner and the
+// source skill come from that effect, not from the holder.
+TEST_F(TriggerTest, ATriggerFromAnEffectPlaysForTheEffectsActor) {
+    field.round = 2;
+    auto owner = field.Place({-1, 0});
+    auto holder = field.Place({1, 0});
+    auto effect = Base::Utils::CreateActionEffect(owner, *Config::GetConfig<Config::SkillConfig>(100));
+    auto trigger = std::dynamic_pointer_cast<TriggerBuff>(Base::Utils::GetBuff(-1, 1, effect));
+    ASSERT_NE(trigger, nullptr);
+    Config::BaseSkillEffect entry;
+    entry.key = static_cast<int32_t>(ETriggerType::SelfHit);
+    entry.value = 300;
+    trigger->InitListener(ETriggerType::SelfHit, entry);
+    EXPECT_EQ(trigger->Owner(), owner);
+    holder->AddBuff(trigger);
+
+    field.RaiseBattleActorBeHit(holder, -2);  // the holder is not the owner
+    EXPECT_TRUE(field.operations.empty());
+    field.RaiseBattleActorBeHit(owner, -2);
+    ASSERT_EQ(field.operations.size(), 1u);
+    EXPECT_EQ(field.operations[0].first->actor, owner);
+    EXPECT_EQ(field.operations[0].first->sourceSkillId, 100);
+}
+
 TEST_F(TriggerTest, TheOwnerMustBeAbleToActAndHoldTheCardsBuffs) {
     field.round = 2;
     auto owner = field.Place({-1, 0});

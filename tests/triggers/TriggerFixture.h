@@ -15,6 +15,7 @@
 
 #include "battle/Adventurer.h"
 #include "battle/AttackRecords.h"
+#include "battle/BaseEffect.h"
 #include "battle/BattleActor.h"
 #include "battle/BattleHero.h"
 #include "battle/Card.h"
