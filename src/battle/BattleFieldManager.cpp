@@ -1,5 +1,6 @@
 #include "battle/BattleFieldManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -9,8 +10,18 @@
 #include "battle/CellBattleField.h"
 #include "battle/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
+#include "core/Formulas.h"
+#include "core/MsgManager.h"
+#include "core/Random.h"
+#include "player/RewardDrop.h"
 
 namespace Varnok::Base {
+
+namespace {
+const Config::ProfessionConfig* ProfessionRow(const Adventurer& unit) {
+    return dynamic_cast<const Config::ProfessionConfig*>(unit.GetCreatureConfig());
+}
+}  // namespace
 
 void BattleFieldManager::SetSettings(BattleSettingPtr setting, bool replay) {
     settings = std::move(setting);
@@ -50,8 +61,83 @@ std::shared_ptr<BattleActor> BattleFieldManager::SummonActor(int32_t professionI
 
 void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleField& field) {
     IsAttackerWin = loseTeam == EBattleTeamType::Defender;
-    if (!settings) return;
-    BattlePlayerServices().BuildingBattleEnd(loseTeam, field, *settings, isPlayerTeam);
+    IBattlePlayerServices& player = BattlePlayerServices();
+    BuildingPtr building = settings ? settings->building : nullptr;
+    const bool win = IsAttackerWin && isPlayerTeam;
+
+    player.SetStageLightCount(field.elementBalance);
+
+    for (const auto& actor : field.playerDeathActors) {
+        auto unit = std::dynamic_pointer_cast<Adventurer>(actor->creature);
+        if (unit && player.RemoveMemberWithRetreat(unit)) field.retreatActors.push_back(actor);
+    }
+    for (const auto& actor : field.retreatActors)
+        field.playerDeathActors.erase(
+            std::remove(field.playerDeathActors.begin(), field.playerDeathActors.end(), actor),
+            field.playerDeathActors.end());
+
+    if (auto hero = field.GetCurHero(field.playerTeam)) {
+        for (const auto& actor : hero->battleGroups) {
+            auto unit = std::dynamic_pointer_cast<Adventurer>(actor->creature);
+            if (actor->summonFlag || !unit) continue;
+            const int32_t rate = Formulas::GetHPRate(actor->CurrentHp, actor->MaxHp);
+            if (auto role = player.EmbattleRole(unit->guid)) role->hpRate = rate;
+            else unit->SetHPRate(rate);
+        }
+    }
+
+    for (const auto& group : field.reinforcements) {
+        if (!group || !group->reinforceData) continue;
+        for (const auto& role : group->reinforceData->roleLst) {
+            auto unit = role ? Utils::GetAdventurerFromData(*role) : nullptr;
+            const auto* row = unit ? ProfessionRow(*unit) : nullptr;
+            if (row && row->ProfessionType == static_cast<int32_t>(EProfessionType::Battle)) player.MemberJoin(unit);
+        }
+    }
+
+    for (int32_t id : field.usedStrategyCardLst) player.RemoveSPStrategy(id);
+
+    if (!building) return;
+
+    const auto enemyCount = static_cast<int32_t>(field.enemyDeathActors.size());
+    const bool boss = player.CurrentStageBossBuilding() == building->id;
+    player.AddAreaCareer(1, enemyCount, boss ? field.round : 0, boss ? 0 : field.round);
+
+    for (const auto& actor : field.enemyDeathActors) {
+        auto unit = std::dynamic_pointer_cast<Adventurer>(actor->creature);
+        if (!unit) continue;
+        const std::string& guid = unit->guid;
+        if (auto group = building->GetReinforceData(guid)) {
+            group->RemoveRole(guid);
+            if (group->roleLst.empty()) building->RemoveReinforceData(group);
+            continue;
+        }
+        if (building->GetRoleData(guid)) {
+            bool kill = true;
+            if (unit->actorType == EActorType::Actor) {
+                const auto level = static_cast<float>(player.TeamAdventureSkillLevel(SparingAdventureSkill));
+                kill = !Utils::RandomTool::GetRandomBoolNoSync(level);
+            }
+            building->RemoveRole(guid, kill);
+        }
+        const auto* row = ProfessionRow(*unit);
+        if (row && row->rewardPoolId != 0) {
+            auto drop = Utils::GetRewardDrop(row->rewardPoolId, player.CurWorldScore());
+            if (drop) {
+                drop->ApplyRewardRate(player.CurrentStageRewardRate());
+                building->normalReward->Merge(*drop);
+            }
+        }
+    }
+
+    player.CleanOneBattleModify();
+    if (win) {
+        player.RefreshBuildingReward(*building, enemyCount);
+        player.OccupyBuilding(*building, PlayerOwner);
+    } else {
+        player.ClearStageBattleBuilding();
+    }
+    MsgManager::Instance().DispatchMsg(EEvent::BuildingAttrChange, MsgParam::Of(building));
 }
 
 void BattleFieldManager::HQBattleEnd(EBattleTeamType loseTeam, CellBattleField& field) {

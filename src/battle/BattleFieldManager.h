@@ -25,6 +25,9 @@ struct CoordinateLess {
 
 class BattleFieldManager : public Singleton<BattleFieldManager> {
 public:
+    static constexpr int32_t PlayerOwner = 10;          // owner code of a building the guild holds
+    static constexpr int32_t SparingAdventureSkill = 2;  // spares fallen enemies from death
+
     bool isSilentMode = false;  // never set or read
     BattleSettingPtr settings;
     std::shared_ptr<BattleReplayInfo> replayInfo;

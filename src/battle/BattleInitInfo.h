@@ -15,6 +15,7 @@
 #include "battle/IBattleField.h"
 #include "battle/PlayerOperation.h"
 #include "core/Coordinate.h"
+#include "player/CommonReward.h"
 #include "player/SerializableRoleData.h"
 #include "platform/base/Reflect.h"
 #include "world/WorldEnums.h"
@@ -55,29 +56,43 @@ public:
     ReinforceData(const ReinforceData& other) = default;
     ReinforceData& operator=(const ReinforceData&) = default;
 
+    bool HasRole(const std::string& guid) const;
+    void RemoveRole(const std::string& guid);
+
     VARNOK_REFLECT(ReinforceData, Varnok::Reflect::NoBase, roleLst, distance, teamType)
 };
 
 // The building fought at, as the battle reads it.
-class CellBuilding {
+class CellBuilding : public std::enable_shared_from_this<CellBuilding> {
 public:
     int32_t id = 0;
     int32_t owner = 0;
     int32_t level = 1;
     Coordinate coord;
+    std::vector<RoleDataPtr> nonBattleRoles;
     std::vector<EmbattlePtr> embattleConfigs;
     std::vector<std::shared_ptr<ReinforceData>> reinforceDatas;
+    std::vector<RoleDataPtr> deathRoles;
+    std::shared_ptr<CommonReward> normalReward;
     bool initElementOverride = false;
     int32_t initElementBalance = 0;
 
-    CellBuilding() = default;
-    explicit CellBuilding(int32_t buildingId) : id(buildingId) {}
+    CellBuilding() : normalReward(std::make_shared<CommonReward>()) {}
+    explicit CellBuilding(int32_t buildingId) : CellBuilding() { id = buildingId; }
 
     // The building's row, or nullptr when the table has none.
     const Config::BuildingConfig* GetBuildingConfig() const;
+    // The first non-battle role with the guid, else the role of the first formation slot holding it.
+    RoleDataPtr GetRoleData(const std::string& guid) const;
+    // Out of the non-battle roles and the first formation slot holding it; listed among the fallen
+    // with the kill flag; raises BuildingActorChange. An unknown guid does nothing.
+    void RemoveRole(const std::string& guid, bool kill);
+    // The reinforcement group still holding a role of the guid, or none.
+    std::shared_ptr<ReinforceData> GetReinforceData(const std::string& guid) const;
+    void RemoveReinforceData(const std::shared_ptr<ReinforceData>& data);
 
-    VARNOK_REFLECT(CellBuilding, Varnok::Reflect::NoBase, id, owner, level, coord, embattleConfigs, reinforceDatas,
-                   initElementOverride, initElementBalance)
+    VARNOK_REFLECT(CellBuilding, Varnok::Reflect::NoBase, id, owner, level, coord, nonBattleRoles, embattleConfigs,
+                   reinforceDatas, deathRoles, normalReward, initElementOverride, initElementBalance)
 };
 using BuildingPtr = std::shared_ptr<CellBuilding>;
 

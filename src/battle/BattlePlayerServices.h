@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "player/SerializableRoleData.h"
@@ -15,7 +16,7 @@ namespace Varnok::Base {
 
 class Adventurer;
 class CellBattleField;
-class CellBattleFieldSetting;
+class CellBuilding;
 
 class IBattlePlayerServices {
 public:
@@ -43,10 +44,30 @@ public:
     virtual int32_t ItemCount(int32_t /*itemId*/) const { return 0; }
     virtual void CostItem(int32_t /*itemId*/, int32_t /*count*/) {}
 
-    // --- the outcome ---
-    // The write-back of a building battle (the player is the attacker), after IsAttackerWin is set.
-    virtual void BuildingBattleEnd(EBattleTeamType /*loseTeam*/, CellBattleField& /*field*/,
-                                   const CellBattleFieldSetting& /*settings*/, bool /*isPlayerTeam*/) {}
+    // --- the outcome of a building battle (the player is the attacker) ---
+    // The stage world's element balance carried to the next battle.
+    virtual void SetStageLightCount(int32_t /*lightCount*/) {}
+    // The member leaves the roster; true when a city soldier retreats instead of falling.
+    virtual bool RemoveMemberWithRetreat(const std::shared_ptr<Adventurer>& /*unit*/) { return false; }
+    // The formation's role record of a member standing in it; none when the member is not in it.
+    virtual RoleDataPtr EmbattleRole(const std::string& /*guid*/) const { return nullptr; }
+    // A waiting reinforcement joins the guild, without the join announcement.
+    virtual void MemberJoin(const std::shared_ptr<Adventurer>& /*unit*/) {}
+    virtual void RemoveSPStrategy(int32_t /*cardId*/) {}
+    // The current stage's boss building; 0 when there is none.
+    virtual int32_t CurrentStageBossBuilding() const { return 0; }
+    virtual float CurrentStageRewardRate() const { return 1.0f; }
+    virtual int32_t CurWorldScore() const { return 0; }
+    // The area's battle counters grow by these amounts.
+    virtual void AddAreaCareer(int32_t /*battles*/, int32_t /*kills*/, int32_t /*bossRounds*/,
+                               int32_t /*battleRounds*/) {}
+    virtual int32_t TeamAdventureSkillLevel(int32_t /*adventureSkillId*/) const { return 0; }
+    virtual void CleanOneBattleModify() {}
+    // After a win: the building's reward choice, then its occupation by the owner.
+    virtual void RefreshBuildingReward(CellBuilding& /*building*/, int32_t /*enemyCount*/) {}
+    virtual void OccupyBuilding(CellBuilding& /*building*/, int32_t /*owner*/) {}
+    // After a loss: the stage world fights at no building any more.
+    virtual void ClearStageBattleBuilding() {}
     // The write-back of a chess battle against the attacked target.
     virtual void HQBattleEnd(EBattleTeamType /*loseTeam*/, CellBattleField& /*field*/) {}
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,22 +60,46 @@ inline const char* kFieldBuildings = R"({"data":[
   {"ID":52,"Name":"棋局","isBattleField":true}
 ]})";
 
-// Player state for the battle: a ship, chess roles and a chess hero; counts what it was asked.
+// Player state for the battle: a ship, chess roles and a chess hero; logs the write-back's calls.
 class FieldPlayer : public Base::IBattlePlayerServices {
 public:
     std::shared_ptr<Base::Adventurer> ship;
     std::vector<Base::RoleDataPtr> chessRoles;
     Base::RoleDataPtr chessHero;
     std::vector<int32_t> completedWarzones;
-    int buildingEnds = 0;
+    std::vector<std::string> retreating;            // units that retreat when they fall
+    std::vector<Base::RoleDataPtr> formation;       // the player's formation records
+    int32_t bossBuilding = 0;
+    int32_t sparingLevel = 0;
+    std::vector<std::string> log;
 
     std::shared_ptr<Base::Adventurer> ShipUnit() const override { return ship; }
     std::vector<Base::RoleDataPtr> ChessRoles() const override { return chessRoles; }
     Base::RoleDataPtr ChessHeroRole() const override { return chessHero; }
     std::vector<int32_t> CompletedWarzoneLst() const override { return completedWarzones; }
-    void BuildingBattleEnd(EBattleTeamType, CellBattleField&, const Base::CellBattleFieldSetting&, bool) override {
-        ++buildingEnds;
+
+    void SetStageLightCount(int32_t n) override { log.push_back("light " + std::to_string(n)); }
+    bool RemoveMemberWithRetreat(const std::shared_ptr<Base::Adventurer>& unit) override {
+        log.push_back("remove " + unit->guid);
+        return std::find(retreating.begin(), retreating.end(), unit->guid) != retreating.end();
     }
+    Base::RoleDataPtr EmbattleRole(const std::string& guid) const override {
+        for (const auto& r : formation)
+            if (r->guid == guid) return r;
+        return nullptr;
+    }
+    void MemberJoin(const std::shared_ptr<Base::Adventurer>& unit) override { log.push_back("join " + unit->guid); }
+    void RemoveSPStrategy(int32_t id) override { log.push_back("used " + std::to_string(id)); }
+    int32_t CurrentStageBossBuilding() const override { return bossBuilding; }
+    void AddAreaCareer(int32_t battles, int32_t kills, int32_t bossRounds, int32_t battleRounds) override {
+        log.push_back("career " + std::to_string(battles) + " " + std::to_string(kills) + " " +
+                      std::to_string(bossRounds) + " " + std::to_string(battleRounds));
+    }
+    int32_t TeamAdventureSkillLevel(int32_t) const override { return sparingLevel; }
+    void CleanOneBattleModify() override { log.push_back("modify"); }
+    void RefreshBuildingReward(Base::CellBuilding&, int32_t n) override { log.push_back("reward " + std::to_string(n)); }
+    void OccupyBuilding(Base::CellBuilding&, int32_t owner) override { log.push_back("occupy " + std::to_string(owner)); }
+    void ClearStageBattleBuilding() override { log.push_back("clear"); }
 };
 
 inline Base::RoleDataPtr Role(int32_t profession, const std::string& guid) {

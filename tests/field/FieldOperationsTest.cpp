@@ -219,14 +219,77 @@ TEST_F(FieldTest, ReplayRecordPlaysTheSameBattleAgain) {
     EXPECT_EQ(replay->random.GetRandom(0, 1 << 20), first->random.GetRandom(0, 1 << 20));
 }
 
-TEST_F(FieldTest, WriteBackGoesToThePlayerStateAndEachSceneGetsAFreshField) {
-    auto field = Start(MakeInfo(50, {{0, 2000}}, {{0, 2002}}));
+TEST_F(FieldTest, WonBuildingBattleWritesItsOutcomeBack) {
+    auto info = MakeInfo(50, {{0, 2000}, {1, 2001}, {2, 2002}}, {{0, 2002}, {1, 2000}});
+    auto building = info->battleBuilding;
+    for (const auto& e : info->defenderEmbattles)
+        building->embattleConfigs.push_back(std::make_shared<Base::EmbattleData>(e->index, e->role));
+    auto group = std::make_shared<Base::ReinforceData>();
+    group->roleLst.push_back(Role(2000, "r0"));
+    building->reinforceDatas.push_back(group);
+    player->retreating = {"a0"};
+    player->formation = {info->attackerEmbattles[1]->role};
+    player->bossBuilding = 50;
+    auto field = Start(info);
+    field->round = 7;
+    field->elementBalance = -2;
+    field->usedStrategyCardLst = {301};
+
+    // a0 falls (and retreats); a1 survives at half health; a2 is a summon and keeps its rate.
+    field->playerDeathActors.push_back(field->attackers[0]);
+    field->attackers[1]->CurrentHp = field->attackers[1]->MaxHp / 2;
+    field->attackers[2]->summonFlag = true;
+    field->attackers[2]->CurrentHp = 1;
+    const int32_t summonRate = field->attackers[2]->creature->HPRate;
+    // Both formation enemies and one reinforcement fall.
+    field->enemyDeathActors = {field->defenders[0], field->defenders[1]};
+    field->enemyDeathActors.push_back(std::make_shared<BattleActor>(
+        Base::Coordinate(2, 0), std::make_shared<Base::Adventurer>("", 2000, 1, 0, "r0"), EBattleTeamType::Defender));
+
+    BusCounter roleChange(Base::EEvent::BuildingActorChange);
+    BusCounter attrChange(Base::EEvent::BuildingAttrChange);
+    player->log.clear();
+    Base::BattleFieldManager::Instance().BattleEndBuilding(EBattleTeamType::Defender, *field);
+
+    EXPECT_TRUE(Base::BattleFieldManager::Instance().IsAttackerWin);
+    const std::vector<std::string> expected{"light -2", "remove a0",        "join ",      "used 301",
+                                            "career 1 3 7 0", "modify", "reward 3", "occupy 10"};
+    ASSERT_EQ(player->log.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(player->log[i].rfind(expected[i], 0), 0u) << player->log[i];  // the assistant joins too
+    EXPECT_TRUE(field->playerDeathActors.empty());
+    EXPECT_EQ(field->retreatActors, (std::vector<ActorPtr>{field->attackers[0]}));
+    EXPECT_EQ(info->attackerEmbattles[1]->role->hpRate, 50);
+    EXPECT_EQ(field->attackers[2]->creature->HPRate, summonRate);
+    // The formation roles are gone (killed: nobody spares them); the emptied group is gone too.
+    EXPECT_TRUE(building->embattleConfigs.empty());
+    EXPECT_EQ(building->deathRoles.size(), 2u);
+    EXPECT_TRUE(building->reinforceDatas.empty());
+    EXPECT_EQ(roleChange.count, 2);
+    EXPECT_EQ(attrChange.count, 1);
+    EXPECT_EQ(attrChange.last.Get<Base::BuildingPtr>(0), building);
+}
+
+TEST_F(FieldTest, LostOrBuildinglessBattleWriteBack) {
+    auto info = MakeInfo(50, {{0, 2000}}, {{0, 2002}});
+    info->battleBuilding->embattleConfigs.push_back(
+        std::make_shared<Base::EmbattleData>(0, info->defenderEmbattles[0]->role));
+    player->sparingLevel = 1;
+    auto field = Start(info);
+    field->enemyDeathActors = {field->defenders[0]};
+    BusCounter attrChange(Base::EEvent::BuildingAttrChange);
     auto& manager = Base::BattleFieldManager::Instance();
-    manager.BattleEndBuilding(EBattleTeamType::Defender, *field);
-    EXPECT_TRUE(manager.IsAttackerWin);
-    EXPECT_EQ(player->buildingEnds, 1);
-    manager.HQBattleEnd(EBattleTeamType::Attacker, *field);
+    manager.BattleEndBuilding(EBattleTeamType::Attacker, *field);
     EXPECT_FALSE(manager.IsAttackerWin);
+    EXPECT_EQ(player->log.back(), "clear");
+    EXPECT_EQ(attrChange.count, 1);
+    EXPECT_TRUE(info->battleBuilding->deathRoles.empty());  // spared by the adventure skill
+
+    manager.settings->building.reset();
+    player->log.clear();
+    manager.BattleEndBuilding(EBattleTeamType::Defender, *field);
+    EXPECT_EQ(attrChange.count, 1);
+    EXPECT_EQ(player->log.back().rfind("join", 0), 0u);  // stops after the strategy cards
 
     // Each battle scene gets a fresh field; the old one is no longer the current battle.
     manager.Init();
