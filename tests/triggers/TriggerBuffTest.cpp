@@ -11,6 +11,14 @@ using Base::EActorType;
 using Base::EMoveEventType;
 using Base::EOperationType;
 
+// The trigger cards an event about a new actor of that type on that cell plays.
+struct ActorCase {
+    const char* what;
+    Coordinate cell;
+    EActorType type;
+    std::vector<int32_t> played;
+};
+
 TEST_F(TriggerTest, TheFactoryMakesTriggerBuffsThatNeverCountDown) {
     auto buff = Base::Utils::GetBuff(-1, 1, nullptr);
     auto trigger = std::dynamic_pointer_cast<TriggerBuff>(buff);
@@ -169,13 +177,7 @@ TEST_F(TriggerTest, DeathTriggersFollowSidesPrisonersAndGods) {
     Give(owner, ETriggerType::AnyDeath, 301);
     Give(owner, ETriggerType::EnemyDeath, 302);
 
-    struct Case {
-        const char* what;
-        Coordinate cell;
-        EActorType type;
-        std::vector<int32_t> played;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ActorCase> cases = {
         {"an ally", {-2, 0}, EActorType::Actor, {300, 301}},
         {"an enemy", {2, 0}, EActorType::Actor, {301, 302}},
         {"a prisoner on the owner's side", {-2, 1}, EActorType::Prisoner, {300, 301, 302}},
@@ -290,13 +292,7 @@ TEST_F(TriggerTest, HitsOfOwnerAndAllies) {
     Give(owner, ETriggerType::AllyHit, 300);
     Give(owner, ETriggerType::SelfHit, 301);
 
-    struct Case {
-        const char* what;
-        Coordinate cell;
-        EActorType type;
-        std::vector<int32_t> played;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ActorCase> cases = {
         {"an ally", {-1, 1}, EActorType::Actor, {300}},
         {"an allied boss", {-2, 0}, EActorType::Boss, {300}},
         {"an allied headquarters", {-2, 1}, EActorType::HQ, {300}},
