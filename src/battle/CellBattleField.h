@@ -6,7 +6,7 @@
 // plays the queued card scenarios one at a time (in logic mode a scenario is played as it is
 // queued).
 //
-// While it lives, the field is the current battle (IBattleField::Current()).
+// While it lives, the field is the current battle (IBattleField::Current(), ISkillField::Current()).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@
 #include "battle/BattleWeather.h"
 #include "battle/ElementResource.h"
 #include "battle/IBattleField.h"
+#include "battle/ISkillField.h"
 #include "core/Coordinate.h"
 #include "core/Random.h"
 #include "world/WorldEnums.h"
@@ -53,7 +54,7 @@ int32_t AddFieldInitListener(std::function<void(CellBattleField&)> listener);
 void RemoveFieldInitListener(int32_t id);
 }  // namespace Utils
 
-class CellBattleField : public IBattleField {
+class CellBattleField : public IBattleField, public ISkillField {
 public:
     using ActorPtr = std::shared_ptr<BattleActor>;
     using ActorList = std::vector<ActorPtr>;
@@ -279,21 +280,25 @@ public:
     static void FilterTarget(int32_t buffId, bool isExclude, ActorList& list);
     void SortTargetLst(const TargetData& data, const ActorPtr& actor, ActorList& list);
     ActorList ChooseTargets(const std::shared_ptr<TargetSelectResult>& result, const TargetData& data,
-                            const ActorPtr& actor);
+                            const ActorPtr& actor) override;
     std::vector<Coordinate> GetTargetPosLst(const std::shared_ptr<TargetSelectResult>& result, const TargetData& data,
-                                            const ActorPtr& actor);
+                                            const ActorPtr& actor) override;
     // Whether the player's chosen target suits the card (front line and taunt for melee cards).
     SelectTargetErrorCode TargetAvaliable(const ActorPtr& owner, const CardPtr& card,
                                           const std::shared_ptr<TargetSelect>& targetOverride);
     SelectTargetErrorCode GetFrontLineTargetCheck(const ActorPtr& owner, int32_t posId);
     ActorList GetFrontLine(const ActorPtr& actor, bool ignoreTaunt);
-    ActorList GetActorCross(const ActorPtr& target, bool includeSelf);
+    ActorList GetActorCross(const ActorPtr& target, bool includeSelf) override;
     ActorList GetFloorRow(const ActorPtr& target, bool includeSelf);
     ActorList GetFloorCross(const ActorPtr& target, bool includeSelf);
     ActorList GetLightFloor(bool isTeam, const ActorPtr& target);
-    ActorList GetSelfTeam(const ActorPtr& actor);
-    ActorList GetSelfArea(const ActorPtr& actor);
-    ActorList GetEnemyTeam(const ActorPtr& actor);
+    ActorList GetSelfTeam(const ActorPtr& actor) override;
+    ActorList GetSelfArea(const ActorPtr& actor) override;
+    ActorList GetEnemyTeam(const ActorPtr& actor) override;
+    // A unit of the profession for the side on the cell, made by the battle manager, not yet joined.
+    ActorPtr SummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team) override {
+        return BattleFieldManager::Instance().SummonActor(professionId, cell, team, isLogic);
+    }
     int32_t CountRowActor(int32_t x);
 
     // ================= IBattleField =================

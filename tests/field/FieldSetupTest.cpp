@@ -26,6 +26,7 @@ TEST_F(FieldTest, SetUpPlacesFormationsShipFloorsAndAssistant) {
 
     EXPECT_EQ(seen, field.get());
     EXPECT_EQ(Base::IBattleField::Current(), field.get());
+    EXPECT_EQ(Base::ISkillField::Current(), static_cast<Base::ISkillField*>(field.get()));
     EXPECT_EQ(Cells(field->attackers), (std::vector<Coordinate>{{-1, -1}, {-2, 0}}));
     EXPECT_EQ(Cells(field->defenders), (std::vector<Coordinate>{{1, -1}, {1, 1}}));
     EXPECT_EQ(field->attacker->battleGroups.size(), 2u);
