@@ -175,51 +175,66 @@ void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
     std::weak_ptr<bool> alive = _alive;
     CellBattleField* self = this;
     auto guard = [alive]() { return !alive.expired() && *alive.lock(); };
-    actor->HpChangeEvent.Add([=](ActorPtr a, int32_t change, bool critical) {
+    std::vector<std::function<void()>>& drops = _relayDrops[actor.get()];
+    auto keep = [&drops, weak = std::weak_ptr<BattleActor>(actor)](auto& callback, int32_t id) {
+        drops.push_back([weak, &callback, id] {
+            if (weak.lock()) callback.Remove(id);
+        });
+    };
+    keep(actor->HpChangeEvent, actor->HpChangeEvent.Add([=](ActorPtr a, int32_t change, bool critical) {
         if (guard()) self->BattleActorHPChangeEvent(std::move(a), change, critical);
-    });
-    actor->BuffChangeEvent.Add([=](ActorPtr a, bool isAdd, BuffPtr buff) {
+    }));
+    keep(actor->BuffChangeEvent, actor->BuffChangeEvent.Add([=](ActorPtr a, bool isAdd, BuffPtr buff) {
         if (guard()) self->BattleActorBuffChangeEvent(std::move(a), isAdd, std::move(buff));
-    });
-    actor->StateBuffChangeEvent.Add([=](ActorPtr a, BuffPtr) {
+    }));
+    keep(actor->StateBuffChangeEvent, actor->StateBuffChangeEvent.Add([=](ActorPtr a, BuffPtr) {
         if (guard()) self->BattleActorStateChangeEvent(std::move(a));
-    });
-    actor->selfActionStartEvent.Add([=](ActorPtr a) {
+    }));
+    keep(actor->selfActionStartEvent, actor->selfActionStartEvent.Add([=](ActorPtr a) {
         if (guard()) self->BattleActorSelfStartEvent(std::move(a));
-    });
-    actor->willUnderAttackEvent.Add([=](ActorPtr a, ActorPtr by) {
+    }));
+    keep(actor->willUnderAttackEvent, actor->willUnderAttackEvent.Add([=](ActorPtr a, ActorPtr by) {
         if (guard()) self->BattleActorWillUnderAttackEvent(std::move(a), std::move(by));
-    });
-    actor->MoveEndEvent.Add([=](ActorPtr a, EMoveEventType kind) {
+    }));
+    keep(actor->MoveEndEvent, actor->MoveEndEvent.Add([=](ActorPtr a, EMoveEventType kind) {
         if (guard()) self->BattleActorMoveEndEvent(std::move(a), kind);
-    });
-    actor->MoveEvent.Add([=](ActorPtr a, Coordinate previous) {
+    }));
+    keep(actor->MoveEvent, actor->MoveEvent.Add([=](ActorPtr a, Coordinate previous) {
         if (guard()) self->UpdateActorPos(a, previous);
-    });
-    actor->BPZeroEvent.Add([=](ActorPtr a) {
+    }));
+    keep(actor->BPZeroEvent, actor->BPZeroEvent.Add([=](ActorPtr a) {
         if (guard()) self->OnActorBPZero(a);
-    });
-    actor->LeaveBattleEvent.Add([=](ActorPtr a) {
+    }));
+    keep(actor->LeaveBattleEvent, actor->LeaveBattleEvent.Add([=](ActorPtr a) {
         if (guard()) self->OnActorLeave(a);
-    });
-    actor->ActorUseSkillEvent.Add([](ActorPtr, int32_t, std::shared_ptr<Card>, std::shared_ptr<IActorSkill>) {});
+    }));
+    keep(actor->ActorUseSkillEvent,
+         actor->ActorUseSkillEvent.Add([](ActorPtr, int32_t, std::shared_ptr<Card>, std::shared_ptr<IActorSkill>) {}));
     std::weak_ptr<BattleActor> weakActor = actor;
     actor->battleAttr.attributeValueChangeEvent = [weakActor](EBattleAttribute attr, int32_t value) {
         if (auto a = weakActor.lock()) a->HandleOnBattleBattleAttrChangeEvent(attr, value);
     };
 }
 
+void CellBattleField::UnsubscribeActorEvents(const ActorPtr& actor) {
+    auto it = _relayDrops.find(actor.get());
+    if (it == _relayDrops.end()) return;
+    const auto drops = std::move(it->second);
+    _relayDrops.erase(it);
+    for (const auto& drop : drops) drop();
+    actor->battleAttr.attributeValueChangeEvent = nullptr;
+}
+
 void CellBattleField::OnActorBPZero(const ActorPtr& actor) { BattleActorUnderBPAttackEvent(actor); }
 
 void CellBattleField::OnActorLeave(const ActorPtr& actor) {
     BattleActorDeathEvent(actor);
-    auto& cells = CellMapOf(actor->curTeam);
-    auto it = cells.find(actor->Coord);
-    if (it != cells.end() && it->second == actor) cells.erase(it);
+    UnsubscribeActorEvents(actor);
+    RemoveActorPos(actor, actor->Coord, true);
     auto& list = ListOf(actor->curTeam);
-    const bool onGrid = std::find(list.begin(), list.end(), actor) != list.end();
     list.erase(std::remove(list.begin(), list.end(), actor), list.end());
-    if (!onGrid) return;
+    if (auto hero = GetCurHero(actor->curTeam)) hero->LogicBattleActorDeath(actor);
+    if (actor->AliveFlag()) return;
     if (actor->curTeam == playerTeam) playerDeathActors.push_back(actor);
     else if (Utils::IsBattleActorType(*actor)) enemyDeathActors.push_back(actor);
     else enemyAreaNetralDeathActors.push_back(actor);

@@ -328,7 +328,9 @@ public:
 
 private:
     void SubscribeActorEvents(const ActorPtr& actor);
-    // An actor leaves the field: off its cell and its side's list, into the fallen lists.
+    void UnsubscribeActorEvents(const ActorPtr& actor);
+    // An actor leaves the field: its relays dropped, off its cell, its side's list and its hero;
+    // a dead one into the fallen lists.
     void OnActorLeave(const ActorPtr& actor);
     void OnActorBPZero(const ActorPtr& actor);
     CellMap& CellMapOf(EBattleTeamType team);
@@ -337,6 +339,8 @@ private:
 
     // Cleared when the field goes, so that an actor outliving it no longer calls into it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Per joined actor, the calls that drop the field's relays from its callbacks.
+    std::map<const BattleActor*, std::vector<std::function<void()>>> _relayDrops;
 };
 
 }  // namespace Varnok::Base

@@ -126,5 +126,32 @@ TEST_F(FieldTest, StartRecordGodsStrategyCopiesAndSlots) {
     EXPECT_EQ(outside, (std::vector<int32_t>{0, 4, 7, 8, 9, 10, 11}));
 }
 
+TEST_F(FieldTest, LeavingActorsDropOffTheGridAndTheFallenAreListed) {
+    auto field = Start(MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}}));
+    std::vector<ActorPtr> left;
+    int hpRelays = 0;
+    field->BattleActorDeathEvent.Add([&](ActorPtr a) { left.push_back(a); });
+    field->BattleActorHPChangeEvent.Add([&](ActorPtr, int32_t, bool) { ++hpRelays; });
+
+    ActorPtr knight = field->defenders[0];
+    knight->HPChange(-knight->CurrentHp, false);
+    EXPECT_GE(hpRelays, 1);
+    EXPECT_EQ(left, (std::vector<ActorPtr>{knight}));
+    EXPECT_TRUE(field->defenders.empty());
+    EXPECT_TRUE(field->defender->battleGroups.empty());
+    EXPECT_EQ(field->GetActorByCoord({1, -1}), nullptr);
+    EXPECT_EQ(field->enemyDeathActors, (std::vector<ActorPtr>{knight}));
+    EXPECT_EQ(field->GetActorIncludeDeath(knight->guid), knight);
+
+    // A member leaving alive is off the grid but not among the fallen; its events are no longer relayed.
+    ActorPtr archer = field->attackers[1];
+    archer->DoLeaveBattle();
+    EXPECT_EQ(field->attackers.size(), 1u);
+    EXPECT_TRUE(field->playerDeathActors.empty());
+    const int before = hpRelays;
+    archer->HPChange(-1, false);
+    EXPECT_EQ(hpRelays, before);
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
