@@ -159,5 +159,38 @@ TEST_F(TargetsTest, PositionSwitchesSwapOnTheOwnSideOnly) {
     EXPECT_EQ(A(2)->Coord, Coordinate(-2, 0));
 }
 
+TEST_F(TargetsTest, DragsAndRandomMovesDrawOnlyWhenThereIsAChoice) {
+    // Defender row 1 holds (1,-1) and (1,0); (1,1) is free. Fill it so lane 0 has two neighbours.
+    auto extra = Base::BattleFieldManager::Instance().DeployActor(
+        std::make_shared<Base::Adventurer>("", 2000, 1, 0, "d9"), {1, 1}, EBattleTeamType::Defender, false);
+    field->BattleActorJoinBattleField(extra);
+
+    // From lane -1 the lane-0 neighbour is nearer: no draw, and the two swap.
+    Base::Utils::SyncRandom copy = field->random;
+    field->DragInto(D(0));
+    EXPECT_EQ(D(1)->Coord, Coordinate(1, -1));
+    EXPECT_EQ(D(0)->Coord, Coordinate(1, 0));
+    EXPECT_EQ(copy.GetRandom(0, 1 << 20), field->random.GetRandom(0, 1 << 20));
+
+    // From lane 0 both neighbours are as near: one draw picks the puller.
+    copy = field->random;
+    field->DragInto(D(0));
+    copy.GetRandom(0, 2);
+    EXPECT_EQ(copy.GetRandom(0, 1 << 20), field->random.GetRandom(0, 1 << 20));
+
+    // One free cell on the attacker side after filling two: a random move there draws nothing.
+    for (int32_t slot : {4, 5}) {
+        auto a = Base::BattleFieldManager::Instance().DeployActor(
+            std::make_shared<Base::Adventurer>("", 2001, 1, 0, "x" + std::to_string(slot)),
+            Base::Utils::EmbattleIndexToCoord(slot, EBattleTeamType::Attacker), EBattleTeamType::Attacker, false);
+        field->BattleActorJoinBattleField(a);
+    }
+    ASSERT_EQ(field->GetAvailablePosLst(EBattleTeamType::Attacker), (std::vector<Coordinate>{{-1, 1}}));
+    copy = field->random;
+    field->RandomMove(A(2));
+    EXPECT_EQ(A(2)->Coord, Coordinate(-1, 1));
+    EXPECT_EQ(copy.GetRandom(0, 1 << 20), field->random.GetRandom(0, 1 << 20));
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
