@@ -1,6 +1,7 @@
 // The operation queue: what runs at once and what waits, which queue goes first, what the replay
 // record hears, the card checks and costs, and a recorded battle played again from its record.
 #include "field/FieldFixture.h"
+#include "battle/BaseSkill.h"
 #include "battle/CardScenario.h"
 #include "battle/PlayerOperation.h"
 
@@ -296,6 +297,30 @@ TEST_F(FieldTest, LostOrBuildinglessBattleWriteBack) {
     auto fresh = manager.GetBattleField();
     EXPECT_NE(fresh, field);
     EXPECT_EQ(Base::IBattleField::Current(), fresh.get());
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+// The battle's own skills on the field: a card's step widens its target through the field and
+// the hit lands.
+class RealSkillsTest : public FieldTest {
+protected:
+    RealSkillsTest() { Base::Utils::SetActorSkillMaker(Base::Utils::MakeBaseSkill); }
+};
+
+TEST_F(RealSkillsTest, APlayedCardHurtsItsTargetThroughTheBattlesSkills) {
+    auto field = Start(MakeInfo(50, {{0, 2000}}, {{0, 2002}}), true);
+    field->EndRound();
+    field->NewRound();
+    ActorPtr knight = field->defenders[0];
+    const int32_t before = knight->CurrentHp;
+    EXPECT_TRUE(field->DoPlayerOperation(CardOp(field->attackers[0], 100), false));
+    ASSERT_EQ(field->performedScenarios.size(), 1u);
+    EXPECT_LT(knight->CurrentHp, before);
 }
 
 }  // namespace
