@@ -50,6 +50,42 @@ const Coordinate kPosCells[12] = {{-1, -1}, {-1, 0}, {-1, 1}, {-2, -1}, {-2, 0},
 
 }  // namespace
 
+// ---- groups ----
+
+std::shared_ptr<PathItemData> CellBattleGroup::GetPath(Coordinate start, Direction direction, int32_t forwardCount) {
+    Coordinate step;
+    switch (direction) {
+        case Direction::Up: step = {0, 1}; break;
+        case Direction::Down: step = {0, -1}; break;
+        case Direction::Left: step = {-1, 0}; break;
+        case Direction::Right: step = {1, 0}; break;
+        default: break;
+    }
+    auto head = std::make_shared<PathItemData>();
+    head->coord = start;
+    auto last = head;
+    for (int32_t i = 0; i < forwardCount; ++i) {
+        auto node = std::make_shared<PathItemData>();
+        node->coord = last->coord + step;
+        node->prev = last;
+        last->forward = node;
+        last = node;
+    }
+    return head;
+}
+
+void CellBattleGroup::SetPath(const std::shared_ptr<BattleActor>& actor, Direction direction, int32_t forwardCount) {
+    if (!actor->path) {
+        actor->path = GetPath(actor->Coord, direction, forwardCount);
+        return;
+    }
+    const Coordinate start = actor->path->forward ? actor->path->forward->coord : actor->Coord;
+    auto repath = GetPath(start, direction, forwardCount);
+    repath->isRepath = true;
+    repath->prev = actor->path;
+    actor->path->forward = repath;
+}
+
 CellBattleField::CellBattleField(bool logic) : isLogic(logic) { IBattleFieldContext::SetCurrent(this); }
 
 CellBattleField::~CellBattleField() {

@@ -26,8 +26,13 @@
 #include "battle/IBattleField.h"
 #include "battle/ISkillField.h"
 #include "core/Coordinate.h"
+#include "core/PathData.h"
 #include "core/Random.h"
 #include "world/WorldEnums.h"
+
+namespace Varnok::Config {
+struct InteractObjectConfig;
+}
 
 namespace Varnok::Base {
 
@@ -45,6 +50,45 @@ struct BattleFieldInfo {
     std::shared_ptr<BattleActor> self;
     std::shared_ptr<BaseBuff> sourceBuff;
     EBattleFieldInfoType battleFieldInfoType = EBattleFieldInfoType::PrintCard;
+};
+
+enum class EBattleGroupState : int32_t { Normal = 0, Charge = 1 };
+
+// A group of actors of one team. No rule of the running game makes one; kept for the older
+// group-based battles.
+class CellBattleGroup {
+public:
+    int32_t id = 0;
+    EBattleAIType groupType = EBattleAIType::Melee;
+    std::vector<std::shared_ptr<BattleActor>> actorList;
+    Coordinate centerCoord;
+    std::shared_ptr<BattleActor> targetActor;
+    EBattleGroupState groupState = EBattleGroupState::Normal;
+    int32_t chargeRound = 0;
+    EBattleTeamType teamType = EBattleTeamType::Defender;
+    bool actionFlag = false;
+
+    CellBattleGroup(EBattleTeamType team, EBattleAIType type, int32_t groupId)
+        : id(groupId), groupType(type), teamType(team) {}
+
+    // forwardCount + 1 linked nodes from the start cell, one step further in the direction each.
+    static std::shared_ptr<PathItemData> GetPath(Coordinate start, Direction direction, int32_t forwardCount);
+    // A new path for the actor: from its path's second node (or its cell), hung after the first
+    // node as a re-path when it has one.
+    static void SetPath(const std::shared_ptr<BattleActor>& actor, Direction direction, int32_t forwardCount);
+    void ChangeToFrontLine() {}
+    void ChangeToMobileLine() {}
+};
+
+// An object of the field an actor can interact with. No rule makes one.
+class InteractObjectActor : public BattleActor {
+public:
+    int32_t moveIndent = 0;
+    const Config::InteractObjectConfig* interactObjectCfg = nullptr;
+
+    InteractObjectActor(Coordinate cell, std::shared_ptr<Creature> unit, const Config::InteractObjectConfig* config,
+                        EBattleTeamType team)
+        : BattleActor(cell, std::move(unit), team), interactObjectCfg(config) {}
 };
 
 namespace Utils {

@@ -153,5 +153,14 @@ TEST_F(FieldTest, LeavingActorsDropOffTheGridAndTheFallenAreListed) {
     EXPECT_EQ(hpRelays, before);
 }
 
+TEST(CellBattleGroupTest, PathsRunOneStepAtATimeAndRepathsHangAfterTheFirstNode) {
+    auto path = Base::CellBattleGroup::GetPath({1, 0}, Base::Direction::Up, 2);
+    ASSERT_TRUE(path->forward && path->forward->forward);
+    EXPECT_EQ(path->forward->coord, Coordinate(1, 1));
+    EXPECT_EQ(path->forward->forward->coord, Coordinate(1, 2));
+    EXPECT_EQ(path->forward->forward->prev.lock(), path->forward);
+    EXPECT_EQ(path->forward->forward->forward, nullptr);
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
