@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -52,6 +53,13 @@ public:
     // becomes an AutoActor. Throws std::invalid_argument for a profession without a row.
     std::shared_ptr<BattleActor> SummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team,
                                              bool isLogic);
+
+    // The player completes a warzone after a won battle at a building that names one. The player
+    // data sets the completer when it exists; until then nothing is completed.
+    std::function<void(int32_t warzoneId)> warzoneCompleter;
+    void CompleteWarzone(int32_t warzoneId) {
+        if (warzoneCompleter) warzoneCompleter(warzoneId);
+    }
 
     void BattleEndBuilding(EBattleTeamType loseTeam, CellBattleField& field);
     void HQBattleEnd(EBattleTeamType loseTeam, CellBattleField& field);

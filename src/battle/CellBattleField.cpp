@@ -261,21 +261,6 @@ void CellBattleField::UnsubscribeActorEvents(const ActorPtr& actor) {
     actor->battleAttr.attributeValueChangeEvent = nullptr;
 }
 
-void CellBattleField::OnActorBPZero(const ActorPtr& actor) { BattleActorUnderBPAttackEvent(actor); }
-
-void CellBattleField::OnActorLeave(const ActorPtr& actor) {
-    BattleActorDeathEvent(actor);
-    UnsubscribeActorEvents(actor);
-    RemoveActorPos(actor, actor->Coord, true);
-    auto& list = ListOf(actor->curTeam);
-    list.erase(std::remove(list.begin(), list.end(), actor), list.end());
-    if (auto hero = GetCurHero(actor->curTeam)) hero->LogicBattleActorDeath(actor);
-    if (actor->AliveFlag()) return;
-    if (actor->curTeam == playerTeam) playerDeathActors.push_back(actor);
-    else if (Utils::IsBattleActorType(*actor)) enemyDeathActors.push_back(actor);
-    else enemyAreaNetralDeathActors.push_back(actor);
-}
-
 void CellBattleField::BattleActorJoinBattleField(const ActorPtr& actor) {
     auto hero = GetCurHero(actor->curTeam);
     if (!hero) return;
@@ -482,22 +467,5 @@ CellBattleField::ActorPtr CellBattleField::GetFloorActor(EBattleTeamType team, C
 int32_t CellBattleField::GetRandomElement(int32_t value) {
     return std::clamp(value + GetRandom(-MaxElementChange, MaxElementChange), -5, 5);
 }
-
-// ---- attack application ----
-
-void CellBattleField::DoAttackInfo(const std::shared_ptr<BattleAttackInfo>& info, bool /*isLogic*/) {
-    if (!info) return;
-    for (const auto& receiverData : info->receiverDatas) {
-        if (!receiverData || !receiverData->receiver) continue;
-        for (const auto& data : receiverData->datas) {
-            data->isAttackAction = info->isAttackAction;
-            if (data->IsEmpty()) continue;
-            if (receiverData->receiver->BeDamage(info->attacker, *data).hitFlag)
-                for (const auto& buff : data->attackWithBuffs) receiverData->receiver->AddBuff(buff);
-        }
-    }
-}
-
-void CellBattleField::LoseControl(const ActorPtr& /*actor*/) {}
 
 }  // namespace Varnok::Base

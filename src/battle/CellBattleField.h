@@ -345,6 +345,65 @@ public:
     }
     int32_t CountRowActor(int32_t x);
 
+    // ================= attack resolution and action flags =================
+    // Each receiver's actions in order, then each summon.
+    void ActorAttackEvent(const std::shared_ptr<BattleAttackInfo>& info,
+                          const std::shared_ptr<ReceiverActionData>& receiverData, bool isSelfLogic);
+    // False when the action was empty or missed; a miss applies no buff, weather, point or flag.
+    bool DamageEvent(const ActorPtr& attacker, const ActorPtr& defender, AttackActionData& data,
+                     const std::shared_ptr<BattleAttackInfo>& info);
+    // The reaction of one action flag (defender = the action's receiver).
+    void ApplyActionFlag(EBattleActionFlag flag, const ActorPtr& attacker, const ActorPtr& defender,
+                         AttackActionData& data, const DamageResult& result,
+                         const std::shared_ptr<BattleAttackInfo>& info);
+    // A fresh copy of a buff for its new holder; a trigger copy listens for the kind its skill named.
+    static BuffPtr GenerateAttackBuff(const BuffPtr& buff, int32_t skillLevel);
+    void ForceKill(const ActorPtr& target, const ActorPtr& attackerActor);
+    static void StealHP(const ActorPtr& attackerActor, const DamageResult& result);
+    static void StealShield(const ActorPtr& attackerActor, const DamageResult& result);
+    void TranslateFlagBuff(const ActorPtr& actor);
+    void SpreadFlagBuff(const ActorPtr& actor);
+    static void TransferBuff(const ActorPtr& source, const ActorPtr& target);
+    static void DrawCard(const ActorPtr& actor) { actor->MPChange(1); }
+    static void DeleteCard(const ActorPtr& actor) { actor->MPChange(-1); }
+    static void StealCard(const ActorPtr& attackerActor, const ActorPtr& target);
+    static void Disperse(const ActorPtr& actor) { actor->DisperseBuff(); }
+    void RandomAbsorb(const ActorPtr& attackerActor, const ActorPtr& target);
+    static void AllSkillCDEnd(const ActorPtr& actor);
+    static void TriggerCharge(const ActorPtr& actor) { actor->TriggerChargeSkill(); }
+    void CommandAction(const ActorPtr& actor, const ActorPtr& originTarget) {
+        BattleActorCommandEvent(actor, originTarget);
+    }
+    void ForceDoAttack(const ActorPtr& actor, const TargetSelect& targetSelect);
+    void ForceUnderAttack(const ActorPtr& target);
+    void ImpaleDefender(const ActorPtr& attackerActor, const ActorPtr& target, AttackActionData& data);
+    // Floor marks; no rule plays them.
+    void AddRandomFloorBuff();
+    std::vector<Coordinate> DoBurst(bool isSpreadRow, const ActorPtr& attackerActor, const ActorPtr& target,
+                                    int32_t elementBuffId);
+
+    // ================= summons, reinforcements and the ship's cards =================
+    // A summoned actor joins at the cell it was made with.
+    void SummonActor(const SummonData& summonData);
+    // One more deployable role, picked from the player's chess roles.
+    void AddReinforceRole();
+    void RequestReinforce() { AddReinforceRole(); }
+    void CallReinforce(const ActorPtr& actor);
+    void CallOneReinforce(const ActorPtr& actor);
+    void DoEnemyReinforce(const ActorPtr& actor);
+    void SummonEnemyReinforce(int32_t poolId, Coordinate cell);
+    void AddOneStrategyHandCard();
+    void ShipDrawCard(int32_t count);
+
+    // ================= battle end, leaving and switching =================
+    // Ends the battle once: the trigger effects stop and, outside a replay, the outcome is written back.
+    void BattleEnd(EBattleTeamType lose);
+    void StopReplay();
+    // The player's hero's ship pays for newMember, who joins on the cell; preActor (when given)
+    // leaves alive with its buffs and balance points kept for a later return.
+    void SwitchActor(const ActorPtr& preActor, const std::shared_ptr<Adventurer>& newMember, Coordinate cell);
+    void ApplyBattleTempData(const ActorPtr& actor);
+
     // ================= IBattleField =================
     Utils::SyncRandom& GetSyncRandom() override { return random; }
     int32_t GetRound() const override { return round; }
