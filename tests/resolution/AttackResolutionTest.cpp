@@ -4,6 +4,7 @@
 
 #include "battle/Card.h"
 #include "battle/PlayerOperation.h"
+#include "battle/TriggerBuff.h"
 #include "core/GameConsts.h"
 
 namespace Varnok::Testing {
@@ -84,6 +85,26 @@ TEST_F(ResolutionTest, AGivenBuffIsAFreshCopyAndRemovalsTakeLayers) {
     removal->attackRemoveBuffs.push_back(Base::BuffStruct{30, 1});
     field->DoAttackInfo(Attack(hero, {{field->defenders[1], {removal}}}), false);
     EXPECT_EQ(Layers(field->defenders[1], 30), 1);
+}
+
+TEST_F(ResolutionTest, AGivenTriggerListensForTheKindItsSkillNamedAtTheSkillsLevel) {
+    auto field = Start(50, {{1, 2000}}, {{1, 2002}});
+    auto given = Base::Utils::GetBuff(60, 1, nullptr);
+    given->addbuffStruct.key = static_cast<int32_t>(Base::ETriggerType::WillUnderAttack);
+    given->addbuffStruct.value = 101;
+    auto action = Action(0);
+    action->attackWithBuffs.push_back(given);
+    auto info = Attack(field->attackers[0], {{field->defenders[0], {action}}});
+    info->level = 3;
+    field->DoAttackInfo(info, false);
+    ASSERT_EQ(field->defenders[0]->triggerBuffs.size(), 1u);
+    auto trigger = std::dynamic_pointer_cast<Base::TriggerBuff>(field->defenders[0]->triggerBuffs[0]);
+    ASSERT_TRUE(trigger);
+    EXPECT_NE(trigger, given);
+    EXPECT_EQ(trigger->triggerId, Base::ETriggerType::WillUnderAttack);
+    EXPECT_EQ(trigger->cardId, 101);
+    EXPECT_EQ(trigger->level, 3);
+    EXPECT_EQ(Base::TriggerBuffManager::Instance().FilterBuffLst(Base::ETriggerType::WillUnderAttack).size(), 1u);
 }
 
 TEST_F(ResolutionTest, KillDeals30ToABossAnd9999ToAnyoneElse) {

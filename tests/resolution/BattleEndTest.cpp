@@ -68,6 +68,13 @@ TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
     EXPECT_TRUE(player->log.empty());
 }
 
+TEST_F(ResolutionTest, AChessBattleWritesBackAsSuch) {
+    Base::BattleFieldManager::Instance().isHQBattle = true;
+    auto field = Start(53, {{1, 2000}}, {{1, 2002}});
+    Kill(field->defenders[0]);
+    EXPECT_EQ(player->log, (std::vector<std::string>{"chess 0", "warzone 7"}));
+}
+
 TEST_F(ResolutionTest, WhichDeathsEndTheBattle) {
     using Base::EActorType;
     struct Case {

@@ -38,7 +38,7 @@ inline const char* kResolutionProfessions = R"({"data":[
 ]})";
 
 // The actor tests' buffs, plus 7 Thunder and 8 Flag_Dark (opposite marks), 16 a dodge that is
-// spent by the attack it dodges, and 47 reinforcement points.
+// spent by the attack it dodges, 47 reinforcement points and 60 a trigger.
 inline const char* kResolutionBuffs = R"({"data":[
   {"ID":22,"Name":"护盾","attrList":[6],"attrChangeList":[1],"driveType":1,"maxLayer":2},
   {"ID":5,"Name":"流血","actorFlags":[4],"buffType":4,"driveType":1,"addMode":1,"maxLayer":2},
@@ -47,13 +47,21 @@ inline const char* kResolutionBuffs = R"({"data":[
   {"ID":8,"Name":"暗","actorFlags":[7],"buffType":4,"driveType":1,"addMode":1,"maxLayer":2},
   {"ID":16,"Name":"闪避","actorFlags":[9],"driveType":3,"driveChangeType":1},
   {"ID":30,"Name":"攻击强化","attrList":[9],"attrChangeList":[2],"driveType":4,"driveChangeType":1,"addMode":1},
-  {"ID":47,"Name":"增援点","driveType":1,"addMode":1,"maxLayer":2}
+  {"ID":47,"Name":"增援点","driveType":1,"addMode":1,"maxLayer":2},
+  {"ID":60,"Name":"受击反应","buffType":3,"driveType":1}
 ]})";
 
-// 50 a plain camp; 53 a fortress whose capture completes warzone 7.
+// 50 a plain camp; 53 a fortress whose capture completes warzone 7; 54 a garrison that calls
+// archers for 1 point (pool 1) and knights for 2 (pool 2).
 inline const char* kResolutionBuildings = R"({"data":[
   {"ID":50,"Name":"营地"},
-  {"ID":53,"Name":"要塞","completeWarzoneId":7}
+  {"ID":53,"Name":"要塞","completeWarzoneId":7},
+  {"ID":54,"Name":"驻地","reinforcePoolLst":[{"poolId":2,"costPerScore":1},{"poolId":1,"costPerScore":0}]}
+]})";
+
+inline const char* kResolutionPools = R"({"data":[
+  {"ID":1,"Name":"弓手池","enemyLst":[{"configId":2001,"rate":1}]},
+  {"ID":2,"Name":"骑士池","enemyLst":[{"configId":2002,"rate":1}]}
 ]})";
 
 // The actor tests' cards plus 1, the card a forced or confused actor plays.
@@ -69,6 +77,9 @@ class ResolutionPlayer : public FieldPlayer {
 public:
     std::vector<std::shared_ptr<Base::Adventurer>> members;
     std::vector<std::shared_ptr<Base::Adventurer>> GuildMembers() const override { return members; }
+    void HQBattleEnd(EBattleTeamType lose, Base::CellBattleField&) override {
+        log.push_back("chess " + std::to_string(static_cast<int32_t>(lose)));
+    }
 };
 
 class ResolutionTest : public ::testing::Test {
@@ -104,6 +115,7 @@ protected:
         auto& manager = Base::BattleFieldManager::Instance();
         manager.warzoneCompleter = nullptr;
         manager.isReplaying = false;
+        manager.isHQBattle = false;
         manager.ClearBattleField();
         manager.settings.reset();
         Base::RegisterBattlePlayerServices(nullptr);
@@ -158,6 +170,7 @@ protected:
     FixtureTables<Config::ConfigManager<Config::WeatherConfig>> weathers{Docs{{"WeatherConfig", kFieldWeathers}}};
     FixtureTables<Config::ConfigManager<Config::BuildingConfig>> buildings{
         Docs{{"BuildingConfig", kResolutionBuildings}}};
+    FixtureTables<Config::ConfigManager<Config::EnemyPoolConfig>> pools{Docs{{"EnemyPoolConfig", kResolutionPools}}};
     std::shared_ptr<ResolutionPlayer> player = std::make_shared<ResolutionPlayer>();
     std::vector<EBattleTeamType> winners;
     std::vector<int32_t> balanceChanges;
