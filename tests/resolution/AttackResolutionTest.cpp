@@ -133,6 +133,34 @@ TEST_F(ResolutionTest, TranslateFlipsTheBalanceAndSaysByHowMuch) {
     EXPECT_TRUE(balanceChanges.empty());
 }
 
+TEST_F(ResolutionTest, MoveFlagsMoveTheReceiver) {
+    struct Case {
+        Flag flag;
+        std::vector<std::pair<int32_t, int32_t>> defenders;  // the receiver first
+        Coordinate receiverTo;
+        bool dodges;
+    };
+    const std::vector<Case> cases = {
+        {Flag::Beatback, {{1, 2002}}, {2, 0}, false},
+        {Flag::Forward, {{4, 2002}}, {1, 0}, false},
+        {Flag::Dodge, {{1, 2002}}, {2, 0}, true},
+        {Flag::Dodge, {{1, 2002}, {4, 2002}}, {1, 0}, false},  // no room to roll back: no dodge either
+        {Flag::Dodge2, {{1, 2002}}, {1, 0}, true},
+        {Flag::SwitchImpalePos, {{1, 2002}, {4, 2002}}, {2, 0}, false},
+        {Flag::SwitchRowPos, {{1, 2002}, {0, 2002}}, {1, -1}, false},
+        {Flag::Drag, {{1, 2002}, {2, 2002}}, {1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.flag));
+        auto field = Start(50, {{1, 2000}}, c.defenders);
+        ActorPtr receiver = field->defenders[0];
+        field->DoAttackInfo(Attack(field->attackers[0], {{receiver, {Action(0, {c.flag})}}}), false);
+        EXPECT_EQ(receiver->Coord, c.receiverTo);
+        EXPECT_EQ(field->GetActorByCoord(c.receiverTo), receiver);
+        EXPECT_EQ(receiver->GetBuff(16) != nullptr, c.dodges);
+    }
+}
+
 TEST_F(ResolutionTest, PointThefts) {
     auto field = Start(50, {{1, 2000}}, {{0, 2002}, {1, 2002}, {2, 2002}});
     ActorPtr hero = field->attackers[0], a = field->defenders[0], b = field->defenders[1], c = field->defenders[2];
@@ -244,6 +272,21 @@ TEST_F(ResolutionTest, ForcedAttacksAndCommandsQueueForTheirActors) {
     ASSERT_EQ(ops.size(), 1u);
     const std::string aimed = ops[0]->targetOverride.targetGuid;
     EXPECT_TRUE(aimed == field->defenders[0]->guid || aimed == field->defenders[2]->guid);
+}
+
+TEST_F(ResolutionTest, DisperseClearsTheShownBuffsAndTriggerChargePlaysTheChargeCard) {
+    auto field = Start(50, {{1, 2000}}, {{1, 2002}});
+    ActorPtr target = field->defenders[0];
+    target->AddBuff(Base::Utils::GetBuff(30, 2, nullptr));
+    target->AddBuff(Base::Utils::GetBuff(7, 2, nullptr));
+    std::vector<OpPtr> ops;
+    field->operationEvent.Add([&](OpPtr op) { ops.push_back(op); });
+    field->DoAttackInfo(Attack(field->attackers[0], {{target, {Action(0, {Flag::Disperse, Flag::TriggerCharge})}}}),
+                        false);
+    EXPECT_TRUE(target->GetAllShowBuffs().empty());
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0]->actor, target);
+    EXPECT_EQ(ops[0]->cardIndex, Base::BattleActorSpecicalCard::enter);
 }
 
 TEST_F(ResolutionTest, AllSkillCDEndFreesEveryCardButTwo) {
