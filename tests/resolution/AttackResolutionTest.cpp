@@ -324,9 +324,12 @@ TEST_F(ResolutionTest, TheShipGetsCardsFromItsDeckOrFromEveryStrategyCard) {
     EXPECT_EQ(field->strategyCardLst[0]->id, 104);
     EXPECT_EQ(field->strategyCardLst[0]->bindingActorGuid, field->attacker->shipActor->guid);
     EXPECT_TRUE(field->strategyCardDeck.empty());
-    // No strategy rows in these tables: nothing to draw.
+    // Drawn from every strategy row, the hand's own included.
     land(Flag::ShipDrawCard);
-    EXPECT_EQ(field->strategyCardLst.size(), 1u);
+    land(Flag::ShipDrawCard);
+    ASSERT_EQ(field->strategyCardLst.size(), 3u);
+    EXPECT_EQ(field->strategyCardLst[1]->id, 130);
+    EXPECT_EQ(field->strategyCardLst[2]->id, 130);
     // One more deployable role from the chess roles.
     const auto before = field->reinforceRoleLst.size();
     land(Flag::RequestReinforce);

@@ -64,11 +64,14 @@ inline const char* kResolutionPools = R"({"data":[
   {"ID":2,"Name":"骑士池","enemyLst":[{"configId":2002,"rate":1}]}
 ]})";
 
-// The actor tests' cards plus 1, the card a forced or confused actor plays.
+// The actor tests' cards plus 1, the card a forced or confused actor plays, and 130 the one
+// strategy card.
 inline std::string ResolutionCards() {
     std::string cards = kActorCards;
     const std::string forced =
-        R"({"ID":1,"Name":"强制攻击","rare":0,"skillScenarioGroupLst":[{"scenarioInfos":[{"skillId":100}]}]},)";
+        R"({"ID":1,"Name":"强制攻击","rare":0,"skillScenarioGroupLst":[{"scenarioInfos":[{"skillId":100}]}]},)"
+        R"({"ID":130,"Name":"补给","strategyFlag":true,"rare":0,)"
+        R"("skillScenarioGroupLst":[{"scenarioInfos":[{"skillId":101}]}]},)";
     cards.insert(cards.find('[') + 1, forced);
     return cards;
 }
