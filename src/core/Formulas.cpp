@@ -151,4 +151,16 @@ int32_t Formulas::CalcConfigCostCoin(const Config::CreatureConfig&, int32_t miss
     return CalcCost(missionLevel, 0, 0, 1, 100);
 }
 
+int32_t Formulas::CalcBattleActorToCoin(int32_t attack, int32_t defense, int32_t range, int32_t maxHp,
+                                        int32_t missionLevel) {
+    int32_t a = attack - (2 * missionLevel + 25);
+    int32_t d = std::max(3 * missionLevel - defense + 100, 1);
+    return (a > 0 ? a / 5 : 1) * (range - 1 + maxHp / d) + 5 * (range - 1);
+}
+
+int32_t Formulas::CalcCreatureCostGold(float speed, int32_t attack, int32_t rarity, int32_t level, int32_t physique) {
+    float worth = static_cast<float>(5 * attack + 50 * rarity * rarity * level + 30 * physique);
+    return static_cast<int32_t>(speed / 100.0f * worth);
+}
+
 }  // namespace Varnok::Base

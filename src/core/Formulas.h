@@ -3,7 +3,8 @@
 // arithmetic truncates toward zero.
 //
 // Rules that start from a unit pass its numbers (rank, level, whether it is hired) to the
-// overloads here.
+// overloads here; the forms over units, records, pieces and battle actors live in
+// battle/UnitFormulas.h.
 #pragma once
 
 #include <array>
@@ -75,6 +76,11 @@ public:
     static int32_t CalcCost(int32_t missionLevel, int32_t attack, int32_t defense, int32_t range, int32_t speed);
     // The coin cost of deploying a unit of the row; the row and unit level do not change it.
     static int32_t CalcConfigCostCoin(const Config::CreatureConfig& row, int32_t missionLevel, int32_t unitLevel);
+    // The coin worth of a fighter with those current numbers on a mission of that level.
+    static int32_t CalcBattleActorToCoin(int32_t attack, int32_t defense, int32_t range, int32_t maxHp,
+                                         int32_t missionLevel);
+    // The gold a unit costs, in single precision, truncated.
+    static int32_t CalcCreatureCostGold(float speed, int32_t attack, int32_t rarity, int32_t level, int32_t physique);
 };
 
 }  // namespace Varnok::Base

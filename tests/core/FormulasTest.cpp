@@ -138,4 +138,17 @@ TEST(FormulasTest, BattleCoinCosts) {
     EXPECT_EQ(Formulas::CalcConfigCostCoin(row, -14, 1), 3);
 }
 
+TEST(FormulasTest, BattleActorCoinAndCreatureGold) {
+    // a = 60 - 35 = 25 pays 5 per step; d = 95 turns 500 health into 5.
+    EXPECT_EQ(Formulas::CalcBattleActorToCoin(60, 20, 2, 500, 5), 35);
+    // A weak attack still pays 1 per step.
+    EXPECT_EQ(Formulas::CalcBattleActorToCoin(30, 20, 2, 500, 5), 11);
+    // A defense above the mission's reach divides by 1, not by zero or a negative.
+    EXPECT_EQ(Formulas::CalcBattleActorToCoin(60, 200, 1, 40, 5), 200);
+
+    EXPECT_EQ(Formulas::CalcCreatureCostGold(100.0f, 10, 0, 3, 1), 80);
+    EXPECT_EQ(Formulas::CalcCreatureCostGold(50.0f, 10, 3, 2, 0), 475);
+    EXPECT_EQ(Formulas::CalcCreatureCostGold(0.0f, 10, 3, 2, 7), 0);
+}
+
 }  // namespace
