@@ -17,12 +17,6 @@ namespace Varnok::Base {
 
 namespace {
 
-ISkillField& SkillField() {
-    ISkillField* field = ISkillField::Current();
-    if (!field) throw std::logic_error("no battle that answers skills is running");
-    return *field;
-}
-
 // Trigger buffs take their owner and source skill from the effect that made them.
 const bool triggerReadersRegistered = [] {
     TriggerBuff::SetEffectReaders([](const BaseEffect& effect) { return effect.GetSelf(); },
@@ -46,26 +40,26 @@ std::vector<BattleAction::ActorPtr> BattleAction::GetActorRow(const ActorPtr& ta
 }
 
 std::vector<BattleAction::ActorPtr> BattleAction::GetSelfArea(const ActorPtr& actor) const {
-    return SkillField().GetSelfArea(actor);
+    return ISkillField::Running().GetSelfArea(actor);
 }
 
 std::vector<BattleAction::ActorPtr> BattleAction::GetSelfTeam(const ActorPtr& actor) const {
-    return SkillField().GetSelfTeam(actor);
+    return ISkillField::Running().GetSelfTeam(actor);
 }
 
 std::vector<BattleAction::ActorPtr> BattleAction::GetEnemyTeam(const ActorPtr& actor) const {
-    return SkillField().GetEnemyTeam(actor);
+    return ISkillField::Running().GetEnemyTeam(actor);
 }
 
 std::vector<BattleAction::ActorPtr> BattleAction::GetCross(const ActorPtr& actor) const {
-    return SkillField().GetActorCross(actor, true);
+    return ISkillField::Running().GetActorCross(actor, true);
 }
 
 std::vector<BattleAction::ActorPtr> BattleAction::GetEnemyAround(Coordinate cell, int32_t range) const {
     std::vector<ActorPtr> out;
     const ActorPtr self = GetSelf();
     if (!self) return out;
-    for (const ActorPtr& actor : SkillField().GetEnemyTeam(self))
+    for (const ActorPtr& actor : ISkillField::Running().GetEnemyTeam(self))
         if (Utils::CalcDistance(actor->Coord, cell) <= range) out.push_back(actor);
     return out;
 }
@@ -261,7 +255,7 @@ void DamageAttackEffect::FixedBuffTypeSpAttr(CardEffectSimpleInfo& summary) cons
 bool SummonEffect::DoEffect() {
     summonDataLst = {};
     for (const Coordinate& cell : _targetPosLst) {
-        ActorPtr unit = SkillField().SummonActor(summonId, cell, SideOfCell(cell));
+        ActorPtr unit = ISkillField::Running().SummonActor(summonId, cell, SideOfCell(cell));
         summonDataLst.emplace_back(std::move(unit), cell);
     }
     return true;

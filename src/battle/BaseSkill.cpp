@@ -10,12 +10,6 @@ namespace Varnok::Base {
 
 namespace {
 
-ISkillField& SkillField() {
-    ISkillField* field = ISkillField::Current();
-    if (!field) throw std::logic_error("no battle that answers skills is running");
-    return *field;
-}
-
 // The battle's skills are the ones every actor makes.
 const bool registered = [] {
     Utils::SetActorSkillMaker(Utils::MakeBaseSkill);
@@ -63,12 +57,12 @@ bool BaseSkill::DoSkill(BattleAttackInfo& attackInfo) {
 
 std::vector<BaseSkill::ActorPtr> BaseSkill::ChooseTargets() {
     if (!targetSelectResult || targetSelectResult->isPos) return {};
-    return SkillField().ChooseTargets(targetSelectResult, targetData, GetSelf());
+    return ISkillField::Running().ChooseTargets(targetSelectResult, targetData, GetSelf());
 }
 
 std::vector<Coordinate> BaseSkill::GetTargetPosLst() {
     if (!targetSelectResult || !targetSelectResult->isPos) return {};
-    return SkillField().GetTargetPosLst(targetSelectResult, targetData, GetSelf());
+    return ISkillField::Running().GetTargetPosLst(targetSelectResult, targetData, GetSelf());
 }
 
 std::vector<BaseSkill::ActorPtr> BaseSkill::GetImpale(const ActorPtr& receiver) const {

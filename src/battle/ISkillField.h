@@ -4,6 +4,8 @@
 // beside IBattleField; skills reach it through Current(), as every rule reaches its battle.
 #pragma once
 
+#include <stdexcept>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +26,12 @@ public:
 
     // The current battle when it answers skills, else nullptr.
     static ISkillField* Current() { return dynamic_cast<ISkillField*>(IBattleFieldContext::Current()); }
+    // The running battle's skill side; throws when no battle that answers skills runs.
+    static ISkillField& Running() {
+        ISkillField* field = Current();
+        if (!field) throw std::logic_error("no battle that answers skills is running");
+        return *field;
+    }
 
     // The target group of a step: empty for no result or a cell result. May draw from the seeded
     // source (random sorting).
