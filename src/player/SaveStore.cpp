@@ -1,0 +1,187 @@
+#include "player/SaveStore.h"
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/DebugInfo.h"
+#include "core/Encryptor.h"
+#include "core/MainGame.h"
+#include "player/EquipData.h"
+#include "player/PlayerData.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/base/Paths.h"
+
+namespace Varnok::Base {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Utils::Encryptor& Cipher() {
+    MainGame::InitGame();
+    auto* cipher = MainGame::GetEncryptor();
+    if (!cipher) throw std::logic_error("the save cipher is not ready");
+    return *cipher;
+}
+
+// Replaces the file whole and keeps the file it replaces as `previous`. The target exists at every
+// moment: the new text is complete beside it, the old one is linked (or copied) to the backup, and
+// one rename puts the new one in place.
+// When the platform's writer keeps the previous file itself, this becomes a call to it.
+void WriteKeepingPrevious(const fs::path& target, const fs::path& previous, const std::string& data) {
+    fs::path fresh = target;
+    fresh += ".new";
+    Common::WriteFileAtomic(fresh, data);
+    std::error_code ec;
+    if (fs::exists(target, ec)) {
+        fs::path link = previous;
+        link += ".new";
+        fs::remove(link, ec);
+        fs::create_hard_link(target, link, ec);
+        if (ec) {
+            auto old = Common::ReadFileText(target);
+            if (!old) throw std::system_error(EIO, std::generic_category(), "cannot read " + target.string());
+            Common::WriteFileAtomic(link, *old);
+        }
+        fs::rename(link, previous);
+    }
+    if (SaveStore::beforeReplace) SaveStore::beforeReplace();
+    fs::rename(fresh, target);
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Moves a broken file aside under a name that no other file has; returns the new name.
+std::string SetAside(const fs::path& file) {
+    fs::path aside = file;
+    aside += ".broken-" + TimeStamp();
+    for (int i = 2; fs::exists(aside); ++i) {
+        aside = file;
+        aside += ".broken-" + TimeStamp() + "-" + std::to_string(i);
+    }
+    fs::rename(file, aside);
+    return aside.filename().string();
+}
+
+bool HasSave(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec) && fs::file_size(file, ec) > 0;
+}
+
+}  // namespace
+
+SaveStore::SaveStore() : SaveStore(Common::PersistentDataPath()) {}
+SaveStore::SaveStore(fs::path dataFolder) : folder_(std::move(dataFolder)) {}
+
+fs::path SaveStore::SavePath() const { return folder_ / "Data" / "SaveGame.txt"; }
+
+fs::path SaveStore::BackupPath() const {
+    fs::path p = SavePath();
+    p += ".bak";
+    return p;
+}
+
+bool SaveStore::Exists() const { return HasSave(SavePath()); }
+
+std::string SaveStore::SaveText(PlayerData& player) {
+    player.SaveDatas();
+    ByteData bytes(Cipher().EncodeStringIntoByte(Json::ToJson(player)));
+    return Json::ToJson(bytes);
+}
+
+void SaveStore::Write(PlayerData& player) const { WriteKeepingPrevious(SavePath(), BackupPath(), SaveText(player)); }
+
+std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {
+    Json::Node doc;
+    try {
+        ByteData bytes;
+        Json::FromJson(text, bytes);
+        doc = Json::ParseText(Cipher().DecodeByte(bytes.dataLst));
+    } catch (const std::exception&) {
+        throw std::invalid_argument("not a save (no enciphered player data in it)");
+    }
+    auto player = std::make_shared<PlayerData>();
+    bool known = doc.is_object();
+    if (known) {
+        known = false;
+        PlayerData::VisitFields(*player, [&](const char* name, const auto&) { known = known || doc.contains(name); });
+    }
+    if (!known) throw std::invalid_argument("not a save (the document is not a player data)");
+    try {
+        Json::Read(doc, *player);
+    } catch (const std::exception& e) {
+        throw std::invalid_argument(std::string("the player data does not read: ") + e.what());
+    }
+    auto previous = MainGame::playerData;
+    MainGame::playerData = player;
+    try {
+        player->LoadDatas();
+    } catch (const std::exception& e) {
+        MainGame::playerData = previous;
+        throw std::invalid_argument(std::string("the player data does not load: ") + e.what());
+    }
+    return player;
+}
+
+SaveLoadResult SaveStore::Read() const {
+    SaveLoadResult result;
+    if (!Exists()) {
+        result.message = "no saved game";
+        return result;
+    }
+    auto attempt = [&](const fs::path& file) -> bool {
+        auto text = Common::ReadFileText(file);
+        try {
+            if (!text) throw std::invalid_argument("cannot be read");
+            result.player = FromSaveText(*text);
+            result.skipped = result.player->SkippedOnLoad();
+            return true;
+        } catch (const std::exception& e) {
+            std::string aside = SetAside(file);
+            result.setAside.push_back(aside);
+            std::string line = file.filename().string() + " is broken (" + e.what() + "); kept as " + aside;
+            DebugInfo::Error(line);
+            result.message += (result.message.empty() ? "" : "; ") + line;
+            return false;
+        }
+    };
+    if (attempt(SavePath())) {
+        result.outcome = SaveLoadResult::Outcome::Loaded;
+        result.message = "loaded the saved game";
+    } else if (HasSave(BackupPath()) && attempt(BackupPath())) {
+        result.outcome = SaveLoadResult::Outcome::LoadedBackup;
+        result.message += "; loaded the backup instead";
+    } else {
+        result.outcome = SaveLoadResult::Outcome::Broken;
+    }
+    if (!result.skipped.empty())
+        result.message += "; left out " + std::to_string(result.skipped.size()) + " saved entries whose rows are gone";
+    return result;
+}
+
+std::shared_ptr<PlayerData> StartNewGame() {
+    MainGame::InitGame();
+    auto previous = MainGame::playerData;
+    auto player = std::make_shared<PlayerData>();
+    MainGame::playerData = player;
+    try {
+        player->NewPlayerData();
+        player->FixShipData();
+    } catch (...) {
+        MainGame::playerData = previous;
+        throw;
+    }
+    return player;
+}
+
+}  // namespace Varnok::Base
