@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/PlayerCommand.h"
 #include "config/ConfigRegistry.h"
 #include "core/MainGame.h"
 #include "platform/base/Paths.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
+    // Plain --headless makes or loads the game and prints its summary.
+    if (options.headless && !options.autoplay) return Varnok::App::RunPlayerCommand();
     try {
         return Status();
     } catch (const std::exception& e) {

@@ -57,7 +57,10 @@ void PlayerData::InitPlayerData() {
     AssistantId = NewAssistantId;
     CurrentGameDate = GameDate(1, 1, 1, 1);
     warehouse = std::make_shared<Warehouse>();
-    if (!scoreWarehouse) scoreWarehouse = std::make_shared<Warehouse>();
+    if (!scoreWarehouse)
+        scoreWarehouse = std::make_shared<Warehouse>();
+    else
+        scoreWarehouse->SaveItems();  // the load step below rebuilds the kept store from its saved list
     shipData = std::make_shared<ShipData>(3, 5);
     ResetCampBuilding();
     ResetShipBuilding();

@@ -84,6 +84,9 @@ void PlayerData::AddEmbattleConfig(int32_t pos, const Adventurer& ad) {
 
 bool PlayerData::AddCityRole(const RoleDataPtr& selectedRole, bool forceFlag) {
     selectedRole->isCitySoldier = true;
+    // A role entering the barracks now is already in the current form; left unmarked, the next load
+    // would take it for an old record and reset its profession level to its break count.
+    selectedRole->isFixed = true;
     if (!forceFlag && IsCityRoleFull()) {
         AddTavernRole(selectedRole);
         return false;
