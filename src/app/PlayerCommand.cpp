@@ -7,7 +7,6 @@
 #include "battle/Adventurer.h"
 #include "core/MainGame.h"
 #include "player/PlayerData.h"
-#include "player/PlayerServices.h"
 #include "player/SaveStore.h"
 
 namespace Varnok::App {
@@ -42,8 +41,6 @@ void PrintSummary(const PlayerData& p) {
 int RunPlayerCommand() {
     using Base::SaveLoadResult;
     try {
-        Base::MainGame::InitGame();
-        Base::RegisterPlayerServices();
         Base::SaveStore store;
         auto result = store.Read();
         std::shared_ptr<PlayerData> player;

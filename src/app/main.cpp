@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/PlayerCommand.h"
+#include "app/Services.h"
 #include "config/ConfigRegistry.h"
 #include "core/MainGame.h"
 #include "platform/base/Paths.h"
@@ -79,9 +80,10 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
-    // Plain --headless makes or loads the game and prints its summary.
-    if (options.headless && !options.autoplay) return Varnok::App::RunPlayerCommand();
     try {
+        Varnok::App::RegisterServices();
+        // Plain --headless makes or loads the game and prints its summary.
+        if (options.headless && !options.autoplay) return Varnok::App::RunPlayerCommand();
         return Status();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnok: %s\n", e.what());

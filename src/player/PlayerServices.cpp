@@ -8,7 +8,6 @@
 #include "config/TaskConfig.h"
 #include "core/MainGame.h"
 #include "player/PlayerData.h"
-#include "world/TaskManager.h"
 
 namespace Varnok::Base {
 
@@ -109,10 +108,11 @@ void PlayerBattleServices::CompleteWarzone(int32_t warzoneId) {
     if (auto* p = Player()) p->CompleteWarzone(warzoneId);
 }
 
+TaskList* CurrentTaskList() { return Player() ? &Player()->taskList : nullptr; }
+
 void RegisterPlayerServices() {
     RegisterUnitPlayerServices(std::make_shared<PlayerUnitServices>());
     RegisterBattlePlayerServices(std::make_shared<PlayerBattleServices>());
-    TaskManager::Instance().SetTaskListSource([]() -> TaskList* { return Player() ? &Player()->taskList : nullptr; });
     Config::ItemConfig::cityAttrSource = [](ECityAttr attr) {
         return Player() ? Player()->GetCityAttr(attr) : std::numeric_limits<int32_t>::max();
     };
@@ -121,7 +121,6 @@ void RegisterPlayerServices() {
 void UnregisterPlayerServices() {
     RegisterUnitPlayerServices(nullptr);
     RegisterBattlePlayerServices(nullptr);
-    TaskManager::Instance().SetTaskListSource(nullptr);
     Config::ItemConfig::cityAttrSource = nullptr;
 }
 

@@ -14,6 +14,7 @@
 
 #include "battle/BattlePlayerServices.h"
 #include "battle/UnitPlayerServices.h"
+#include "player/Task.h"
 
 namespace Varnok::Config {
 struct LeaderConfig;
@@ -55,8 +56,11 @@ public:
     void CompleteWarzone(int32_t warzoneId) override;
 };
 
-// Registers the services above, the task list source and the item caps' city attributes.
+// Registers the services above and the item caps' city attributes. The task manager sits above the
+// player data; start-up hands it CurrentTaskList as its task list source.
 void RegisterPlayerServices();
+// The current player's task list, or none.
+TaskList* CurrentTaskList();
 // Puts every seam back to its do-nothing default.
 void UnregisterPlayerServices();
 
