@@ -1,6 +1,7 @@
 #include "player/PlayerRecords.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "battle/Adventurer.h"
@@ -8,6 +9,7 @@
 #include "config/LeaderConfig.h"
 #include "core/MsgManager.h"
 #include "core/NameManager.h"
+#include "core/Random.h"
 
 namespace Varnok::Base {
 
@@ -105,6 +107,38 @@ bool ChessData::UpdateRoleData(const Adventurer& unit) {
                 return true;
             }
     return false;
+}
+
+namespace {
+int32_t DecimalOrZero(const std::string& text) {
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+}  // namespace
+
+ServerHelpUserData::ServerHelpUserData(std::shared_ptr<ServerHelpData> offer, const std::string& timeStr,
+                                       const std::string& invitedCountStr)
+    : data(offer ? std::move(offer) : std::make_shared<ServerHelpData>()),
+      time(DecimalOrZero(timeStr)),
+      invitedCount(DecimalOrZero(invitedCountStr)) {}
+
+void ServerHelpUserData::GenerateRandomUser() {
+    if (data->newRoleLst.empty()) {
+        auto entry = std::make_shared<ServerHelpRoleData>();
+        entry->desc = data->descStr;
+        entry->roleData = data->GetRole();
+        data->newRoleLst = {entry};
+    }
+    choosedData = Utils::RandomTool::GetRandomListItemNoSync(data->newRoleLst);
+}
+
+void ServerHelpUserData::ManualChoose(const Adventurer& ad) {
+    for (const auto& e : data->newRoleLst)
+        if (e && e->roleData && e->roleData->guid == ad.guid) {
+            choosedData = e;
+            return;
+        }
 }
 
 }  // namespace Varnok::Base

@@ -319,4 +319,44 @@ struct MailData {
 };
 using MailPtr = std::shared_ptr<MailData>;
 
+// Heroes lent between players through the web service.
+struct ServerHelpRoleData {
+    RoleDataPtr roleData;
+    std::string desc;
+
+    VARNOK_REFLECT(ServerHelpRoleData, Varnok::Reflect::NoBase, roleData, desc)
+};
+using ServerHelpRolePtr = std::shared_ptr<ServerHelpRoleData>;
+
+struct ServerHelpData {
+    std::string userId;
+    std::string userName;
+    std::vector<RoleDataPtr> roleLst;  // the older form of an offer
+    std::string descStr;               // the older form's words
+    std::vector<ServerHelpRolePtr> newRoleLst;
+
+    // The first role of the older form, or none.
+    RoleDataPtr GetRole() const { return roleLst.empty() ? nullptr : roleLst.front(); }
+
+    VARNOK_REFLECT(ServerHelpData, Varnok::Reflect::NoBase, userId, userName, roleLst, descStr, newRoleLst)
+};
+
+struct ServerHelpUserData {
+    std::shared_ptr<ServerHelpData> data = std::make_shared<ServerHelpData>();
+    int32_t time = 0;
+    int32_t invitedCount = 0;
+    ServerHelpRolePtr choosedData;
+
+    ServerHelpUserData() = default;
+    // The texts are decimal numbers; one that is not gives 0.
+    ServerHelpUserData(std::shared_ptr<ServerHelpData> offer, const std::string& timeStr,
+                       const std::string& invitedCountStr);
+    // An offer in the older form becomes one entry; then one entry is chosen at random.
+    void GenerateRandomUser();
+    // The offered entry of that unit, when there is one.
+    void ManualChoose(const Adventurer& ad);
+
+    VARNOK_REFLECT(ServerHelpUserData, Varnok::Reflect::NoBase, data, time, invitedCount, choosedData)
+};
+
 }  // namespace Varnok::Base

@@ -91,3 +91,33 @@ TEST_F(TemplateTest, AccountMailAndCodes) {
 
 }  // namespace
 }  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+class ServerHelpTest : public PlayerTest {};
+
+TEST_F(ServerHelpTest, OffersAreChosenAtRandomOrByHand) {
+    auto empty = std::make_shared<Base::ServerHelpData>();
+    Base::ServerHelpUserData lender(empty, "abc", "12");
+    EXPECT_EQ(lender.time, 0);
+    EXPECT_EQ(lender.invitedCount, 12);
+    lender.GenerateRandomUser();
+    ASSERT_TRUE(lender.choosedData);
+    EXPECT_FALSE(lender.choosedData->roleData);
+
+    auto offer = std::make_shared<Base::ServerHelpData>();
+    for (auto& r : P().cityRoleLst) {
+        auto e = std::make_shared<Base::ServerHelpRoleData>();
+        e->roleData = r;
+        offer->newRoleLst.push_back(e);
+    }
+    Base::ServerHelpUserData user(offer, "30", "1");
+    user.ManualChoose(*Base::Utils::GetAdventurerFromData(*P().cityRoleLst[2]));
+    EXPECT_EQ(user.choosedData->roleData, P().cityRoleLst[2]);
+    user.ManualChoose(*P().heroLst[0]);  // not offered: the choice stays
+    EXPECT_EQ(user.choosedData->roleData, P().cityRoleLst[2]);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
