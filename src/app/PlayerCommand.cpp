@@ -42,11 +42,12 @@ int RunPlayerCommand() {
     using Base::SaveLoadResult;
     try {
         Base::SaveStore store;
-        auto result = store.Read();
+        auto result = store.Open();
         std::shared_ptr<PlayerData> player;
         switch (result.outcome) {
             case SaveLoadResult::Outcome::NoSave:
-                player = Base::StartNewGame();
+                player = result.player;
+                player->FixShipData();
                 std::printf("new game (no save in %s)\n", store.SavePath().string().c_str());
                 break;
             case SaveLoadResult::Outcome::Loaded:

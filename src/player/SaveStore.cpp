@@ -169,6 +169,15 @@ SaveLoadResult SaveStore::Read() const {
     return result;
 }
 
+SaveLoadResult SaveStore::Open() const {
+    auto result = Read();
+    if (result.outcome == SaveLoadResult::Outcome::NoSave) {
+        result.player = StartNewGame();
+        result.message = "no saved game: a new game";
+    }
+    return result;
+}
+
 std::shared_ptr<PlayerData> StartNewGame() {
     MainGame::InitGame();
     auto previous = MainGame::playerData;

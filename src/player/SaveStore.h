@@ -49,6 +49,10 @@ public:
     static std::string SaveText(PlayerData& player);
     // Reads the save (or its backup) into a new player data, makes it current and runs LoadDatas.
     SaveLoadResult Read() const;
+    // Read, and a new game (made current) when nothing is saved: a missing save never leaves a
+    // constructed, unfilled player data behind. A broken save gives no player data: the caller
+    // tells the player before it starts anything new.
+    SaveLoadResult Open() const;
     // A player data read from a save's text, made current, LoadDatas run. Throws
     // std::invalid_argument when the text is not a save of a player data.
     static std::shared_ptr<PlayerData> FromSaveText(const std::string& text);

@@ -180,6 +180,11 @@ TEST_F(SaveTest, AMissingSaveIsNoSaveAndAWrittenOneKeepsItsPredecessor) {
     auto none = store.Read();
     EXPECT_EQ(none.outcome, Outcome::NoSave);
     EXPECT_FALSE(none.player);
+    auto fresh = store.Open();
+    ASSERT_TRUE(fresh.player);  // a new game, filled
+    EXPECT_EQ(Base::MainGame::playerData, fresh.player);
+    EXPECT_EQ(fresh.player->heroLst.size(), 1u);
+    EXPECT_EQ(fresh.player->cityRoleLst.size(), 4u);
 
     store.Write(P());
     EXPECT_FALSE(fs::exists(store.BackupPath()));
