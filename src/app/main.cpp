@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/ConfigRegistry.h"
-#include "core/MainGame.h"
+#include "world/MainGame.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION

@@ -11,7 +11,7 @@
 #include "battle/TriggerBuff.h"
 #include "config/BuffConfig.h"
 #include "config/SkillLevelUpConfig.h"
-#include "core/LuaCore.h"
+#include "battle/LuaCore.h"
 
 namespace Varnok::Base {
 

@@ -4,7 +4,7 @@
 
 #include "battle/BattleActor.h"
 #include "battle/BattlePlayerServices.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "config/BuildingConfig.h"
 #include "config/ConfigManager.h"
 #include "config/WeatherConfig.h"

@@ -15,10 +15,10 @@
 #include "battle/IBattleField.h"
 #include "battle/PlayerOperation.h"
 #include "core/Coordinate.h"
-#include "player/CommonReward.h"
-#include "player/SerializableRoleData.h"
+#include "units/CommonReward.h"
+#include "units/SerializableRoleData.h"
 #include "platform/base/Reflect.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 struct BuildingConfig;

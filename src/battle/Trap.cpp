@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "config/ConfigManager.h"
 #include "core/DebugInfo.h"
 

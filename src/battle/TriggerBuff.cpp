@@ -6,7 +6,7 @@
 
 #include "battle/Card.h"
 #include "battle/CardScenario.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/IBattleField.h"
 #include "battle/PlayerOperation.h"
 #include "battle/TriggerBuffManager.h"

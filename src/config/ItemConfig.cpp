@@ -4,7 +4,7 @@
 
 #include "config/ConfigLoader.h"
 #include "core/Random.h"
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 
 namespace Varnok::Config {
 

@@ -10,7 +10,7 @@
 #include "config/BaseConfig.h"
 #include "config/ConfigTable.h"
 #include "core/Singleton.h"
-#include "player/ItemEnums.h"
+#include "defs/ItemEnums.h"
 
 namespace Varnok::Base {
 class Item;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/ConfigLoader.h"
 #include "config/ProfessionConfig.h"
 #include "core/Random.h"

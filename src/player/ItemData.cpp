@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/ItemConfig.h"
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 
 namespace Varnok::Base {
 

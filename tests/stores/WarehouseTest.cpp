@@ -9,7 +9,7 @@
 #include "config/ConfigManager.h"
 #include "config/ItemConfig.h"
 #include "config/RewardPoolConfig.h"
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 #include "player/ItemData.h"
 #include "player/Warehouse.h"
 #include "platform/base/Json.h"

@@ -1,4 +1,4 @@
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 
 #include "config/ItemConfig.h"
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleEnums.h"
-#include "battle/UnitEnums.h"
-#include "battle/UnitRecords.h"
-#include "core/InstanceObject.h"
-#include "player/EquipData.h"
-#include "player/ItemEnums.h"
+#include "defs/BattleEnums.h"
+#include "defs/UnitEnums.h"
+#include "units/UnitRecords.h"
+#include "config/InstanceObject.h"
+#include "units/EquipData.h"
+#include "defs/ItemEnums.h"
 
 namespace Varnok::Config {
 struct CreatureConfig;

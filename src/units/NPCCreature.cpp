@@ -1,4 +1,4 @@
-#include "battle/NPCCreature.h"
+#include "units/NPCCreature.h"
 
 #include "config/NPCConfig.h"
 #include "config/ProfessionConfig.h"

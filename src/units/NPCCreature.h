@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 
 namespace Varnok::Config {
 struct NPCConfig;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitRecords.h"
+#include "units/UnitRecords.h"
 
 namespace Varnok::Base {
 

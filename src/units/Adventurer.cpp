@@ -1,10 +1,10 @@
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/UnitGeneration.h"
-#include "battle/UnitPlayerServices.h"
+#include "units/UnitGeneration.h"
+#include "units/UnitPlayerServices.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
 #include "config/EquipConfig.h"
@@ -14,8 +14,8 @@
 #include "core/Guid.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
-#include "player/EquipData.h"
-#include "player/SerializableRoleData.h"
+#include "units/EquipData.h"
+#include "units/SerializableRoleData.h"
 
 namespace Varnok::Base {
 

@@ -1,19 +1,19 @@
-#include "player/RewardDrop.h"
+#include "units/RewardDrop.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/CardConfig.h"
 #include "config/CommonRewardConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/RewardPoolConfig.h"
 #include "core/Random.h"
-#include "player/CommonReward.h"
-#include "player/EquipData.h"
-#include "player/SerializableRoleData.h"
+#include "units/CommonReward.h"
+#include "units/EquipData.h"
+#include "units/SerializableRoleData.h"
 
 namespace Varnok::Base::Utils {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitRecords.h"
+#include "units/UnitRecords.h"
 #include "config/BaseConfig.h"
 #include "platform/base/Reflect.h"
 

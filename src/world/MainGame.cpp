@@ -1,4 +1,4 @@
-#include "core/MainGame.h"
+#include "world/MainGame.h"
 
 #include "config/GameConfigManager.h"
 #include "core/DebugInfo.h"

@@ -1,10 +1,10 @@
-#include "battle/Monster.h"
+#include "units/Monster.h"
 
 #include <algorithm>
 
 #include "config/MonsterConfig.h"
 #include "core/Random.h"
-#include "player/RewardDrop.h"
+#include "units/RewardDrop.h"
 
 namespace Varnok::Base {
 

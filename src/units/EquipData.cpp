@@ -1,16 +1,16 @@
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "config/EquipConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/WeaponCardPoolConfig.h"
 #include "core/DebugInfo.h"
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 #include "core/Guid.h"
 #include "core/Random.h"
 

@@ -1,4 +1,4 @@
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 
 #include "config/ConstConfig.h"
 #include "platform/base/Settings.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "config/CreatureConfig.h"
 
 namespace Varnok::Config {

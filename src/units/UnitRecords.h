@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "player/ItemEnums.h"
+#include "defs/ItemEnums.h"
 #include "platform/base/Reflect.h"
 
 namespace Varnok::Config {

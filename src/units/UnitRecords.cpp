@@ -1,9 +1,9 @@
-#include "battle/UnitRecords.h"
+#include "units/UnitRecords.h"
 
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "config/AdventureSkillConfig.h"
 #include "config/ConfigManager.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 
 namespace Varnok::Base {
 

@@ -1,4 +1,4 @@
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 
 namespace Varnok::Base::Utils {
 

@@ -1,10 +1,10 @@
-#include "battle/Creature.h"
+#include "units/Creature.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "battle/UnitGeneration.h"
-#include "battle/UnitPlayerServices.h"
+#include "units/UnitGeneration.h"
+#include "units/UnitPlayerServices.h"
 #include "config/AdventureSkillConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
@@ -13,10 +13,10 @@
 #include "config/HeroTalentUnlockConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/RoleLevelUpConfig.h"
-#include "core/Formulas.h"
-#include "core/GameConsts.h"
+#include "config/Formulas.h"
+#include "config/GameConsts.h"
 #include "core/MsgManager.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 
 namespace Varnok::Base {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleEnums.h"
-#include "battle/UnitEnums.h"
-#include "player/ItemEnums.h"
+#include "defs/BattleEnums.h"
+#include "defs/UnitEnums.h"
+#include "defs/ItemEnums.h"
 #include "platform/base/Reflect.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 struct EquipConfig;

@@ -1,4 +1,4 @@
-#include "core/LuaCore.h"
+#include "battle/LuaCore.h"
 
 #include <lua.hpp>
 

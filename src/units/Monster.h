@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/Creature.h"
+#include "units/Creature.h"
 
 namespace Varnok::Config {
 struct MonsterConfig;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/InstanceObject.h"
+#include "config/InstanceObject.h"
 
 namespace Varnok::Config {
 struct ItemConfig;

@@ -1,13 +1,13 @@
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "battle/Adventurer.h"
-#include "battle/Monster.h"
-#include "battle/NPCCreature.h"
-#include "battle/UnitPlayerServices.h"
+#include "units/Adventurer.h"
+#include "units/Monster.h"
+#include "units/NPCCreature.h"
+#include "units/UnitPlayerServices.h"
 #include "config/ConfigManager.h"
 #include "config/EquipConfig.h"
 #include "config/MonsterConfig.h"
@@ -15,12 +15,12 @@
 #include "config/ProfessionConfig.h"
 #include "config/TalentSkillPoolConfig.h"
 #include "config/WeaponCardPoolConfig.h"
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 #include "core/NameManager.h"
 #include "core/Random.h"
-#include "player/CommonReward.h"
-#include "player/EquipData.h"
-#include "player/RewardDrop.h"
+#include "units/CommonReward.h"
+#include "units/EquipData.h"
+#include "units/RewardDrop.h"
 
 namespace Varnok::Base::Utils {
 

@@ -1,16 +1,16 @@
-#include "player/CommonReward.h"
+#include "units/CommonReward.h"
 
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/CardConfig.h"
 #include "config/EquipConfig.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
 #include "platform/base/Format.h"
-#include "player/EquipData.h"
-#include "player/RewardDrop.h"
-#include "player/SerializableRoleData.h"
+#include "units/EquipData.h"
+#include "units/RewardDrop.h"
+#include "units/SerializableRoleData.h"
 
 namespace Varnok::Base {
 

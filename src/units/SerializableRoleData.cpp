@@ -1,11 +1,11 @@
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 
 #include <algorithm>
 
-#include "battle/Adventurer.h"
-#include "battle/NPCCreature.h"
+#include "units/Adventurer.h"
+#include "units/NPCCreature.h"
 #include "config/NPCConfig.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 
 namespace Varnok::Base {
 

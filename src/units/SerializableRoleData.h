@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitEnums.h"
-#include "battle/UnitRecords.h"
+#include "defs/UnitEnums.h"
+#include "units/UnitRecords.h"
 #include "platform/base/Reflect.h"
 
 namespace Varnok::Base {

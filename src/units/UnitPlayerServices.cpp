@@ -1,4 +1,4 @@
-#include "battle/UnitPlayerServices.h"
+#include "units/UnitPlayerServices.h"
 
 namespace Varnok::Base {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/UnitRecords.h"
-#include "player/ItemEnums.h"
+#include "units/UnitRecords.h"
+#include "defs/ItemEnums.h"
 
 namespace Varnok::Config {
 struct MapNPCConfig;

@@ -1,4 +1,4 @@
-#include "core/Formulas.h"
+#include "config/Formulas.h"
 
 #include <algorithm>
 #include <cmath>
