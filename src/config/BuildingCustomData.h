@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "defs/BuffData.h"
 #include "defs/UnitEnums.h"
-#include "units/UnitRecords.h"
 #include "platform/base/Reflect.h"
 
 namespace Varnok::Config {

@@ -4,7 +4,6 @@
 
 #include "config/ConfigLoader.h"
 #include "core/Random.h"
-#include "units/BaseItem.h"
 
 namespace Varnok::Config {
 
@@ -98,11 +97,6 @@ std::vector<int32_t> ItemConfigManager::GetRandomItemsByClass(Base::ItemClass it
     for (int32_t i : RandomTool::GetRandomIndexNoSync(static_cast<int32_t>(ids.size()), count))
         picked.push_back(ids[static_cast<std::size_t>(i)]);
     return picked;
-}
-
-std::shared_ptr<Base::Item> ItemConfigManager::GenerateItem(int32_t itemID) {
-    const ItemConfig* row = GetConfig(itemID);
-    return row ? std::make_shared<Base::Item>(row) : nullptr;
 }
 
 }  // namespace Varnok::Config

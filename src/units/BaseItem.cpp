@@ -14,4 +14,9 @@ int32_t Item::GetItemType() const { return static_cast<int32_t>(GetConfig()->Typ
 
 int32_t Item::GetItemValue() const { return GetConfig()->Value; }
 
+std::shared_ptr<Item> Utils::GenerateItem(int32_t itemID) {
+    const Config::ItemConfig* row = Config::ItemConfigManager::GetConfig(itemID);
+    return row ? std::make_shared<Item>(row) : nullptr;
+}
+
 }  // namespace Varnok::Base

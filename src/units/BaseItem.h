@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "config/InstanceObject.h"
@@ -33,5 +34,12 @@ public:
     int32_t GetItemType() const override;
     int32_t GetItemValue() const override;
 };
+
+namespace Utils {
+
+// A new item on the item row of that id; nothing when the id has no row.
+std::shared_ptr<Item> GenerateItem(int32_t itemID);
+
+}  // namespace Utils
 
 }  // namespace Varnok::Base

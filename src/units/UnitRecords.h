@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "defs/BuffData.h"
 #include "defs/ItemEnums.h"
 #include "platform/base/Reflect.h"
 
@@ -43,17 +44,6 @@ struct CreatureLevelUpLog {
 
     CreatureLevelUpLog() = default;
     explicit CreatureLevelUpLog(const Creature& creature);
-};
-
-// A buff the unit carries into its next battle.
-struct BuffData {
-    int32_t buffId = 0;
-    int32_t duration = 0;  // as the buff rules count it
-
-    BuffData() = default;
-    BuffData(int32_t id, int32_t d) : buffId(id), duration(d) {}
-
-    VARNOK_REFLECT(BuffData, Varnok::Reflect::NoBase, buffId, duration)
 };
 
 // One training track of a unit: a RoleLevelUpConfig row and the steps taken on it.
