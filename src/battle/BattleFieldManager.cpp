@@ -62,7 +62,7 @@ std::shared_ptr<BattleActor> BattleFieldManager::SummonActor(int32_t professionI
 void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleField& field) {
     IsAttackerWin = loseTeam == EBattleTeamType::Defender;
     IBattlePlayerServices& player = BattlePlayerServices();
-    BuildingPtr building = settings ? settings->building : nullptr;
+    BattleBuildingPtr building = settings ? settings->building : nullptr;
     const bool win = IsAttackerWin && isPlayerTeam;
 
     player.SetStageLightCount(field.elementBalance);
