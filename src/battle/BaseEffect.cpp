@@ -17,13 +17,6 @@ namespace Varnok::Base {
 
 namespace {
 
-// Trigger buffs take their owner and source skill from the effect that made them.
-const bool triggerReadersRegistered = [] {
-    TriggerBuff::SetEffectReaders([](const BaseEffect& effect) { return effect.GetSelf(); },
-                                  [](const BaseEffect& effect) { return effect.skillId; });
-    return true;
-}();
-
 // The side of a cell: the attacker's cells have negative x.
 EBattleTeamType SideOfCell(Coordinate cell) {
     return cell.x < 0 ? EBattleTeamType::Attacker : EBattleTeamType::Defender;

@@ -3,18 +3,19 @@
 #include <limits>
 
 #include "config/ConfigLoader.h"
+#include "config/OwnTableInfo.h"
 #include "core/Random.h"
 
 namespace Varnok::Config {
 
 using Base::Utils::RandomTool;
 
-namespace {
+template <>
+TableInfo ShippedTable<ItemConfig>() {
+    return OwnTableInfo<ItemConfig>(&ItemConfigManager::id2ItemTable);
+}
 
-const bool itemTableRegistered =
-    RegisterTable({"ItemConfig", [] { return ItemConfigManager::Instance().id2ItemTable.size(); },
-                   [] { ItemConfigManager::DestroyInstanceForTests(); },
-                   [](const std::string& text) { return UnknownDocumentMembers<ItemConfig>(text); }});
+namespace {
 
 // Takes amount distinct ids one by one, each a uniform pick among those still left.
 std::vector<int32_t> DrawDistinct(std::vector<int32_t> ids, int32_t amount) {

@@ -1,9 +1,8 @@
-// Puts a document that a manager of its own loads (professions, monsters, NPCs) on the list of
-// shipped tables. Include only in the manager's source file, after ConfigLoader.h.
+// The shipped-table entry of a document that a manager of its own loads (professions, monsters,
+// NPCs, equipment, items, tasks). Include only in the manager's source file, after ConfigLoader.h.
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "config/ConfigLoader.h"
 #include "config/ConfigRegistry.h"
@@ -11,13 +10,13 @@
 namespace Varnok::Config {
 
 template <class Row, class Manager, class Map>
-bool RegisterOwnTable(Map Manager::*map) {
+TableInfo OwnTableInfo(Map Manager::*map) {
     TableInfo info;
     info.name = Row::ReflectTypeName();
     info.load = [map] { return (Manager::Instance().*map).size(); };
     info.reset = [] { Manager::DestroyInstanceForTests(); };
     info.unknownMembers = [](const std::string& text) { return UnknownDocumentMembers<Row>(text); };
-    return RegisterTable(std::move(info));
+    return info;
 }
 
 }  // namespace Varnok::Config
