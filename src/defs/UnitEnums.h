@@ -72,6 +72,6 @@ enum class EMasterSkillType : int32_t {
     ChargeSkill = 2,
 };
 
-// The hero-talent slots (ETalentPoolType) are declared with the equipment kinds in player/ItemEnums.h.
+// The hero-talent slots (ETalentPoolType) are declared with the equipment kinds in defs/ItemEnums.h.
 
 }  // namespace Varnok::Base
