@@ -1,12 +1,11 @@
-// The varnok program: the command line, then start-up. Until the client exists it starts the model
-// root, loads every table that ships with the game and prints what it found.
+// The varnok program: the command line, then start-up. Until the client exists it runs the data
+// check (app/DataCheck.h).
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
-#include "config/ConfigRegistry.h"
-#include "core/MainGame.h"
+#include "app/DataCheck.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -27,30 +26,6 @@ void PrintUsage() {
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens");
-}
-
-int Status() {
-    using namespace Varnok;
-    std::printf("Varnok %s\n", VARNOK_VERSION);
-    std::printf("data folder: %s\n", Common::PersistentDataPath().c_str());
-    std::printf("assets:      %s\n", Common::AssetsPath().c_str());
-    Base::MainGame::InitGame();
-
-    int loaded = 0;
-    int failed = 0;
-    for (const auto& table : Config::RegisteredTables()) {
-        if (!Common::FindAsset("Config/" + table.name)) continue;
-        try {
-            std::size_t rows = table.load();
-            std::printf("  %-26s %6zu rows\n", table.name.c_str(), rows);
-            ++loaded;
-        } catch (const std::exception& e) {
-            std::printf("  %-26s failed: %s\n", table.name.c_str(), e.what());
-            ++failed;
-        }
-    }
-    std::printf("tables loaded: %d, failed: %d\n", loaded, failed);
-    return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -79,7 +54,10 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
     try {
-        return Status();
+        if (options.autoplay)
+            std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
+                      "(starts the model root, loads every shipped table and prints what it found).");
+        return Varnok::App::RunDataCheck(VARNOK_VERSION);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnok: %s\n", e.what());
         return 1;
