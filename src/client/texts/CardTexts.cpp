@@ -481,7 +481,10 @@ std::vector<GameTerm> GetCardConfigTerms(const CardConfig& cardConfig) {
 
 std::vector<GameTerm> GetSkillConfigTerms(const SkillConfig& skillConfig) {
     std::set<int32_t> visited;
-    return SkillTerms(skillConfig, visited);
+    // A buff the skill adds and a card it triggers adds too is listed once, as on a card.
+    std::vector<GameTerm> terms;
+    AddTerms(terms, SkillTerms(skillConfig, visited));
+    return terms;
 }
 
 void AddTerms(std::vector<GameTerm>& list, const GameTerm& term) {
