@@ -2,6 +2,7 @@
 
 #include "texts/TextsFixture.h"
 
+#include "battle/BaseSkill.h"
 #include "battle/BattleActor.h"
 #include "client/texts/GameHelperTexts.h"
 
@@ -186,6 +187,35 @@ TEST(Prefixes, SpecialCardsAndSourceSkills) {
     EXPECT_EQ(GameHelper::GetSpCardPrefix(-4, -1, false), "");
     EXPECT_EQ(GameHelper::GetSpCardPrefix(-4, 100, false), "斩");
     EXPECT_EQ(GameHelper::GetSpCardPrefix(0, 100, true), "被动");
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+// The battle's own skills make the actors' skills while it lives.
+struct BattleSkills {
+    BattleSkills() { Base::Utils::SetActorSkillMaker(Base::Utils::MakeBaseSkill); }
+    ~BattleSkills() { Base::Utils::SetActorSkillMaker(nullptr); }
+};
+
+TEST(CardPreview, TheFirstSkillOfASingleGroupCardWithTheCardsMagicOverride) {
+    TextTables tables;
+    BattleSkills skills;
+    auto actor = std::make_shared<Base::BattleActor>(Base::Coordinate{-1, 0}, TextTables::Swordsman(),
+                                                     Base::EBattleTeamType::Attacker);
+    auto target = std::make_shared<Base::BattleActor>(Base::Coordinate{1, 0}, TextTables::Swordsman(),
+                                                      Base::EBattleTeamType::Defender);
+    Config::CardConfig card = tables.Card(200);
+    const Base::CardEffectSimpleInfo plain = Client::GameHelper::GetCardEffectSimpleInfo(card, actor, target);
+    EXPECT_EQ(plain.damage, 12);
+    EXPECT_FALSE(plain.isMagic);
+    card.overrideIsMagic = Base::EMagicOverrideType::Magic;
+    EXPECT_TRUE(Client::GameHelper::GetCardEffectSimpleInfo(card, actor, target).isMagic);
+    // several groups give nothing
+    EXPECT_EQ(Client::GameHelper::GetCardEffectSimpleInfo(tables.Card(202), actor, target).damage, 0);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "battle/BattleInitInfo.h"
 #include "client/texts/GameHelperTexts.h"
 #include "client/texts/TextPlayerServices.h"
+#include "config/BuildingConfig.h"
 #include "config/HQBuildingConfig.h"
+#include "core/GameConsts.h"
 #include "player/EquipData.h"
 
 namespace Varnok::Testing {
@@ -113,8 +115,17 @@ TEST(EquipmentTexts, GroupsByLimitThenSockets) {
     EXPECT_EQ(GameHelper::GetEquipAttrStr(limited, nullptr), "[剑客]\r\n[剑客]攻击+1\r\n\n");
 }
 
+// A shop entry as the shops keep it.
+struct Goods {
+    int32_t goodsType = 1;
+    int32_t itemId = 0;
+    int32_t strategyId = 201;
+    std::shared_ptr<Base::EquipData> equipData;
+};
+
 TEST(EquipmentTexts, ShopEntriesAndLimits) {
     TextTables tables;
+    EXPECT_EQ(GameHelper::GetGoodStr(Goods{}), "1.使自身施加1层【X】。\n");
     Base::EquipData piece(9401, 1, 1);
     piece.baseAttrs = {Attr(EEquipAttrType::Ability, 0, 2)};
     EXPECT_EQ(GameHelper::GetGoodStr(2, 0, 0, &piece), "攻击+2\r\n\n\r\n练手用的木剑。");
@@ -182,6 +193,7 @@ TEST(OtherTexts, PlayerNamesHeroAndAdventureSkills) {
 }
 
 TEST(OtherTexts, CareersBuildingsAreasAndLockedIcons) {
+    TempDataDir data;
     Base::RoleCareer career{5, 3, 1, 1};
     career.loseTime = 2;
     EXPECT_EQ(GameHelper::GetCareerStr(career), "5战3胜2败1退");
@@ -201,6 +213,11 @@ TEST(OtherTexts, CareersBuildingsAreasAndLockedIcons) {
     building.owner = 10;
     EXPECT_EQ(GameHelper::GetBuildingInfo(building, 0), "有2个卫兵,1个囚犯,1个宝物");
 
+    building.id = Base::GameConsts::DeadEnd;
+    EXPECT_EQ(GameHelper::GetBuildingName(building), building.GetBuildingConfig()->Name);
+    LogCapture log;
+    building.id = 999999;
+    EXPECT_EQ(GameHelper::GetBuildingName(building), "[缺少建筑:999999]");
     EXPECT_EQ(GameHelper::GetAreaTypeName(3), "山岭");
     Config::MaterSkillData passive;
     passive.skillType = Base::EMasterSkillType::PassiveSkill;

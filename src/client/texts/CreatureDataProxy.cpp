@@ -44,6 +44,7 @@ bool CreatureDataProxy::HasCard(int32_t cardId) const {
 }
 
 bool CreatureDataProxy::IsStrikeCard(int32_t cardConfigId) const {
+    if (cardConfigId == 0) return false;  // 0 is a unit's "no strike card"
     if (actor) return actor->strikeCard && actor->strikeCard->id == cardConfigId;
     if (creature) return creature->StrikeCard() == cardConfigId;
     return false;

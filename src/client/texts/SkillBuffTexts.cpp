@@ -159,7 +159,6 @@ std::string GetBuffConfigDesc(const Config::BuffConfig& buff) {
         text += "【攻击效果】";
         CreatureDataProxy dummy(TextRows::DummyUnit());
         for (int32_t skillId : buff.attackSkillLst) {
-            dummy.skillLevel = 1;
             std::string dropped;
             text += GetAutoSkillDesc(skillId, dummy, dropped) + "\n";
         }

@@ -1,5 +1,6 @@
 // The small texts every description is built from.
 #include <cmath>
+#include <cstdint>
 
 #include "client/texts/GameHelperTexts.h"
 #include "platform/base/Format.h"
@@ -57,13 +58,13 @@ std::string GetAttrTypeStr(AbilityType type) {
 
 std::string GetElementStr(int32_t balance) {
     if (balance > 0) return Common::StrFormat("<color=yellow>[光{0}]</color>", balance);
-    if (balance < 0) return Common::StrFormat("<color=#871F78>[暗{0}]</color>", -balance);
+    if (balance < 0) return Common::StrFormat("<color=#871F78>[暗{0}]</color>", -static_cast<int64_t>(balance));
     return "平衡";
 }
 
 std::string GetSignStr(int32_t value) {
     if (value > 0) return "<color=yellow>光强度</color>+" + std::to_string(value);
-    if (value < 0) return "<color=#871F78>暗强度</color>+" + std::to_string(-value);
+    if (value < 0) return "<color=#871F78>暗强度</color>+" + std::to_string(-static_cast<int64_t>(value));
     return "无变化";
 }
 
