@@ -4,8 +4,10 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/DataCheck.h"
+#include "app/DescribeCommand.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -18,11 +20,14 @@ struct Options {
     std::string dataDir;
     bool headless = false;
     bool autoplay = false;
+    bool describe = false;
+    std::vector<std::string> describeArgs;  // after --describe
 };
 
 void PrintUsage() {
     std::puts(
         "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
+        "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens");
@@ -40,6 +45,10 @@ int main(int argc, char** argv) {
             options.headless = true;
         } else if (std::strcmp(a, "--autoplay") == 0) {
             options.autoplay = true;
+        } else if (std::strcmp(a, "--describe") == 0) {
+            options.describe = true;
+            options.describeArgs.assign(argv + i + 1, argv + argc);
+            break;
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -54,6 +63,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
     try {
+        if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         if (options.autoplay)
             std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
                       "(starts the model root, loads every shipped table and prints what it found).");
