@@ -93,6 +93,9 @@ int Run(const Options& options) {
     server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     server.set_payload_max_length(32u << 20);
     server.set_read_timeout(10, 0);
+    // A player sends a request now and then: a connection kept open would hold a serving thread
+    // idle while other players wait.
+    server.set_keep_alive_max_count(1);
     auto handler = [&core](const httplib::Request& req, httplib::Response& res) { Serve(core, req, res); };
     server.Get(".*", handler);
     server.Post(".*", handler);
