@@ -16,6 +16,14 @@ bool NickTaken(Database& db, const std::string& nick, int64_t exceptId) {
     return s.Bind(1, nick).Bind(2, exceptId).Step();
 }
 
+// Names are shown to other players: no line breaks or other control characters.
+std::string NickName(const CallForm& f) {
+    std::string nick = f.Text("nickName", Limits::NickName);
+    for (unsigned char c : nick)
+        if (c < 0x20 || c == 0x7F) throw Refusal{Code::BadField, "字段 nickName 含有控制字符"};
+    return nick;
+}
+
 std::string MachineCode(const CallForm& f) {
     std::string code = f.Text("machinecode", Limits::MachineCode);
     if (code.empty()) throw Refusal{Code::BadField, "字段 machinecode 为空"};
@@ -46,7 +54,7 @@ Data ServiceCore::Impl::MachineCodeLogin(const CallForm& f) {
 Data ServiceCore::Impl::NewLogin(const CallForm& f) {
     std::string uuid = f.Text("uuid", Limits::ShortText);
     int64_t id = f.Int("id", 0, INT32_MAX);
-    std::string nick = f.Text("nickName", Limits::NickName);
+    std::string nick = NickName(f);
     int64_t avatar = f.Int("avatar", -1, 1'000'000);
     std::string code = MachineCode(f);
 
@@ -90,7 +98,7 @@ Data ServiceCore::Impl::NewLogin(const CallForm& f) {
 }
 
 Data ServiceCore::Impl::CheckRepeatNickName(const CallForm& f) {
-    std::string nick = f.Text("nickName", Limits::NickName);
+    std::string nick = NickName(f);
     if (nick.empty()) throw Refusal{Code::BadField, "昵称为空"};
     if (NickTaken(db, nick, 0)) throw Refusal{Code::Conflict, "昵称已被使用"};
     return "";

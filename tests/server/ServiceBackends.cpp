@@ -168,9 +168,8 @@ RawReply Await(Client::INetTransport& transport, bool post, const std::string& u
 
 nlohmann::json CallService(ServiceBackend& backend, const std::string& path,
                            const std::vector<std::pair<std::string, std::string>>& contents, int watch) {
-    Client::NetFields fields;
-    for (const auto& [key, value] : contents) fields.emplace_back("contents[" + key + "]", value);
-    RawReply reply = backend.Send("POST", "api.php/" + path, fields, {{"watch", std::to_string(watch)}});
+    Client::NetFields pairs(contents.begin(), contents.end());
+    RawReply reply = backend.Send("POST", "api.php/" + path, Client::ServiceForm(pairs), Client::ServiceHeaders(watch));
     EXPECT_EQ(reply.status, 200) << path << " " << reply.error;
     auto envelope = nlohmann::json::parse(reply.body, nullptr, false);
     EXPECT_TRUE(envelope.is_object()) << path << ": " << reply.body;

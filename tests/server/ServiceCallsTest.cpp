@@ -107,6 +107,7 @@ TEST_P(ServiceCallsTest, MissingOrMalformedFieldsAreRefusedWithTheirName) {
          {{"uuid", "0"}, {"id", "0"}, {"nickName", std::string(65, 'a')}, {"avatar", "1"}, {"machinecode", "d"}},
          "nickName"},
         {"login/checkRepeatNickName", {{"nickName", "\xff\xfe"}}, "nickName"},
+        {"login/checkRepeatNickName", {{"nickName", "两\n行"}}, "nickName"},
         {"login/loginStatus", {{"uuid", "0"}, {"id", "1"}}, "loginstate"},
         {"login/getgametimesatis", {{"uuid", "0"}, {"id", "99999999999"}}, "id"},
         {"login/uploadcustomerinfo", {{"id", "1"}}, "savedata"},

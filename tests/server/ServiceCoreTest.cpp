@@ -29,8 +29,9 @@ protected:
         core_ = std::make_unique<Server::ServiceCore>(Server::ServiceCore::Options{dir_, [this] { return now_; }});
     }
     json Call(const std::string& path, const std::vector<std::pair<std::string, std::string>>& contents) {
+        Client::NetFields pairs(contents.begin(), contents.end());
         Server::Fields form;
-        for (const auto& [k, v] : contents) form["contents[" + k + "]"] = v;
+        for (auto& [name, value] : Client::ServiceForm(pairs)) form[name] = value;
         auto reply = core_->Handle(Server::ServiceRequest::For("POST", "api.php/" + path, form));
         EXPECT_EQ(reply.status, 200);
         return json::parse(reply.body);

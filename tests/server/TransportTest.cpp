@@ -147,10 +147,9 @@ TEST(LiveTransportTest, TheServerServesManyPlayersAtOnce) {
     int failures = 0;
     constexpr int kPlayers = 24;
     for (int i = 0; i < kPlayers; ++i) {
-        Client::NetFields form = {{"contents[uuid]", "0"}, {"contents[id]", "0"},
-                                  {"contents[nickName]", "玩家" + std::to_string(i)}, {"contents[avatar]", "1"},
-                                  {"contents[machinecode]", "device-" + std::to_string(i)}};
-        transport.PostForm(transport.ServiceUrl("api.php/login/newLogin"), form, {{"watch", "0"}},
+        auto form = Client::ServiceForm({{"uuid", "0"}, {"id", "0"}, {"nickName", "玩家" + std::to_string(i)},
+                                         {"avatar", "1"}, {"machinecode", "device-" + std::to_string(i)}});
+        transport.PostForm(transport.ServiceUrl("api.php/login/newLogin"), form, Client::ServiceHeaders(0),
                            [&](const NetResponse& r) {
                                auto e = Client::ParseEnvelope(r.body);
                                if (!r.ok || !e || !e->result) ++failures;

@@ -17,4 +17,13 @@ std::unique_ptr<INetTransport> MakeNetTransport() {
     return std::make_unique<LocalTransport>(Common::PersistentDataPath() / "Service");
 }
 
+NetFields ServiceForm(const NetFields& contents) {
+    NetFields form;
+    form.reserve(contents.size());
+    for (const auto& [key, value] : contents) form.emplace_back("contents[" + key + "]", value);
+    return form;
+}
+
+NetFields ServiceHeaders(int32_t watchAdsCount) { return {{"watch", std::to_string(watchAdsCount)}}; }
+
 }  // namespace Varnok::Client

@@ -61,4 +61,9 @@ public:
 // The transport the settings ask for ("net.mode", "net.baseUrl").
 std::unique_ptr<INetTransport> MakeNetTransport();
 
+// The web service's form: each key goes as "contents[" + key + "]", in the given order.
+NetFields ServiceForm(const NetFields& contents);
+// The one header every service request carries: the rewarded videos watched, as decimal text.
+NetFields ServiceHeaders(int32_t watchAdsCount);
+
 }  // namespace Varnok::Client
