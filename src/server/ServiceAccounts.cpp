@@ -106,8 +106,10 @@ Data ServiceCore::Impl::CheckRepeatNickName(const CallForm& f) {
 
 Data ServiceCore::Impl::LoginStatus(const CallForm& f) {
     std::string uuid = f.Text("uuid", Limits::ShortText);
-    int64_t id = f.Int("id", 1, INT32_MAX);
+    int64_t id = f.Int("id", 0, INT32_MAX);
     int64_t state = f.Int("loginstate", 0, 9);
+    // A new player saves before the account is made: nothing to note yet, and nothing wrong.
+    if (id == 0) return "";
     auto s = db.Prepare("SELECT last_status_ms FROM accounts WHERE id = ?1");
     if (!s.Bind(1, id).Step()) throw Refusal{Code::NotFound, "账号不存在"};
     int64_t now = Now();

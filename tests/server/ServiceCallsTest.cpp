@@ -219,6 +219,9 @@ TEST_P(ServiceCallsTest, TheRankingOrdersPlayersByTheVideosTheyWatched) {
     // Every save reports the online state, with the count in the header.
     Call("login/loginStatus", {{"uuid", "0"}, {"id", b}, {"loginstate", "1"}}, 7);
     Call("login/loginStatus", {{"uuid", "0"}, {"id", a}, {"loginstate", "1"}}, 1);  // never goes down
+    // Saves made before the account exists report id 0: accepted, nothing noted.
+    EXPECT_TRUE(Call("login/loginStatus", {{"uuid", "0"}, {"id", "0"}, {"loginstate", "1"}}, 9)["result"].get<bool>());
+    EXPECT_FALSE(Call("login/loginStatus", {{"uuid", "0"}, {"id", "4242"}, {"loginstate", "1"}})["result"].get<bool>());
     json rank = Call("index/contributionList/p/20", {});
     ASSERT_TRUE(rank["result"].get<bool>());
     const json& list = rank["data"]["herolist"];
