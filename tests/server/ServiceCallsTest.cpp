@@ -161,6 +161,19 @@ TEST_P(ServiceCallsTest, ACloudSaveComesBackByItsAccountIdAndABrokenOneIsRefused
     EXPECT_FALSE(Call("login/uploadcustomerinfo", {{"id", "424242"}, {"savedata", save}})["result"].get<bool>());
 }
 
+TEST_P(ServiceCallsTest, ALargeSaveTravelsWholeAndAnOversizedOneIsRefused) {
+    std::string id = Login("dev-1", "小明");
+    std::string save = EncipheredRecord("{\"notes\":\"" + std::string(1 << 20, 'x') + "\"}");
+    ASSERT_GT(save.size(), 4u << 20);
+    ASSERT_TRUE(Call("login/uploadcustomerinfo", {{"id", id}, {"savedata", save}})["result"].get<bool>());
+    EXPECT_EQ(Call("login/getcustomerinfo", {{"id", id}})["data"]["savedata"], save);
+
+    std::string oversized(17u << 20, 'A');
+    json refused = Call("login/uploadcustomerinfo", {{"id", id}, {"savedata", oversized}});
+    EXPECT_FALSE(refused["result"].get<bool>());
+    EXPECT_EQ(Call("login/getcustomerinfo", {{"id", id}})["data"]["savedata"], save);
+}
+
 TEST_P(ServiceCallsTest, LentHeroesAreOfferedToOthersAndTheirHiresCountedAndClaimedOnce) {
     std::string lender = Login("dev-1", "小明");
     std::string borrower = Login("dev-2", "小红");

@@ -73,10 +73,10 @@ int AddMail(ServiceCore& core, const std::string& file) {
     }
 }
 
-void Serve(ServiceCore& core, const httplib::Request& req, httplib::Response& res) {
+void Serve(ServiceCore& core, const httplib::Request& req, const std::string& body, httplib::Response& res) {
     Varnok::Server::Fields form;
     if (req.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
-        form = Varnok::Server::ParseFormText(req.body);
+        form = Varnok::Server::ParseFormText(body);
     Varnok::Server::Fields headers;
     for (const auto& [name, value] : req.headers) headers[name] = value;
     auto reply = core.Handle(Varnok::Server::ServiceRequest::For(req.method, req.target, std::move(form), headers));
@@ -96,9 +96,18 @@ int Run(const Options& options) {
     // A player sends a request now and then: a connection kept open would hold a serving thread
     // idle while other players wait.
     server.set_keep_alive_max_count(1);
-    auto handler = [&core](const httplib::Request& req, httplib::Response& res) { Serve(core, req, res); };
+    auto handler = [&core](const httplib::Request& req, httplib::Response& res) { Serve(core, req, req.body, res); };
     server.Get(".*", handler);
-    server.Post(".*", handler);
+    // Posts read their body here: the library's own form reading stops at 8 KiB, far below a save.
+    // The payload limit above still holds.
+    server.Post(".*", [&core](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        read([&body](const char* data, size_t size) {
+            body.append(data, size);
+            return true;
+        });
+        Serve(core, req, body, res);
+    });
     server.Put(".*", handler);
     server.Delete(".*", handler);
     server.Patch(".*", handler);
