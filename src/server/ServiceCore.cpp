@@ -1,7 +1,6 @@
 #include "server/ServiceCore.h"
 
 #include <chrono>
-#include <system_error>
 
 #include "platform/base/Log.h"
 #include "server/ServiceChecks.h"

@@ -2,7 +2,9 @@
 // (paths, checks, the SQLite store) is the same core the game runs in-process in its local mode.
 #include <httplib.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -135,12 +137,22 @@ int Run(const Options& options) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    std::thread listener([&server] { server.listen_after_bind(); });
+    std::atomic<bool> stopping = false;
+    std::atomic<bool> ended = false;
+    std::thread listener([&] {
+        server.listen_after_bind();
+        ended = true;
+        // Ended by itself (not by a signal): wake the main thread.
+        if (!stopping) ::kill(::getpid(), SIGTERM);
+    });
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    stopping = true;
+    bool failed = ended;
     server.stop();
     listener.join();
-    return 0;
+    if (failed) std::fprintf(stderr, "varnok-server: stopped serving unexpectedly\n");
+    return failed ? 1 : 0;
 }
 
 }  // namespace
