@@ -116,7 +116,7 @@ void Engine::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        Guarded(Where(*c, "OnDisable"), [&] { c->OnDisable(); });
+        Guarded([&] { return Where(*c, "OnDisable"); }, [&] { c->OnDisable(); });
     }
     c->destroyed_ = true;
     scheduler_.CancelOwner(c);
@@ -168,11 +168,11 @@ void Engine::WakeComponent(Component& c) {
     if (buildDepth_ > 0 || c.destroyed_ || !c.gameObject_ || !c.gameObject_->activeInHierarchy()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        Guarded(Where(c, "Awake"), [&] { c.Awake(); });
+        Guarded([&] { return Where(c, "Awake"); }, [&] { c.Awake(); });
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && c.gameObject_->activeInHierarchy()) {
         c.enabledCalled_ = true;
-        Guarded(Where(c, "OnEnable"), [&] { c.OnEnable(); });
+        Guarded([&] { return Where(c, "OnEnable"); }, [&] { c.OnEnable(); });
     }
 }
 
@@ -193,7 +193,7 @@ void Engine::NotifyActiveChanged(GameObject& obj, bool nowActive) {
     for (auto& c : comps)
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
-            Guarded(Where(*c, "OnDisable"), [&] { c->OnDisable(); });
+            Guarded([&] { return Where(*c, "OnDisable"); }, [&] { c->OnDisable(); });
         }
     auto children = obj.children_;
     for (auto& ch : children)
@@ -205,7 +205,7 @@ void Engine::NotifyEnabledChanged(Component& c) {
         WakeComponent(c);
     } else if (c.enabledCalled_) {
         c.enabledCalled_ = false;
-        Guarded(Where(c, "OnDisable"), [&] { c.OnDisable(); });
+        Guarded([&] { return Where(c, "OnDisable"); }, [&] { c.OnDisable(); });
     }
 }
 
@@ -223,7 +223,7 @@ void Engine::RunStarts(std::vector<Component*>& all) {
     for (auto* c : all) {
         if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
-        Guarded(Where(*c, "Start"), [&] { c->Start(); });
+        Guarded([&] { return Where(*c, "Start"); }, [&] { c->Start(); });
     }
 }
 
@@ -251,7 +251,7 @@ void Engine::HandleInput(std::vector<InputEvent>& evs) {
 void Engine::BroadcastPause(bool paused) {
     std::vector<Component*> all;
     CollectBehaviours(all);
-    for (auto* c : all) Guarded(Where(*c, "OnApplicationPause"), [&] { c->OnApplicationPause(paused); });
+    for (auto* c : all) Guarded([&] { return Where(*c, "OnApplicationPause"); }, [&] { c->OnApplicationPause(paused); });
     applicationPause.Invoke(paused);
 }
 
@@ -281,7 +281,7 @@ void Engine::Step(double realSeconds) {
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         for (auto* c : all)
-            if (c->started_ && c->IsActiveAndEnabled()) Guarded(Where(*c, "FixedUpdate"), [&] { c->FixedUpdate(); });
+            if (c->started_ && c->IsActiveAndEnabled()) Guarded([&] { return Where(*c, "FixedUpdate"); }, [&] { c->FixedUpdate(); });
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
     }
@@ -290,13 +290,13 @@ void Engine::Step(double realSeconds) {
     time_.deltaTime = frameDelta;
 
     for (auto* c : all)
-        if (c->started_ && c->IsActiveAndEnabled()) Guarded(Where(*c, "Update"), [&] { c->Update(); });
+        if (c->started_ && c->IsActiveAndEnabled()) Guarded([&] { return Where(*c, "Update"); }, [&] { c->Update(); });
 
     scenes_.Advance(*this);
     scheduler_.RunDue(time_.time, time_.unscaledTime, time_.frameCount);
 
     for (auto* c : all)
-        if (c->started_ && c->IsActiveAndEnabled()) Guarded(Where(*c, "LateUpdate"), [&] { c->LateUpdate(); });
+        if (c->started_ && c->IsActiveAndEnabled()) Guarded([&] { return Where(*c, "LateUpdate"); }, [&] { c->LateUpdate(); });
 
     FlushDestroys();
 
@@ -314,10 +314,11 @@ void Engine::FlushDestroys() {
         for (auto& w : comps) {
             auto c = w.lock();
             if (!c || !c->gameObject_) continue;
-            if (c->awoken_) Guarded(Where(*c, "OnDestroy"), [&] { c->OnDestroy(); });
+            if (c->awoken_) Guarded([&] { return Where(*c, "OnDestroy"); }, [&] { c->OnDestroy(); });
             scheduler_.CancelOwner(c.get());
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [&](const auto& p) { return p == c; });
+            c->gameObject_->RefreshRoles();
         }
         auto objs = std::move(pendingDestroyObjects_);
         pendingDestroyObjects_.clear();
@@ -332,9 +333,9 @@ void Engine::DestroyNow(GameObject& obj) {
         for (auto& c : comps) {
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                Guarded(Where(*c, "OnDisable"), [&] { c->OnDisable(); });
+                Guarded([&] { return Where(*c, "OnDisable"); }, [&] { c->OnDisable(); });
             }
-            if (c->awoken_ && !c->destroyed_) Guarded(Where(*c, "OnDestroy"), [&] { c->OnDestroy(); });
+            if (c->awoken_ && !c->destroyed_) Guarded([&] { return Where(*c, "OnDestroy"); }, [&] { c->OnDestroy(); });
             c->destroyed_ = true;
             scheduler_.CancelOwner(c.get());
         }
@@ -371,7 +372,7 @@ int Engine::Run() {
     }
     std::vector<Component*> all;
     CollectBehaviours(all);
-    for (auto* c : all) Guarded(Where(*c, "OnApplicationQuit"), [&] { c->OnApplicationQuit(); });
+    for (auto* c : all) Guarded([&] { return Where(*c, "OnApplicationQuit"); }, [&] { c->OnApplicationQuit(); });
     applicationQuit.Invoke();
     return exitCode_;
 }
@@ -384,7 +385,17 @@ void Engine::Quit(int code) {
 void Engine::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
 std::vector<Canvas*> Engine::Canvases() {
-    auto list = FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> list;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!o.activeSelf() || o.IsDestroyed()) return;
+        if (o.HasRole(Role::Canvas))
+            if (auto* c = o.GetComponent<Canvas>(); c && c->enabled()) {
+                list.push_back(c);
+                return;  // a canvas inside it is drawn as part of it
+            }
+        for (auto& ch : o.children()) walk(ch.operator*());
+    };
+    ForEachRoot(walk);
     std::stable_sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return list;
 }

@@ -67,7 +67,7 @@ public:
             if constexpr (sizeof...(Args) == 1) {
                 if (v.is_null()) v = (Detail::ToValue(args), ...);
             }
-            Guarded("handler " + b.handler, [&] { b.call(*owner, v); });
+            Guarded([&] { return "handler " + b.handler; }, [&] { b.call(*owner, v); });
         }
         auto copy = listeners_;
         for (const auto& l : copy) Guarded("event listener", [&] { l.second(args...); });

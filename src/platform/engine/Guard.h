@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 namespace Varnok::Engine {
@@ -19,15 +20,20 @@ std::string ExceptionKind(const std::exception& e);
 void LogException(std::string_view where, const std::exception& e);
 void LogUnknownException(std::string_view where);
 
-template <class F>
-bool Guarded(std::string_view where, F&& f) {
+// `where` is a text, or a function giving it (built only when something went wrong).
+template <class W, class F>
+bool Guarded(W&& where, F&& f) {
+    auto text = [&]() -> std::string {
+        if constexpr (std::is_invocable_v<W>) return where();
+        else return std::string(where);
+    };
     try {
         f();
         return true;
     } catch (const std::exception& e) {
-        LogException(where, e);
+        LogException(text(), e);
     } catch (...) {
-        LogUnknownException(where);
+        LogUnknownException(text());
     }
     return false;
 }

@@ -15,7 +15,8 @@ Vec2 AlignFactors(TextAnchor a) {
 }
 
 template <class T>
-T* Enabled(GameObject& o) {
+T* Enabled(GameObject& o, uint32_t role) {
+    if (!o.HasRole(role)) return nullptr;
     for (auto* c : o.GetComponents<T>())
         if (c->enabled()) return c;
     return nullptr;
@@ -50,18 +51,18 @@ public:
     }
 
     static void PlaceChildren(GameObject& obj) {
-        if (auto* sr = Enabled<ScrollRect>(obj)) {
+        if (auto* sr = Enabled<ScrollRect>(obj, Role::ScrollRect)) {
             GameObject* vp = sr->viewport ? sr->viewport : &obj;
             if (vp == &obj) sr->PlaceContent();
         }
         for (auto& ch : obj.children_) {
             if (ch->destroyed_ || !ch->active_) continue;
-            if (auto* sr = Enabled<ScrollRect>(obj); sr && sr->viewport == ch.get()) {
+            if (auto* sr = Enabled<ScrollRect>(obj, Role::ScrollRect); sr && sr->viewport == ch.get()) {
                 Place(*ch, obj);
                 sr->PlaceContent();
             }
         }
-        if (auto* g = Enabled<LayoutGroup>(obj)) g->Arrange(obj);
+        if (auto* g = Enabled<LayoutGroup>(obj, Role::LayoutGroup)) g->Arrange(obj);
         for (auto& ch : obj.children_) {
             if (ch->destroyed_ || !ch->active_) continue;
             Place(*ch, obj);
@@ -72,7 +73,7 @@ public:
     static void Fit(GameObject& obj) {
         for (auto& ch : obj.children_)
             if (!ch->destroyed_ && ch->active_) Fit(*ch);
-        auto* f = Enabled<ContentSizeFitter>(obj);
+        auto* f = Enabled<ContentSizeFitter>(obj, Role::Fitter);
         if (!f || !obj.parent_) return;
         Vec2 pref = PreferredSize(obj);
         Vec2 P = obj.parent_->size_;
@@ -86,18 +87,18 @@ public:
 Vec2 PreferredSize(GameObject& obj) {
     Vec2 out{0, 0};
     bool fromGroup = false;
-    if (auto* g = Enabled<LayoutGroup>(obj)) {
+    if (auto* g = Enabled<LayoutGroup>(obj, Role::LayoutGroup)) {
         out = g->Preferred(obj);
         fromGroup = true;
     }
-    if (!fromGroup) {
+    if (!fromGroup && obj.HasRole(Role::Graphic)) {
         for (auto* gr : obj.GetComponents<Graphic>()) {
             if (!gr->enabled()) continue;
             out.x = std::max(out.x, gr->PreferredWidth());
             out.y = std::max(out.y, gr->PreferredHeight());
         }
     }
-    if (auto* le = Enabled<LayoutElement>(obj)) {
+    if (auto* le = Enabled<LayoutElement>(obj, Role::Fitter)) {
         if (le->preferredWidth >= 0) out.x = le->preferredWidth;
         if (le->preferredHeight >= 0) out.y = le->preferredHeight;
         if (le->minWidth >= 0) out.x = std::max(out.x, le->minWidth);

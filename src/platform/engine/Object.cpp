@@ -144,9 +144,16 @@ void GameObject::SetWorldPosition(Vec3 p) {
 Component* GameObject::Attach(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->roles_ = RolesOf(*raw);
+    roles_ |= raw->roles_;
     components_.push_back(std::move(c));
     if (auto* e = Engine::TryGet()) e->WakeComponent(*raw);
     return raw;
+}
+
+void GameObject::RefreshRoles() {
+    roles_ = 0;
+    for (auto& c : components_) roles_ |= c->roles_;
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

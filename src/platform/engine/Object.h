@@ -3,6 +3,7 @@
 // root); destruction is deferred to the end of the frame, so pointers stay valid within a frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@ public:
     // Enabled, on an active object and not being destroyed.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    uint32_t roles() const { return roles_; }
     // The component's class name as registered for templates ("Button"), or its C++ type name.
     std::string ClassName() const;
 
@@ -59,7 +61,14 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    uint32_t roles_ = 0;
 };
+
+// What the interface passes look for on an object, known without asking every component.
+namespace Role {
+constexpr uint32_t Graphic = 1, CanvasGroup = 2, Mask = 4, LayoutGroup = 8, ScrollRect = 16, Fitter = 32, Canvas = 64;
+}
+uint32_t RolesOf(const Component& c);
 
 // The rectangle of an interface element, placed in its parent's rectangle as anchors, pivot, an
 // anchored position and a size delta (units of the canvas's reference size).
@@ -175,6 +184,7 @@ public:
         return AddComponent<T>();
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    bool HasRole(uint32_t role) const { return (roles_ & role) != 0; }
 
     // A direct child by name, or a slash-separated path of children ("Box/OkBtn"); none if absent.
     GameObject* Find(std::string_view path) const;
@@ -191,6 +201,7 @@ private:
     friend class Scene;
     friend class LayoutPass;
     Component* Attach(std::shared_ptr<Component> c);
+    void RefreshRoles();
     void DetachChild(GameObject* child, std::shared_ptr<GameObject>& out);
 
     std::string name_;
@@ -200,7 +211,7 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     bool active_ = true;
     bool destroyed_ = false;
-    bool building_ = false;  // being made from a template: components wake once it is whole
+    uint32_t roles_ = 0;
     Rect worldRect_{};
     Vec2 size_{};
     Vec2 worldScale_{1, 1};

@@ -13,6 +13,7 @@
 #include "platform/engine/Backend.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RichText.h"
 
 namespace Varnok::Engine {
 
@@ -20,7 +21,6 @@ class Engine;
 class Assets;
 struct Sprite;
 struct Material;
-struct TextLine;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 bool ParseTextAnchor(const std::string& s, TextAnchor& out);
@@ -127,10 +127,19 @@ public:
     void Draw(DrawContext&) override;
     float PreferredWidth() override;
     float PreferredHeight() override;
-    std::vector<TextLine> Lines(float width) const;
+    // The laid-out lines at a width (0: unwrapped); kept until the text or its look changes.
+    const std::vector<TextLine>& Lines(float width) const;
 
 private:
     std::string text_;
+    struct Laid {
+        std::string text;
+        float width = -1, fontSize = 0, lineSpacing = 0;
+        bool bold = false, richText = false, wrap = false;
+        Color color;
+        std::vector<TextLine> lines;
+    };
+    mutable Laid laid_[2];  // unwrapped, and at the element's width
 };
 
 // --- Selectables -----------------------------------------------------------------------------

@@ -136,6 +136,7 @@ struct Visit {
 };
 
 void Groups(GameObject& o, Visit& v) {
+    if (!o.HasRole(Role::CanvasGroup)) return;
     for (auto* g : o.GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         if (g->ignoreParentGroups) {
@@ -149,6 +150,7 @@ void Groups(GameObject& o, Visit& v) {
 }
 
 void ClipChildren(GameObject& o, Visit& v) {
+    if (!o.HasRole(Role::Mask)) return;
     if (auto* m = o.GetComponent<RectMask2D>(); m && m->enabled()) {
         v.clip = v.clipped ? v.clip.Intersect(o.worldRect()) : o.worldRect();
         v.clipped = true;
@@ -170,8 +172,9 @@ void DrawTree(GameObject& o, Visit v, DrawContext& ctx) {
         }
     }
     ctx.alpha = v.alpha;
-    for (auto* g : o.GetComponents<Graphic>())
-        if (g->enabled()) g->Draw(ctx);
+    if (o.HasRole(Role::Graphic))
+        for (auto& c : o.components())
+            if (c->enabled() && !c->IsDestroyed() && (c->roles() & Role::Graphic)) static_cast<Graphic*>(c.get())->Draw(ctx);
     ClipChildren(o, v);
     for (auto& ch : o.children()) DrawTree(*ch, v, ctx);
 }
@@ -179,7 +182,7 @@ void DrawTree(GameObject& o, Visit v, DrawContext& ctx) {
 void HitTree(GameObject& o, Visit v, Vec2 p, std::vector<GameObject*>& hits) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
     Groups(o, v);
-    if (v.blocks && (!v.clipped || v.clip.Contains(p)) && o.worldRect().Contains(p)) {
+    if (v.blocks && o.HasRole(Role::Graphic) && (!v.clipped || v.clip.Contains(p)) && o.worldRect().Contains(p)) {
         for (auto* g : o.GetComponents<Graphic>())
             if (g->enabled() && g->raycastTarget) {
                 hits.push_back(&o);
@@ -209,7 +212,12 @@ std::vector<GameObject*> RaycastAll(Engine& engine, Vec2 screen) {
     return all;
 }
 
-Canvas* CanvasOf(const GameObject& obj) { return obj.GetComponentInParent<Canvas>(); }
+Canvas* CanvasOf(const GameObject& obj) {
+    for (auto* o = &obj; o; o = o->parent())
+        if (o->HasRole(Role::Canvas))
+            if (auto* c = o->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
 
 Vec2 ScreenCenter(const GameObject& obj) {
     Canvas* c = CanvasOf(obj);
@@ -273,7 +281,7 @@ void Execute(GameObject* obj, const char* what, F&& fn) {
     auto comps = obj->components();
     for (auto& c : comps) {
         if (c->IsDestroyed() || !c->enabled()) continue;
-        if (auto* h = dynamic_cast<T*>(c.get())) Guarded(std::string(what) + " on " + obj->Path(), [&] { fn(*h); });
+        if (auto* h = dynamic_cast<T*>(c.get())) Guarded([&] { return std::string(what) + " on " + obj->Path(); }, [&] { fn(*h); });
     }
 }
 

@@ -19,6 +19,18 @@ bool ParseTextAnchor(const std::string& s, TextAnchor& out) {
     return false;
 }
 
+uint32_t RolesOf(const Component& c) {
+    uint32_t r = 0;
+    if (dynamic_cast<const Graphic*>(&c)) r |= Role::Graphic;
+    if (dynamic_cast<const CanvasGroup*>(&c)) r |= Role::CanvasGroup;
+    if (dynamic_cast<const RectMask2D*>(&c)) r |= Role::Mask;
+    if (dynamic_cast<const LayoutGroup*>(&c)) r |= Role::LayoutGroup;
+    if (dynamic_cast<const ScrollRect*>(&c)) r |= Role::ScrollRect;
+    if (dynamic_cast<const ContentSizeFitter*>(&c) || dynamic_cast<const LayoutElement*>(&c)) r |= Role::Fitter;
+    if (dynamic_cast<const Canvas*>(&c)) r |= Role::Canvas;
+    return r;
+}
+
 GameObject* CreateCanvas(Engine& engine, const std::string& name) {
     GameObject* obj = engine.CreateObject(name);
     obj->AddComponent<Canvas>();
@@ -49,11 +61,17 @@ float Image::PreferredHeight() { return sprite_ ? static_cast<float>(sprite_->he
 
 std::string Text::PlainText() const { return richText ? Varnok::Engine::PlainText(text_) : text_; }
 
-std::vector<TextLine> Text::Lines(float width) const {
+const std::vector<TextLine>& Text::Lines(float width) const {
+    if (!wrap) width = 0;
+    Laid& l = laid_[width > 0 ? 1 : 0];
+    if (l.width == width && l.text == text_ && l.fontSize == fontSize && l.lineSpacing == lineSpacing && l.bold == bold &&
+        l.richText == richText && l.wrap == wrap && l.color == color)
+        return l.lines;
     auto& metrics = Engine::Get().backend().Text();
     std::vector<TextRun> runs = richText ? ParseRichText(text_, color, fontSize, bold)
                                          : std::vector<TextRun>{{text_, color, fontSize, bold}};
-    return LayoutText(runs, wrap ? width : 0, metrics, lineSpacing, fontSize);
+    l = Laid{text_, width, fontSize, lineSpacing, bold, richText, wrap, color, LayoutText(runs, width, metrics, lineSpacing, fontSize)};
+    return l.lines;
 }
 
 float Text::PreferredWidth() {
@@ -73,6 +91,7 @@ float Text::PreferredHeight() {
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (auto* o = gameObject(); o; o = o->parent()) {
+        if (!o->HasRole(Role::CanvasGroup)) continue;
         bool stop = false;
         for (auto* g : o->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
