@@ -3,7 +3,6 @@
 // driver, no vsync) idle and with the same screen. Watched as screens grow.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
@@ -75,12 +74,8 @@ void HeadlessFrameFullScreen(benchmark::State& state) {
 BENCHMARK(HeadlessFrameFullScreen)->Unit(benchmark::kMicrosecond);
 
 void SdlFrame(benchmark::State& state, bool withScreen) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
     std::string why;
-    auto backend = SdlBackend::Create(options, &why);
+    auto backend = SdlBackend::Create(SdlOptions::Offscreen(), &why);
     if (!backend) {
         state.SkipWithError(("SDL cannot start: " + why).c_str());
         return;

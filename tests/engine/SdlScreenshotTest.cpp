@@ -2,7 +2,6 @@
 // screenshot lands in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/engine/Engine.h"
@@ -16,12 +15,8 @@ namespace {
 using namespace Varnok::Engine;
 
 TEST(SdlOffscreen, DrawsPanelsChineseTextAndPlaceholdersIntoAScreenshot) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
     std::string why;
-    auto backend = SdlBackend::Create(options, &why);
+    auto backend = SdlBackend::Create(SdlOptions::Offscreen(), &why);
     if (!backend) GTEST_SKIP() << "SDL cannot start here: " << why;
     SdlBackend* sdl = backend.get();
     if (sdl->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";

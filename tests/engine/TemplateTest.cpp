@@ -92,5 +92,34 @@ TEST_F(EngineTest, AssetsAreFoundWithoutRegardToCaseAndMissingOnesAreNoneOrAnErr
     EXPECT_THAT(ui.Dump(), HasSubstr("MessagePanel [590 310 100 100] Image (none) Sprite/UI/Frame_Gold"));
 }
 
+TEST_F(EngineTest, AnElementCanBeAnotherTemplateWithSomeFieldsChanged) {
+    TempDataDir dir;
+    std::filesystem::create_directories(dir.Path() / "Prefab/UIElements");
+    std::filesystem::create_directories(dir.Path() / "Prefab/UI");
+    dir.Write("Prefab/UIElements/Button.json", R"({"name":"Button","rect":{"size":[160,50]},
+      "components":[{"type":"Image"},{"type":"Button"}],
+      "children":[{"name":"Label","rect":{"stretch":true},"components":[{"type":"Text","text":"按钮"}]}]})");
+    dir.Write("Prefab/UI/Loop.json", R"({"name":"Loop","children":[{"template":"Prefab/UI/Loop"}]})");
+    ui.UseAssets(dir.Path());
+    auto t = Template::Parse("Prefab/UI/Box", R"({"name":"Box","components":[{"type":"Recorder","tag":"box"}],"children":[
+      {"name":"OkBtn","template":"Prefab/UIElements/Button","rect":{"pos":[0,-100]},
+       "set":{"Label":{"Text":{"text":"确定"}},"":{"Button":{"onClick":"ClickMe"}}}}]})");
+    engine.Instantiate(*t, ui.root());
+    ui.Frames(1);
+    Calls().clear();
+    EXPECT_EQ(ui.TextOf("OkBtn/Label"), "确定");
+    EXPECT_EQ(ui.Get("OkBtn")->worldRect(), (Rect{560, 235, 160, 50}));
+    EXPECT_TRUE(ui.Click("OkBtn"));
+    EXPECT_THAT(Calls(), ElementsAre("box.ClickMe"));
+    EXPECT_THROW(Template::Parse("x", R"({"name":"X","children":[{"template":"Prefab/UIElements/Button","set":{"Nope":{"Text":{}}}}]})"),
+                 TemplateError);
+    try {
+        engine.assets().LoadTemplate("Prefab/UI/Loop");
+        ADD_FAILURE() << "a template that includes itself loaded";
+    } catch (const TemplateError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("include each other"));
+    }
+}
+
 }  // namespace
 }  // namespace Varnok::Testing

@@ -282,6 +282,7 @@ void Registry::RegisterEngineClasses() {
         Register<ContentSizeFitter>("ContentSizeFitter")
             .Custom("horizontalFit", [fit](ContentSizeFitter& c, const Value& v, GameObject*, BindContext&) { fit(c.horizontalFit, v); })
             .Custom("verticalFit", [fit](ContentSizeFitter& c, const Value& v, GameObject*, BindContext&) { fit(c.verticalFit, v); });
+        Register<SizeChangeNotifier>("SizeChangeNotifier").Field("sizeChanged", &SizeChangeNotifier::sizeChanged);
         Register<PointerEvents>("PointerEvents")
             .Field("onEnter", &PointerEvents::onEnter)
             .Field("onExit", &PointerEvents::onExit)

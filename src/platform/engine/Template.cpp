@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 
@@ -14,9 +15,56 @@ namespace {
 
 void Fail(const std::string& what) { throw std::invalid_argument(what); }
 
-TemplateNode ReadNode(const Value& v, const std::string& where) {
+// Another template included as an element: {"template": "Prefab/UIElements/Button"}.
+using IncludeFn = std::function<TemplateNode(const std::string&)>;
+
+TemplateNode* NodeAt(TemplateNode& n, const std::string& path) {
+    TemplateNode* cur = &n;
+    std::size_t start = 0;
+    while (cur && start < path.size()) {
+        auto slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        start = slash == std::string::npos ? path.size() : slash + 1;
+        TemplateNode* next = nullptr;
+        for (auto& ch : cur->children)
+            if (ch.name == part) {
+                next = &ch;
+                break;
+            }
+        cur = next;
+    }
+    return cur;
+}
+
+// "set": {"<path below the element, or empty>": {"<component type>": {<fields>}}} changes fields
+// of the included template's components.
+void ApplySet(TemplateNode& n, const Value& set) {
+    if (!set.is_object()) Fail("\"set\" must be an object");
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        TemplateNode* target = NodeAt(n, it.key());
+        if (!target) Fail("\"set\": no element '" + it.key() + "' in the included template");
+        if (!it->is_object()) Fail("\"set\": '" + it.key() + "' must map component types to fields");
+        for (auto ct = it->begin(); ct != it->end(); ++ct) {
+            Value* spec = nullptr;
+            for (auto& c : target->components)
+                if (c.is_object() && c.value("type", "") == ct.key()) {
+                    spec = &c;
+                    break;
+                }
+            if (!spec) Fail("\"set\": '" + it.key() + "' has no component " + ct.key());
+            if (!ct->is_object()) Fail("\"set\": the fields of " + ct.key() + " must be an object");
+            for (auto f = ct->begin(); f != ct->end(); ++f) (*spec)[f.key()] = *f;
+        }
+    }
+}
+
+TemplateNode ReadNode(const Value& v, const std::string& where, const IncludeFn& include) {
     if (!v.is_object()) Fail("an element must be an object");
     TemplateNode n;
+    if (auto t = v.find("template"); t != v.end()) {
+        if (!t->is_string()) Fail("\"template\" must be an asset path");
+        n = include(t->get<std::string>());
+    }
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
         if (k == "name") {
@@ -26,22 +74,25 @@ TemplateNode ReadNode(const Value& v, const std::string& where) {
             if (!it->is_boolean()) Fail("\"active\" must be true or false");
             n.active = it->get<bool>();
         } else if (k == "rect") {
-            n.rect = *it;
+            if (!it->is_object()) Fail("\"rect\" must be an object");
+            if (!n.rect.is_object()) n.rect = Value::object();
+            for (auto r = it->begin(); r != it->end(); ++r) n.rect[r.key()] = *r;
         } else if (k == "components") {
             if (!it->is_array()) Fail("\"components\" must be a list");
             for (const auto& c : *it) n.components.push_back(c);
         } else if (k == "children") {
             if (!it->is_array()) Fail("\"children\" must be a list");
-        } else if (k != "comment") {
+        } else if (k != "comment" && k != "template" && k != "set") {
             Fail("unknown member \"" + k + "\"");
         }
     }
+    if (auto set = v.find("set"); set != v.end()) ApplySet(n, *set);
     if (n.name.empty()) Fail("an element has no name");
     if (auto ch = v.find("children"); ch != v.end())
         for (const auto& c : *ch) {
             std::string childWhere = where + "/" + (c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>() : "?");
             try {
-                n.children.push_back(ReadNode(c, childWhere));
+                n.children.push_back(ReadNode(c, childWhere, include));
             } catch (const TemplateError&) {
                 throw;
             } catch (const std::exception& e) {
@@ -219,8 +270,20 @@ std::shared_ptr<Template> Template::Parse(const std::string& path, const std::st
     } catch (const std::exception& e) {
         throw TemplateError(path + ": not JSON: " + e.what());
     }
+    // Included templates load through the engine's assets; a chain deeper than this is a loop.
+    static int depth = 0;
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } guardDepth;
+    if (depth > 16) throw TemplateError(path + ": templates include each other without end");
+    IncludeFn include = [](const std::string& other) {
+        Engine* e = Engine::TryGet();
+        if (!e) throw std::invalid_argument("template '" + other + "' cannot be included without an engine");
+        return e->assets().LoadTemplate(other)->root();
+    };
     try {
-        t->root_ = ReadNode(doc, doc.is_object() && doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : "?");
+        t->root_ = ReadNode(doc, doc.is_object() && doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : "?", include);
     } catch (const TemplateError& e) {
         throw TemplateError(path + ": " + e.what());
     } catch (const std::exception& e) {

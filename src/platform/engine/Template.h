@@ -11,7 +11,10 @@
 //         {"name": "OkBtn", "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "pos": [0, 20], "size": [200, 56]},
 //          "components": [{"type": "Image"}, {"type": "Button", "onClick": "ClickClose"}]}]}]}
 //
-// Element members: "name", "active" (default true), "rect", "components", "children".
+// Element members: "name", "active" (default true), "rect", "components", "children", and
+// "template": an asset path whose tree this element is (its own name, rect members, components
+// and children are added; "set": {"<path below, or empty>": {"<type>": {<fields>}}} changes the
+// included components' fields).
 // Rect members: "stretch" (anchors over the whole parent), "anchor" (both anchors), "anchorMin",
 // "anchorMax", "pivot", "pos" (anchored position), "size" (size delta), "offsetMin", "offsetMax".
 // A component is {"type": <registered class>, <field>: <value>...}; "enabled": false disables it.

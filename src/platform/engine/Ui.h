@@ -404,6 +404,30 @@ std::vector<GameObject*> RaycastAll(Engine& engine, Vec2 screenPoint);
 Vec2 ScreenCenter(const GameObject& obj);
 Canvas* CanvasOf(const GameObject& obj);
 
+// Whether a screen point lies inside an element's rectangle.
+bool ContainsScreenPoint(const GameObject& obj, Vec2 screenPoint);
+
+// Runs one pointer event on every handler of kind T on the object (not above it), each guarded.
+template <class T, class F>
+void ExecuteHandlers(GameObject* obj, const char* what, F&& fn) {
+    if (!obj) return;
+    auto comps = obj->components();
+    for (auto& c : comps) {
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (auto* h = dynamic_cast<T*>(c.get())) Guarded([&] { return std::string(what) + " on " + obj->Path(); }, [&] { fn(*h); });
+    }
+}
+
+// Tells its listeners the element's new size whenever the layout changed it.
+class SizeChangeNotifier : public Component {
+public:
+    Event<Vec2> sizeChanged;
+    void LateUpdate() override;
+
+private:
+    Vec2 last_{-1, -1};
+};
+
 // The visible interface as text, one element a line (indented by depth): name, rectangle
 // (canvas units, x y w h) and what it shows.
 std::string DumpVisibleTree(Engine& engine);

@@ -212,6 +212,19 @@ std::vector<GameObject*> RaycastAll(Engine& engine, Vec2 screen) {
     return all;
 }
 
+bool ContainsScreenPoint(const GameObject& obj, Vec2 p) {
+    Canvas* c = CanvasOf(obj);
+    return obj.worldRect().Contains(c ? c->ScreenToCanvas(p) : p);
+}
+
+void SizeChangeNotifier::LateUpdate() {
+    Vec2 now = gameObject()->size();
+    if (now == last_) return;
+    bool first = last_.x < 0;
+    last_ = now;
+    if (!first) sizeChanged.Invoke(now);
+}
+
 Canvas* CanvasOf(const GameObject& obj) {
     for (auto* o = &obj; o; o = o->parent())
         if (o->HasRole(Role::Canvas))
@@ -277,12 +290,7 @@ namespace {
 
 template <class T, class F>
 void Execute(GameObject* obj, const char* what, F&& fn) {
-    if (!obj) return;
-    auto comps = obj->components();
-    for (auto& c : comps) {
-        if (c->IsDestroyed() || !c->enabled()) continue;
-        if (auto* h = dynamic_cast<T*>(c.get())) Guarded([&] { return std::string(what) + " on " + obj->Path(); }, [&] { fn(*h); });
-    }
+    ExecuteHandlers<T>(obj, what, std::forward<F>(fn));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -68,6 +69,14 @@ Key MapKey(SDL_Keycode k) {
 }
 
 }  // namespace
+
+SdlOptions SdlOptions::Offscreen() {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlOptions o;
+    o.videoDriver = "offscreen";
+    o.vsync = false;
+    return o;
+}
 
 std::string FindCjkFont(const std::string& preferred) {
     std::error_code ec;

@@ -24,6 +24,8 @@ struct SdlOptions {
     // "offscreen" draws with no display; empty: SDL's own choice.
     std::string videoDriver;
     bool vsync = true;
+    // Drawing with no display and no sound device, as tests and benchmarks run.
+    static SdlOptions Offscreen();
 };
 
 class SdlBackend : public IBackend {
