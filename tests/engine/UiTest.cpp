@@ -35,6 +35,19 @@ TEST_F(EngineTest, AnOverlayBlocksAClickUntilItStopsCatchingPointers) {
     EXPECT_THAT(Calls(), ElementsAre("panel.ClickMe"));
 }
 
+TEST_F(EngineTest, PointerEnterAndLeaveReachTheElementUnderThePointer) {
+    Build(engine, ui.root(), R"({"name":"Panel","rect":{"stretch":true},"components":[{"type":"Recorder","tag":"panel"}],
+      "children":[{"name":"Tip","rect":{"pos":[-300,0],"size":[100,100]},
+                   "components":[{"type":"Image"},{"type":"PointerEvents","onEnter":{"handler":"Pick","arg":1},"onExit":{"handler":"Pick","arg":0}}]},
+                  {"name":"Other","rect":{"pos":[300,0],"size":[100,100]},"components":[{"type":"Image"}]}]})");
+    ui.Frames(1);
+    Calls().clear();
+    ui.Hover("Tip");
+    ui.Hover("Tip");
+    ui.Hover("Other");
+    EXPECT_THAT(Calls(), ElementsAre("panel.Pick 1", "panel.Pick 0"));
+}
+
 TEST_F(EngineTest, AnchorsPivotsAndScalingPlaceRectangles) {
     GameObject* p = Build(engine, ui.root(), R"({"name":"P","rect":{"stretch":true,"offsetMin":[10,20],"offsetMax":[-30,-40]},
       "children":[

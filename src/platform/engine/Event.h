@@ -25,6 +25,8 @@ struct Binding {
     Value arg;  // null: the event's own value is passed on
 };
 
+bool IsGone(const Component& c);
+
 namespace Detail {
 template <class T>
 Value ToValue(const T& v) {
@@ -62,7 +64,8 @@ public:
         auto bound = bindings;
         for (const auto& b : bound) {
             auto owner = b.owner.lock();
-            if (!owner || !b.call) continue;
+            // A handler of a component that is being destroyed no longer answers.
+            if (!owner || !b.call || IsGone(*owner)) continue;
             Value v = b.arg;
             if constexpr (sizeof...(Args) == 1) {
                 if (v.is_null()) v = (Detail::ToValue(args), ...);

@@ -30,6 +30,8 @@ std::string Component::ClassName() const {
     return Demangle(typeid(*this).name());
 }
 
+bool IsGone(const Component& c) { return c.IsDestroyed() || (c.gameObject() && c.gameObject()->IsDestroyed()); }
+
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 

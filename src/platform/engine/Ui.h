@@ -410,7 +410,7 @@ bool ContainsScreenPoint(const GameObject& obj, Vec2 screenPoint);
 // Runs one pointer event on every handler of kind T on the object (not above it), each guarded.
 template <class T, class F>
 void ExecuteHandlers(GameObject* obj, const char* what, F&& fn) {
-    if (!obj) return;
+    if (!obj || obj->IsDestroyed()) return;
     auto comps = obj->components();
     for (auto& c : comps) {
         if (c->IsDestroyed() || !c->enabled()) continue;
