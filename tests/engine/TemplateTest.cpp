@@ -90,6 +90,7 @@ TEST_F(EngineTest, AssetsAreFoundWithoutRegardToCaseAndMissingOnesAreNoneOrAnErr
         if (cmd.kind == HeadlessBackend::DrawCommand::Words && cmd.text == "Frame_Gold") labelled = true;
     EXPECT_TRUE(labelled) << ui.Dump();
     EXPECT_THAT(ui.Dump(), HasSubstr("MessagePanel [590 310 100 100] Image (none) Sprite/UI/Frame_Gold"));
+    EXPECT_THAT(engine.assets().List("prefab/UI", ".json"), ElementsAre("Prefab/UI/MessagePanel"));
 }
 
 TEST_F(EngineTest, AnElementCanBeAnotherTemplateWithSomeFieldsChanged) {

@@ -63,6 +63,10 @@ TEST_F(EngineTest, AnchorsPivotsAndScalingPlaceRectangles) {
     EXPECT_FLOAT_EQ(ui.canvas()->GetComponent<Canvas>()->scaleFactor, 2);
     EXPECT_EQ(p->Find("TopRight")->worldRect(), (Rect{1145, 625, 100, 50}));
     EXPECT_FLOAT_EQ(ScreenCenter(*p->Find("TopRight")).x, 2390);
+    EXPECT_TRUE(ElementsOutsideCanvas(*p).empty());
+    p->Find("Bar")->rect.anchoredPosition = {0, -40};
+    engine.LayoutNow();
+    EXPECT_THAT(ElementsOutsideCanvas(*p), ElementsAre(p->Find("Bar")));
 }
 
 TEST_F(EngineTest, LayoutGroupsArrangeChildrenAndFittersSizeToThem) {

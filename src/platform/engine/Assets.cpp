@@ -128,6 +128,21 @@ const Material* Assets::GetMaterial(std::string_view assetPath) {
     return raw;
 }
 
+std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const {
+    std::string prefix = Key(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::string ext = Lower(extension);
+    std::vector<std::string> out;
+    for (const auto& [key, file] : files_) {
+        if (key.rfind(prefix, 0) != 0 || key.size() < ext.size() || key.compare(key.size() - ext.size(), ext.size(), ext) != 0) continue;
+        std::error_code ec;
+        std::string rel = std::filesystem::relative(file, root_, ec).generic_string();
+        out.push_back(rel.substr(0, rel.size() - ext.size()));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 bool Assets::HasTemplate(std::string_view assetPath) const { return Resolve(assetPath, kTemplateExt).has_value(); }
 
 std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view assetPath) {

@@ -55,6 +55,9 @@ public:
     // Throws TemplateError when the template is missing or does not load.
     std::shared_ptr<const Template> LoadTemplate(std::string_view assetPath);
     bool HasTemplate(std::string_view assetPath) const;
+    // Asset paths below a folder ("Prefab/UI") with the given extension (".json"), without it, as
+    // the files spell them, sorted.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
     // Looks at the assets folder again (after files were added).
     void Rescan();

@@ -404,6 +404,10 @@ std::vector<GameObject*> RaycastAll(Engine& engine, Vec2 screenPoint);
 Vec2 ScreenCenter(const GameObject& obj);
 Canvas* CanvasOf(const GameObject& obj);
 
+// The visible elements under `root` whose rectangle reaches outside its canvas (for the check that
+// every screen fits the reference size).
+std::vector<GameObject*> ElementsOutsideCanvas(GameObject& root);
+
 // Whether a screen point lies inside an element's rectangle.
 bool ContainsScreenPoint(const GameObject& obj, Vec2 screenPoint);
 

@@ -212,6 +212,26 @@ std::vector<GameObject*> RaycastAll(Engine& engine, Vec2 screen) {
     return all;
 }
 
+std::vector<GameObject*> ElementsOutsideCanvas(GameObject& root) {
+    std::vector<GameObject*> out;
+    Canvas* canvas = CanvasOf(root);
+    if (!canvas) return out;
+    Rect bounds = canvas->gameObject()->worldRect();
+    std::function<void(GameObject&, bool)> walk = [&](GameObject& o, bool clipped) {
+        if (!o.activeSelf() || o.IsDestroyed()) return;
+        Rect r = o.worldRect();
+        const float slack = 0.5f;
+        // What a mask cuts away (a scroll view's content) is not on screen.
+        if (!clipped && r.w > 0 && r.h > 0 &&
+            (r.x < bounds.x - slack || r.y < bounds.y - slack || r.xMax() > bounds.xMax() + slack || r.yMax() > bounds.yMax() + slack))
+            out.push_back(&o);
+        bool clips = clipped || (o.HasRole(Role::Mask) && o.GetComponent<RectMask2D>()->enabled());
+        for (auto& ch : o.children()) walk(*ch, clips);
+    };
+    walk(root, false);
+    return out;
+}
+
 bool ContainsScreenPoint(const GameObject& obj, Vec2 p) {
     Canvas* c = CanvasOf(obj);
     return obj.worldRect().Contains(c ? c->ScreenToCanvas(p) : p);
