@@ -50,7 +50,11 @@ public:
     int count = 0;
 };
 
+// A screen-like class whose handler and field come from its base.
+class DerivedRecorder : public Recorder {};
+
 inline void RegisterRecorder() {
+    Engine::Registry::Register<DerivedRecorder>("DerivedRecorder", "Recorder").Bind("Inherited", &Recorder::ClickMe).Field("tagToo", &Recorder::tag);
     Engine::Registry::Register<Recorder>("Recorder")
         .Field("tag", &Recorder::tag)
         .Field("target", &Recorder::target)

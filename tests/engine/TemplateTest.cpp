@@ -48,6 +48,17 @@ TEST_F(EngineTest, ATemplateBindsFieldsAndHandlersAndCopiesKeepTheirOwnBindings)
     EXPECT_THAT(Calls(), ElementsAre("panel.ClickMe", "panel.Pick 2", "item.Awake", "item.OnEnable", "item.Start", "item.ClickMe"));
 }
 
+TEST_F(EngineTest, ADerivedClassUsesTheFieldsAndHandlersOfItsBase) {
+    auto t = Template::Parse("d", R"({"name":"D","components":[{"type":"DerivedRecorder","tag":"d","count":2}],
+      "children":[{"name":"B","components":[{"type":"Image"},{"type":"Button","onClick":["ClickMe","Inherited"]}]}]})");
+    GameObject* d = engine.Instantiate(*t, ui.root());
+    EXPECT_EQ(d->GetComponent<Recorder>()->count, 2);
+    ui.Frames(1);
+    Calls().clear();
+    ui.Click("B");
+    EXPECT_THAT(Calls(), ElementsAre("d.ClickMe", "d.ClickMe"));
+}
+
 TEST_F(EngineTest, ATemplateThatNamesSomethingUnknownFailsNamingTheFileAndElement) {
     struct Case {
         const char* json;

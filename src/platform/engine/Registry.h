@@ -165,17 +165,18 @@ void ReadEvent(E& ev, const Value& v, GameObject* self, BindContext& ctx) {
     }
 }
 
-template <class T>
-std::function<void(Component&, const Value&)> MakeCall(void (T::*m)()) {
-    return [m](Component& c, const Value&) { (static_cast<T&>(c).*m)(); };
+template <class T, class B>
+std::function<void(Component&, const Value&)> MakeCall(void (B::*m)()) {
+    return [m](Component& c, const Value&) { (static_cast<B&>(static_cast<T&>(c)).*m)(); };
 }
 
-template <class T, class A>
-std::function<void(Component&, const Value&)> MakeCall(void (T::*m)(A)) {
+template <class T, class B, class A>
+std::function<void(Component&, const Value&)> MakeCall(void (B::*m)(A)) {
     using Arg = std::remove_cvref_t<A>;
     return [m](Component& c, const Value& v) {
-        if constexpr (std::is_same_v<Arg, Value>) (static_cast<T&>(c).*m)(v);
-        else (static_cast<T&>(c).*m)(ReadPlain<Arg>(v));
+        B& self = static_cast<B&>(static_cast<T&>(c));
+        if constexpr (std::is_same_v<Arg, Value>) (self.*m)(v);
+        else (self.*m)(ReadPlain<Arg>(v));
     };
 }
 
@@ -188,19 +189,21 @@ public:
     public:
         explicit Builder(ClassDesc& d) : d_(d) {}
 
-        template <class M>
-        Builder& Field(const std::string& name, M T::*member) {
+        // A member of T or of one of its bases.
+        template <class M, class B>
+        Builder& Field(const std::string& name, M B::*member) {
+            static_assert(std::is_base_of_v<B, T>, "the member must belong to the class or a base of it");
             FieldDesc f;
             f.name = name;
             if constexpr (std::is_pointer_v<M>) {
                 f.kind = "ref";
                 f.set = [member](Component& c, const Value& v, GameObject* self, BindContext& ctx) {
-                    static_cast<T&>(c).*member = Detail::ReadRef<M>(v, self, ctx);
+                    static_cast<B&>(static_cast<T&>(c)).*member = Detail::ReadRef<M>(v, self, ctx);
                 };
             } else if constexpr (Detail::IsEvent<M>::value) {
                 f.kind = "event";
                 f.set = [member](Component& c, const Value& v, GameObject* self, BindContext& ctx) {
-                    Detail::ReadEvent(static_cast<T&>(c).*member, v, self, ctx);
+                    Detail::ReadEvent(static_cast<B&>(static_cast<T&>(c)).*member, v, self, ctx);
                 };
             } else if constexpr (Detail::IsVector<M>::value) {
                 using Item = typename Detail::IsVector<M>::Item;
@@ -212,14 +215,14 @@ public:
                         if constexpr (std::is_pointer_v<Item>) out.push_back(Detail::ReadRef<Item>(one, self, ctx));
                         else out.push_back(Detail::ReadPlain<Item>(one));
                     }
-                    static_cast<T&>(c).*member = std::move(out);
+                    static_cast<B&>(static_cast<T&>(c)).*member = std::move(out);
                 };
             } else {
                 f.kind = Detail::KindOf<M>();
                 f.set = [member](Component& c, const Value& v, GameObject*, BindContext&) {
-                    static_cast<T&>(c).*member = Detail::ReadPlain<M>(v);
+                    static_cast<B&>(static_cast<T&>(c)).*member = Detail::ReadPlain<M>(v);
                 };
-                f.get = [member](const Component& c) { return Detail::WritePlain(static_cast<const T&>(c).*member); };
+                f.get = [member](const Component& c) { return Detail::WritePlain(static_cast<const B&>(static_cast<const T&>(c)).*member); };
             }
             d_.fields[name] = std::move(f);
             return *this;
@@ -253,9 +256,11 @@ public:
         }
 
         // A named handler that buttons, toggles and animation ends can be bound to.
-        template <class... A>
-        Builder& Bind(const std::string& name, void (T::*method)(A...)) {
-            d_.handlers[name] = HandlerDesc{name, Detail::MakeCall(method)};
+        // A method of T or of one of its bases, taking nothing or one value.
+        template <class B, class... A>
+        Builder& Bind(const std::string& name, void (B::*method)(A...)) {
+            static_assert(std::is_base_of_v<B, T>, "the handler must belong to the class or a base of it");
+            d_.handlers[name] = HandlerDesc{name, Detail::MakeCall<T>(method)};
             return *this;
         }
 
