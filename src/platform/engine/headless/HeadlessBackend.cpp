@@ -27,6 +27,8 @@ HeadlessBackend::HeadlessBackend(Vec2 windowSize, double frameSeconds, bool capt
     if (capturing_)
         previousHook_ = Common::SetLogHook([this](Common::LogLevel level, const std::string& m, const std::string& t) {
             log_.push_back({level, m, t});
+            // A hook installed before (a test's own capture) still hears every line.
+            if (previousHook_) previousHook_(level, m, t);
         });
 }
 
