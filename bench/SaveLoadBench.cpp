@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/EquipConfig.h"
 #include "config/GameConfigManager.h"
 #include "config/ProfessionConfig.h"
 #include "core/DebugInfo.h"
-#include "core/MainGame.h"
-#include "player/EquipData.h"
+#include "world/MainGame.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"

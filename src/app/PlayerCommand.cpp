@@ -4,8 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "battle/Adventurer.h"
-#include "core/MainGame.h"
+#include "units/Adventurer.h"
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
 

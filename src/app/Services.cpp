@@ -1,6 +1,6 @@
 #include "app/Services.h"
 
-#include "core/MainGame.h"
+#include "world/MainGame.h"
 #include "player/PlayerServices.h"
 #include "world/TaskManager.h"
 

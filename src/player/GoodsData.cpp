@@ -6,8 +6,8 @@
 #include "config/EquipConfig.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
-#include "player/BaseItem.h"
-#include "player/EquipData.h"
+#include "units/BaseItem.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 #include "platform/base/Format.h"
 

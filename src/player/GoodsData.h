@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "battle/UnitRecords.h"
+#include "units/UnitRecords.h"
 #include "player/ItemData.h"
 #include "player/PlayerEnums.h"
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 #include "platform/base/Reflect.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 struct CardConfig;

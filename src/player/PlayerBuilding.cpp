@@ -1,11 +1,11 @@
 #include "player/PlayerBuilding.h"
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "core/MsgManager.h"
 
 namespace Varnok::Base {
 
-PlayerBuilding::PlayerBuilding(int32_t buildingId, int32_t ownerCode) : CellBuilding(buildingId) {
+PlayerBuilding::PlayerBuilding(int32_t buildingId, int32_t ownerCode) : BattleBuilding(buildingId) {
     owner = ownerCode;
 }
 

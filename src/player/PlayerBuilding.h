@@ -20,7 +20,7 @@ namespace Varnok::Base {
 
 class Adventurer;
 
-class PlayerBuilding : public CellBuilding {
+class PlayerBuilding : public BattleBuilding {
 public:
     Warehouse warehouse;
     std::vector<GoodsPtr> goodsLst;
@@ -37,7 +37,7 @@ public:
     void LoadDatas() { warehouse.LoadItems(); }
     void SaveDatas() { warehouse.SaveItems(); }
 
-    VARNOK_REFLECT(PlayerBuilding, CellBuilding, warehouse, goodsLst)
+    VARNOK_REFLECT(PlayerBuilding, BattleBuilding, warehouse, goodsLst)
 };
 using PlayerBuildingPtr = std::shared_ptr<PlayerBuilding>;
 

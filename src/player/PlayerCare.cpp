@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/UnitFormulas.h"
 #include "core/MsgManager.h"
 #include "player/PlayerData.h"

@@ -3,12 +3,11 @@
 
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
-#include "core/GameConsts.h"
-#include "core/MainGame.h"
-#include "player/EquipData.h"
+#include "config/GameConsts.h"
+#include "units/EquipData.h"
 
 namespace Varnok::Base {
 
@@ -21,9 +20,15 @@ AdventurerPtr NewUnit(int32_t professionId) {
 }
 }  // namespace
 
+std::shared_ptr<PlayerData>& CurrentPlayerSlot() {
+    static std::shared_ptr<PlayerData> current;
+    return current;
+}
+
 PlayerData& CurrentPlayer() {
-    if (!MainGame::playerData) throw std::logic_error("there is no current player data");
-    return *MainGame::playerData;
+    auto& current = CurrentPlayerSlot();
+    if (!current) throw std::logic_error("there is no current player data");
+    return *current;
 }
 
 PlayerData::PlayerData() = default;

@@ -20,18 +20,19 @@
 #include <vector>
 
 #include "battle/BattleInitInfo.h"
-#include "battle/UnitRecords.h"
+#include "units/UnitRecords.h"
 #include "config/BaseConfig.h"
 #include "config/StrategyEffectConfig.h"
 #include "core/Coordinate.h"
 #include "core/GameDate.h"
-#include "player/CommonReward.h"
+#include "units/CommonReward.h"
+#include "player/CurrentPlayer.h"
 #include "player/GoodsData.h"
-#include "player/HomeEnums.h"
+#include "defs/HomeEnums.h"
 #include "player/ItemData.h"
 #include "player/PlayerEnums.h"
 #include "player/PlayerRecords.h"
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 #include "player/ShipData.h"
 #include "player/Task.h"
 #include "player/Warehouse.h"
@@ -397,8 +398,8 @@ public:
     void CostStrategyCard(int32_t strategyId) { RemoveStrategy(strategyId); }
     std::vector<const Config::StrategyConfig*> GetEventStrategyLst() const;
     void UseEventStrategy(const Config::StrategyConfig& row);
-    int32_t UseBattleFieldStrategy(const Config::StrategyConfig& row, CellBuilding& building);
-    std::vector<RoleDataPtr> GetTargetRoleLst(const CellBuilding& building,
+    int32_t UseBattleFieldStrategy(const Config::StrategyConfig& row, BattleBuilding& building);
+    std::vector<RoleDataPtr> GetTargetRoleLst(const BattleBuilding& building,
                                               const Config::StrategyEffectConfig& effect) const;
 
     // ---------------- home base (the least the new game and the save need) ----------------
@@ -439,8 +440,5 @@ int32_t CalcAdskillExp(const std::vector<SelectItemData>& items);
 // Whether a formation slot lies in a strategy card's target area (EmbattleData::IsTarget).
 bool IsEmbattleTarget(int32_t index, Config::EStrategyTarget target);
 }  // namespace Utils
-
-// The current player data; throws std::logic_error when there is none.
-PlayerData& CurrentPlayer();
 
 }  // namespace Varnok::Base

@@ -1,12 +1,12 @@
 // Equipment between the home store, the units and the hero-wide slots; recycling and crafting rank.
 #include <algorithm>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/EquipConfig.h"
 #include "config/WarzoneConfig.h"
-#include "core/Formulas.h"
+#include "config/Formulas.h"
 #include "core/MsgManager.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 
 namespace Varnok::Base {

@@ -1,10 +1,10 @@
 // The player's two item stores (the run's and the global one) and the routing of gained items.
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/ItemConfig.h"
 #include "core/MsgManager.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerWorldServices.h"
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/EquipConfig.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 
 namespace Varnok::Base {

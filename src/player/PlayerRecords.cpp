@@ -4,8 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/LeaderConfig.h"
 #include "core/MsgManager.h"
 #include "core/NameManager.h"

@@ -14,11 +14,11 @@
 #include "battle/BattleInitInfo.h"
 #include "config/BaseConfig.h"
 #include "core/GameDate.h"
-#include "player/CommonReward.h"
+#include "units/CommonReward.h"
 #include "player/PlayerEnums.h"
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 #include "platform/base/Reflect.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 struct LeaderConfig;
@@ -251,7 +251,7 @@ struct SiegeArmyData {
 };
 
 struct ChessTarget {
-    BuildingPtr building;
+    BattleBuildingPtr building;
     int32_t id = 0;
 
     VARNOK_REFLECT(ChessTarget, Varnok::Reflect::NoBase, building, id)
@@ -283,7 +283,7 @@ public:
 struct TavernEventData {
     ETavernEventType eventType = ETavernEventType::Soldier;
     int64_t expiredTime = 0;
-    BuildingPtr cart;
+    BattleBuildingPtr cart;
     GuildTaskPtr task;
     int32_t stamia = 0;
     int32_t maxStamia = 0;

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
 #include "config/EquipConfig.h"
@@ -12,9 +12,9 @@
 #include "core/MsgManager.h"
 #include "core/Random.h"
 #include "core/TimeManager.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
-#include "player/RewardDrop.h"
+#include "units/RewardDrop.h"
 #include "platform/base/DateTime.h"
 
 namespace Varnok::Base {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/UnitFormulas.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 #include "config/AreaConfig.h"
 #include "config/ChessBattleMissionConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/RoomConfig.h"
 #include "config/WarUnitConfig.h"
 #include "core/DebugInfo.h"
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
 #include "player/PlayerData.h"

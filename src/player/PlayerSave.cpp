@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/EquipConfig.h"
 #include "config/HQBuildingConfig.h"
 #include "config/ItemConfig.h"
@@ -12,7 +12,7 @@
 #include "config/ProfessionConfig.h"
 #include "config/RoomConfig.h"
 #include "core/DebugInfo.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 #include "platform/base/Format.h"
 

@@ -2,17 +2,16 @@
 
 #include <limits>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/ItemConfig.h"
 #include "config/LeaderConfig.h"
 #include "config/TaskConfig.h"
-#include "core/MainGame.h"
 #include "player/PlayerData.h"
 
 namespace Varnok::Base {
 
 namespace {
-PlayerData* Player() { return MainGame::playerData.get(); }
+PlayerData* Player() { return CurrentPlayerSlot().get(); }
 }  // namespace
 
 bool PlayerUnitServices::HasPlayerState() const { return Player() != nullptr; }

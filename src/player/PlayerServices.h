@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle/BattlePlayerServices.h"
-#include "battle/UnitPlayerServices.h"
+#include "units/UnitPlayerServices.h"
 #include "player/Task.h"
 
 namespace Varnok::Config {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
-#include "battle/BattleEnums.h"
+#include "units/Adventurer.h"
+#include "defs/BattleEnums.h"
 #include "battle/UnitFormulas.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
@@ -27,7 +27,7 @@ int32_t RateOf(int32_t value, int32_t max) { return max <= 0 ? 0 : Formulas::Get
 
 // The building operations a strategy card needs, on the battle's building record until the
 // campaign world's building carries them.
-void AddReinforce(CellBuilding& building, std::vector<RoleDataPtr> roles, EBattleTeamType side, int32_t distance) {
+void AddReinforce(BattleBuilding& building, std::vector<RoleDataPtr> roles, EBattleTeamType side, int32_t distance) {
     auto group = std::make_shared<ReinforceData>();
     group->roleLst = std::move(roles);
     group->teamType = side;
@@ -35,13 +35,13 @@ void AddReinforce(CellBuilding& building, std::vector<RoleDataPtr> roles, EBattl
     building.reinforceDatas.push_back(group);
 }
 
-void ElementBalanceChange(CellBuilding& building, int32_t change) {
+void ElementBalanceChange(BattleBuilding& building, int32_t change) {
     int32_t balance = std::min(building.initElementBalance + change, 5);
     building.initElementBalance = balance < -4 ? -5 : balance;
     MsgManager::Instance().DispatchMsg(EEvent::BuildingAttrChange);
 }
 
-void LootChest(CellBuilding& building, const RoleDataPtr& chest) {
+void LootChest(BattleBuilding& building, const RoleDataPtr& chest) {
     auto reward = std::make_shared<CommonReward>();
     if (chest->lootItems)
         for (int32_t id : *chest->lootItems) reward->AddItem(id, 1);
@@ -110,7 +110,7 @@ void PlayerData::UseEventStrategy(const Config::StrategyConfig& row) {
         CostStrategyCard(row.ID);
 }
 
-std::vector<RoleDataPtr> PlayerData::GetTargetRoleLst(const CellBuilding& building,
+std::vector<RoleDataPtr> PlayerData::GetTargetRoleLst(const BattleBuilding& building,
                                                       const Config::StrategyEffectConfig& effect) const {
     using Config::EStrategyTarget;
     std::vector<RoleDataPtr> list;
@@ -139,7 +139,7 @@ std::vector<RoleDataPtr> PlayerData::GetTargetRoleLst(const CellBuilding& buildi
     return list;
 }
 
-int32_t PlayerData::UseBattleFieldStrategy(const Config::StrategyConfig& row, CellBuilding& building) {
+int32_t PlayerData::UseBattleFieldStrategy(const Config::StrategyConfig& row, BattleBuilding& building) {
     if (std::find(strategyCardLst.begin(), strategyCardLst.end(), row.ID) == strategyCardLst.end()) return 0;
     // The effect row is looked up before the card is spent: a card without its effect stays in hand.
     const auto* effect = Config::ConfigManager<Config::StrategyEffectConfig>::Instance().GetConfig(row.strategyEffect);

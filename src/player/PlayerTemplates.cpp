@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/EquipConfig.h"
 #include "config/NPCConfig.h"
 #include "config/ProfessionConfig.h"
 #include "core/Encryptor.h"
 #include "core/Guid.h"
-#include "core/MainGame.h"
+#include "player/SaveStore.h"
 #include "core/MsgManager.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 #include "platform/base/Json.h"
 
@@ -20,11 +20,6 @@ namespace {
 constexpr std::size_t MaxTemplateRoles = 5;  // the formation holds six: the hero and five more
 constexpr int32_t MaxUnitLevel = 12;
 
-Utils::Encryptor& Cipher() {
-    auto* cipher = MainGame::GetEncryptor();
-    if (!cipher) throw std::logic_error("the save cipher is not ready (MainGame::InitGame has not run)");
-    return *cipher;
-}
 
 // A role read from outside must name rows that exist and stay within the game's ranges.
 void CheckRole(const RoleDataPtr& role, const std::string& which) {
@@ -77,7 +72,7 @@ void PlayerData::DeleteTemplate(const TeamTemplatePtr& teamTemplate) {
 }
 
 std::string PlayerData::ToShareCode(const TeamTemplate& teamTemplate) {
-    ByteData bytes(Cipher().EncodeStringIntoByte(Json::ToJson(teamTemplate)));
+    ByteData bytes(SaveStore::Cipher().EncodeStringIntoByte(Json::ToJson(teamTemplate)));
     return Utils::Encryptor::StringToString64(Json::ToJson(bytes));
 }
 
@@ -86,7 +81,7 @@ TeamTemplatePtr PlayerData::ReadShareCode(const std::string& code) {
     try {
         ByteData bytes;
         Json::FromJson(Utils::Encryptor::String64ToString(code), bytes);
-        auto node = Json::ParseText(Cipher().DecodeByte(bytes.dataLst));
+        auto node = Json::ParseText(SaveStore::Cipher().DecodeByte(bytes.dataLst));
         if (!node.is_object() || !node.contains("heroRole")) throw std::invalid_argument("not a team");
         Json::Read(node, *t);
     } catch (const std::invalid_argument&) {

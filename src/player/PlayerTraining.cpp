@@ -3,13 +3,13 @@
 #include <set>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/AdventureSkillConfig.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 #include "core/MsgManager.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 
 namespace Varnok::Base {

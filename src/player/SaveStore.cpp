@@ -7,8 +7,7 @@
 
 #include "core/DebugInfo.h"
 #include "core/Encryptor.h"
-#include "core/MainGame.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "player/PlayerData.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
@@ -20,12 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Utils::Encryptor& Cipher() {
-    MainGame::InitGame();
-    auto* cipher = MainGame::GetEncryptor();
-    if (!cipher) throw std::logic_error("the save cipher is not ready");
-    return *cipher;
-}
 
 // Replaces the file whole and keeps the file it replaces as `previous`. The target exists at every
 // moment: the new text is complete beside it, the old one is linked (or copied) to the backup, and
@@ -95,7 +88,7 @@ bool SaveStore::Exists() const { return HasSave(SavePath()); }
 
 std::string SaveStore::SaveText(PlayerData& player) {
     player.SaveDatas();
-    ByteData bytes(Cipher().EncodeStringIntoByte(Json::ToJson(player)));
+    ByteData bytes(SaveStore::Cipher().EncodeStringIntoByte(Json::ToJson(player)));
     return Json::ToJson(bytes);
 }
 
@@ -106,7 +99,7 @@ std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {
     try {
         ByteData bytes;
         Json::FromJson(text, bytes);
-        doc = Json::ParseText(Cipher().DecodeByte(bytes.dataLst));
+        doc = Json::ParseText(SaveStore::Cipher().DecodeByte(bytes.dataLst));
     } catch (const std::exception&) {
         throw std::invalid_argument("not a save (no enciphered player data in it)");
     }
@@ -122,12 +115,12 @@ std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {
     } catch (const std::exception& e) {
         throw std::invalid_argument(std::string("the player data does not read: ") + e.what());
     }
-    auto previous = MainGame::playerData;
-    MainGame::playerData = player;
+    auto previous = CurrentPlayerSlot();
+    CurrentPlayerSlot() = player;
     try {
         player->LoadDatas();
     } catch (const std::exception& e) {
-        MainGame::playerData = previous;
+        CurrentPlayerSlot() = previous;
         throw std::invalid_argument(std::string("the player data does not load: ") + e.what());
     }
     return player;
@@ -178,16 +171,21 @@ SaveLoadResult SaveStore::Open() const {
     return result;
 }
 
+Utils::Encryptor& SaveStore::Cipher() {
+    auto* cipher = Utils::SaveCipher();
+    if (!cipher) throw std::logic_error("the save cipher is not ready: the model root has not started");
+    return *cipher;
+}
+
 std::shared_ptr<PlayerData> StartNewGame() {
-    MainGame::InitGame();
-    auto previous = MainGame::playerData;
+    auto previous = CurrentPlayerSlot();
     auto player = std::make_shared<PlayerData>();
-    MainGame::playerData = player;
+    CurrentPlayerSlot() = player;
     try {
         player->NewPlayerData();
         player->FixShipData();
     } catch (...) {
-        MainGame::playerData = previous;
+        CurrentPlayerSlot() = previous;
         throw;
     }
     return player;

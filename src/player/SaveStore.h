@@ -16,6 +16,9 @@
 namespace Varnok::Base {
 
 class PlayerData;
+namespace Utils {
+class Encryptor;
+}
 
 struct SaveLoadResult {
     enum class Outcome {
@@ -56,6 +59,9 @@ public:
     // A player data read from a save's text, made current, LoadDatas run. Throws
     // std::invalid_argument when the text is not a save of a player data.
     static std::shared_ptr<PlayerData> FromSaveText(const std::string& text);
+
+    // The process's save cipher; throws std::logic_error before the model root has started.
+    static Utils::Encryptor& Cipher();
 
     // Called after the new file is complete and before it replaces the save (tests stop there).
     static inline std::function<void()> beforeReplace;

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitRecords.h"
-#include "player/CommonReward.h"
-#include "player/HomeEnums.h"
-#include "player/ItemEnums.h"
+#include "units/UnitRecords.h"
+#include "units/CommonReward.h"
+#include "defs/HomeEnums.h"
+#include "defs/ItemEnums.h"
 #include "player/PlayerBuilding.h"
 #include "player/PlayerEnums.h"
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 #include "platform/base/Json.h"
 #include "platform/base/Reflect.h"
 

@@ -1,15 +1,15 @@
 // A building battle played through the player data's seams writes its outcome into the player data.
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleActor.h"
 #include "battle/BattleFieldManager.h"
 #include "battle/BattleInitInfo.h"
 #include "battle/CellBattleField.h"
 #include "battle/TriggerBuffManager.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
-#include "core/Formulas.h"
+#include "config/Formulas.h"
 #include "support/PlayerFixture.h"
 
 namespace Varnok::Testing {
@@ -37,7 +37,7 @@ TEST_F(BattleWriteBackTest, SurvivorsFallenRewardsAndUsedCardsReachThePlayer) {
     P().spStrategyCardLst = {401, 404};
 
     // Warzone 1's building, held by two enemies that drop rewards.
-    auto building = std::make_shared<Base::CellBuilding>(241);
+    auto building = std::make_shared<Base::BattleBuilding>(241);
     for (int32_t slot : {0, 1}) {
         auto enemy = Base::Utils::GetAdventurer(*Config::ProfessionConfigManager::Instance().GetConfig(3014), 1, 1, false);
         building->embattleConfigs.push_back(

@@ -1,11 +1,11 @@
 // Health outside battle, stamina, training, talents, adventure skills and leaders.
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/UnitFormulas.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "support/PlayerFixture.h"
 
 namespace Varnok::Testing {

@@ -1,11 +1,11 @@
 // Modifies handed to the formation, grants to the run, experience and the home-base fix.
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/UnitFormulas.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "support/PlayerFixture.h"
 
 namespace Varnok::Testing {

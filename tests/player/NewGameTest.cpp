@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "battle/Adventurer.h"
-#include "player/EquipData.h"
+#include "units/Adventurer.h"
+#include "units/EquipData.h"
 #include "support/PlayerFixture.h"
 
 namespace Varnok::Testing {

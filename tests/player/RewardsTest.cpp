@@ -1,13 +1,13 @@
 // The item stores of the player, reward grants, draws, boxes and goods.
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/AdventureSkillConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
 #include "config/ProfessionConfig.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"

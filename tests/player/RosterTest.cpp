@@ -1,8 +1,8 @@
 // Where units stand: the formation, the camp, toolsmen, barracks, tavern and heroes.
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
 #include "support/PlayerFixture.h"
 

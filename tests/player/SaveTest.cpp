@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/EquipConfig.h"
 #include "core/Encryptor.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "support/PlayerFixture.h"

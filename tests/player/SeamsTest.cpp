@@ -2,12 +2,12 @@
 // tables read of the current player, and their do-nothing answers without one.
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattlePlayerServices.h"
-#include "battle/UnitPlayerServices.h"
+#include "units/UnitPlayerServices.h"
 #include "config/ConfigManager.h"
 #include "config/LeaderConfig.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "support/PlayerFixture.h"
 #include "world/TaskManager.h"
 

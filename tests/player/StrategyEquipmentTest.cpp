@@ -1,13 +1,13 @@
 // Strategy cards of the player, their use on an enemy building, and the player's equipment.
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/ConfigManager.h"
 #include "config/ProfessionConfig.h"
 #include "config/StrategyConfig.h"
 #include "config/StrategyEffectConfig.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 #include "support/ConfigFixture.h"
 #include "support/PlayerFixture.h"
 
@@ -50,7 +50,7 @@ protected:
     }
     std::unique_ptr<Fixture<Config::StrategyConfig>> strategies;
     std::unique_ptr<Fixture<Config::StrategyEffectConfig>> effects;
-    Base::CellBuilding building{50};
+    Base::BattleBuilding building{50};
 };
 
 TEST_F(StrategyTest, CardsBeyondTheBagWaitAsCampGoods) {

@@ -1,7 +1,7 @@
 // Team templates and their share codes; account data, mail and used codes.
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "core/Encryptor.h"
 #include "platform/base/Json.h"
 #include "support/PlayerFixture.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/EEvent.h"
-#include "core/MainGame.h"
+#include "world/MainGame.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
 #include "player/PlayerData.h"
