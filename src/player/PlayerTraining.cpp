@@ -70,9 +70,18 @@ TrainResult PlayerData::GetTrainResult(const Adventurer& selected, const std::ve
 }
 
 bool PlayerData::TrainSoldier(const AdventurerPtr& adventurer, const std::vector<DogFoodData>& dogFoodLst) {
+    // Every sacrifice must be where it is taken from: a tavern recruit, a city role or a loose piece.
     for (const auto& food : dogFoodLst) {
         if (!food.adventurer && !food.equip) return false;
-        if (food.adventurer && food.adventurer->guid == adventurer->guid) return false;
+        if (!food.adventurer) {
+            if (std::find(modifyList.begin(), modifyList.end(), food.equip) == modifyList.end()) return false;
+            continue;
+        }
+        const auto& guid = food.adventurer->guid;
+        if (guid == adventurer->guid) return false;
+        bool inTavern = std::any_of(tavernRoleLst.begin(), tavernRoleLst.end(),
+                                    [&](const RoleDataPtr& r) { return r->guid == guid; });
+        if (food.isTavern ? !inTavern : !IsCityRole(guid)) return false;
     }
     TrainResult result = GetTrainResult(*adventurer, dogFoodLst);
     for (const auto& food : dogFoodLst) {

@@ -129,6 +129,19 @@ std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {
 SaveLoadResult SaveStore::Read() const {
     SaveLoadResult result;
     if (!Exists()) {
+        // Nothing saved, unless the save itself went missing and its backup is still there.
+        if (HasSave(BackupPath())) {
+            try {
+                result.player = FromSaveText(*Common::ReadFileText(BackupPath()));
+                result.outcome = SaveLoadResult::Outcome::LoadedBackup;
+                result.skipped = result.player->SkippedOnLoad();
+                result.message = "the save was missing; loaded its backup";
+                DebugInfo::Warning(result.message);
+                return result;
+            } catch (const std::exception& e) {
+                DebugInfo::Error(std::string("the save was missing and its backup does not load: ") + e.what());
+            }
+        }
         result.message = "no saved game";
         return result;
     }

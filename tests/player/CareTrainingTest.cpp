@@ -117,6 +117,8 @@ TEST_F(TrainingTest, TrainingConsumesTheSacrificesAndRefusesABadChoice) {
     auto sacrifice = Base::Utils::GetAdventurerFromData(*P().cityRoleLst[1]);
     EXPECT_FALSE(P().TrainSoldier(selected, {{selected, false}}));
     EXPECT_FALSE(P().TrainSoldier(selected, {Base::DogFoodData{}}));
+    EXPECT_FALSE(P().TrainSoldier(selected, {{Unit(2004), false}}));  // not a city role
+    EXPECT_FALSE(P().TrainSoldier(selected, {{sacrifice, true}}));    // not in the tavern
     EXPECT_EQ(P().cityRoleLst.size(), 4u);
     EventLog events({EEvent::SoldierTrained});
     EXPECT_TRUE(P().TrainSoldier(selected, {{sacrifice, false}}));

@@ -226,6 +226,13 @@ TEST_F(SaveTest, ABrokenSaveIsSetAsideAndTheBackupLoads) {
         EXPECT_TRUE(log.Contains("broken")) << c.what;
         EXPECT_EQ(r.player->Gold(), 5) << c.what;
     }
+    // A save gone missing with its backup still there gives the backup, not a new game.
+    fs::remove(store.SavePath());
+    Common::WriteFileAtomic(store.BackupPath(), SaveStore::SaveText(P()));
+    auto missing = store.Read();
+    EXPECT_EQ(missing.outcome, Outcome::LoadedBackup);
+    EXPECT_EQ(missing.player->Gold(), 5);
+
     // Without a readable backup the result says so and no new game takes the save's place.
     Common::WriteFileAtomic(store.SavePath(), "garbage");
     fs::remove(store.BackupPath());
