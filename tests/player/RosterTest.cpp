@@ -137,3 +137,41 @@ TEST_F(RosterTest, FullBarracksSendRolesToTheTavernWhereRecruitsAreCapped) {
 
 }  // namespace
 }  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+class RosterQueryTest : public PlayerTest {};
+
+TEST_F(RosterQueryTest, RenamesReachTheRecordOrTheMember) {
+    auto inFormation = P().GetCityAdventurers()[0];
+    P().AddEmbattleConfig(0, *inFormation);
+    auto member = Base::Utils::GetAdventurerFromData(*P().cityRoleLst[1]);
+    member->guid = "member";
+    P().shipMembers.push_back(member);
+    EventLog events({Base::EEvent::RoleChangeName});
+    P().ChangeRoleName(inFormation->guid, "甲");
+    P().ChangeRoleName("member", "乙");
+    P().ChangeRoleName(P().cityRoleLst[2]->guid, "丙");
+    P().ChangeRoleName("nobody", "丁");
+    EXPECT_EQ(P().GetEmbattleActor(inFormation->guid)->name, "甲");
+    EXPECT_EQ(member->Name, "乙");
+    EXPECT_EQ(P().cityRoleLst[2]->name, "丙");
+    EXPECT_EQ(events.Count(Base::EEvent::RoleChangeName), 3u);
+}
+
+TEST_F(RosterQueryTest, TheHeroActorIsTheFirstUnitNotHired) {
+    auto hiredMember = Unit(2004, true), ownMember = Unit(2004, false), ownInFormation = Unit(2000, false);
+    P().shipMembers = {hiredMember, ownMember};
+    P().AddEmbattleConfig(0, *ownInFormation);
+    EXPECT_EQ(P().GetHeroGuid(), ownInFormation->guid);
+    P().RemoveHeroActor();  // the members are looked at first
+    EXPECT_EQ(P().shipMembers, Base::AdventurerList{hiredMember});
+    EXPECT_EQ(P().GetUnEmbattleMembers().size(), 1u);
+    EXPECT_EQ(P().GetAllMember().size(), 2u);
+    EXPECT_EQ(P().GetMember(2000)->guid, ownInFormation->guid);
+    EXPECT_EQ(P().GetRoleProfessionId(hiredMember->guid), 2004);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
