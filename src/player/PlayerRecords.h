@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "config/BaseConfig.h"
 #include "core/GameDate.h"
 #include "units/CommonReward.h"
+#include "units/EquipData.h"
 #include "player/PlayerEnums.h"
 #include "units/SerializableRoleData.h"
 #include "platform/base/Reflect.h"
@@ -299,6 +301,13 @@ struct TavernData {
     std::vector<std::shared_ptr<TavernEventData>> spCounterDownLst;
 
     VARNOK_REFLECT(TavernData, Varnok::Reflect::NoBase, counterdownLst, spCounterDownLst)
+};
+
+// The gem screen's record of one gem slot of a piece: the gem in it (none for an open slot) and the
+// slot's position, which is all EquipData::SetupGem reads.
+struct GemSetupSlot {
+    std::optional<EquipGem> data;
+    int32_t index = 0;
 };
 
 // Account data from the web service (never saved).
