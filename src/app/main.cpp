@@ -7,6 +7,7 @@
 
 #include "config/ConfigRegistry.h"
 #include "core/MainGame.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
+    // Writes cut short by a crash leave their temporary files; the files themselves are whole.
+    Varnok::Common::RemoveStaleTempFiles(Varnok::Common::PersistentDataPath());
     try {
         return Status();
     } catch (const std::exception& e) {
