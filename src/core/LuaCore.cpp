@@ -151,6 +151,14 @@ void CountInstructions(lua_State* L, lua_Debug*) {
     luaL_error(L, "the script ran past its budget of %I instructions", static_cast<lua_Integer>(LuaCore::InstructionBudget));
 }
 
+// An error outside protected mode (the host only calls Lua protected) ends the process, as Lua's
+// own host would; the log says why first.
+int Panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    LogLine(Common::LogLevel::Error, std::string("Lua error outside a protected call: ") + (message ? message : "?"));
+    return 0;
+}
+
 void StartBudget(lua_State* L) {
     Use().instructions = 0;
     lua_sethook(L, CountInstructions, LUA_MASKCOUNT, kHookStep);
@@ -457,6 +465,7 @@ void LuaCore::Init() {
     Use() = Limits{};
     luaEnv = lua_newstate(Allocate, nullptr);
     if (!luaEnv) Fail("the Lua environment could not be made");
+    lua_atpanic(luaEnv, Panic);
     int base = 0;
     if (auto error = RunProtected(luaEnv, SetUpEnvironment, nullptr, base))
         Fail("the Lua environment could not be set up: " + error->message, error->trace);
