@@ -1,6 +1,8 @@
 // The table reader and the record reader: a document or record that reads must write and read
 // back to the same text; one that does not read is refused with the JSON library's exceptions
 // (the reader's own ReadError among them) or a table's load error, which the callers fall back on.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -23,9 +25,39 @@ namespace Varnok::Fuzz {
 
 namespace {
 
+// Whether what was written keeps every value the input gave (nothing read silently as something
+// else): members and elements compared where both have them, integers exactly, fractions to single
+// precision; a null input is a default kept and compares with anything.
+bool Keeps(const Json::Node& in, const Json::Node& out) {
+    if (in.is_null()) return true;
+    if (in.is_number()) {
+        if (!out.is_number()) return false;
+        if (in.is_number_integer() && out.is_number_integer()) return in == out;  // signed and unsigned alike
+        const double a = in.get<double>(), b = out.get<double>();
+        return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(a)) || std::fabs(a - b) < 1e-37;
+    }
+    if (in.is_array()) {
+        if (!out.is_array() || out.size() < in.size()) return false;
+        for (std::size_t i = 0; i < in.size(); ++i)
+            if (!Keeps(in[i], out[i])) return false;
+        return true;
+    }
+    if (in.is_object()) {
+        if (!out.is_object()) return false;
+        for (auto it = in.begin(); it != in.end(); ++it) {
+            auto there = out.find(it.key());
+            if (there != out.end() && !Keeps(it.value(), *there)) return false;
+        }
+        return true;
+    }
+    return in == out;
+}
+
+// A value read from `in` writes out what it read, and reads back to the same text.
 template <class T>
-void ReadsBackTheSame(const T& value) {
+void ReadsBackTheSame(const Json::Node& in, const T& value) {
     const std::string once = Json::ToJson(value);
+    VARNOK_FUZZ_CHECK(Keeps(in, Json::ParseText(once)));
     T again{};
     Json::FromJson(once, again);
     VARNOK_FUZZ_CHECK(Json::ToJson(again) == once);
@@ -35,7 +67,9 @@ template <class T>
 void Table(std::string_view text) {
     try {
         Config::ConfigTable<T> table = Config::ParseConfigTable<T>(text);
-        for (const T& row : table) ReadsBackTheSame(row);
+        const Json::Node doc = Json::ParseText(text);
+        std::size_t i = 0;
+        for (const T& row : table) ReadsBackTheSame(doc["data"][i++], row);
     } catch (const nlohmann::json::exception&) {
     } catch (const Config::ConfigLoadError&) {
     }
@@ -44,9 +78,10 @@ void Table(std::string_view text) {
 template <class T>
 void Record(std::string_view text) {
     try {
+        const Json::Node in = Json::ParseText(text);
         T value{};
-        Json::FromJson(text, value);
-        ReadsBackTheSame(value);
+        Json::ReadAs(in, value, Json::RecordName<T>());
+        ReadsBackTheSame(in, value);
     } catch (const nlohmann::json::exception&) {
     }
 }
