@@ -10,6 +10,7 @@
 #include "app/DescribeCommand.h"
 #include "app/PlayerCommand.h"
 #include "app/Services.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
+    // Writes cut short by a crash leave their temporary files; the files themselves are whole.
+    Varnok::Common::RemoveStaleTempFiles(Varnok::Common::PersistentDataPath());
     try {
         Varnok::App::RegisterServices();
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
