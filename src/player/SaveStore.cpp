@@ -3,7 +3,6 @@
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
-#include <system_error>
 
 #include "core/DebugInfo.h"
 #include "core/Encryptor.h"
@@ -19,31 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
-// Replaces the file whole and keeps the file it replaces as `previous`. The target exists at every
-// moment: the new text is complete beside it, the old one is linked (or copied) to the backup, and
-// one rename puts the new one in place.
-// When the platform's writer keeps the previous file itself, this becomes a call to it.
-void WriteKeepingPrevious(const fs::path& target, const fs::path& previous, const std::string& data) {
-    fs::path fresh = target;
-    fresh += ".new";
-    Common::WriteFileAtomic(fresh, data);
-    std::error_code ec;
-    if (fs::exists(target, ec)) {
-        fs::path link = previous;
-        link += ".new";
-        fs::remove(link, ec);
-        fs::create_hard_link(target, link, ec);
-        if (ec) {
-            auto old = Common::ReadFileText(target);
-            if (!old) throw std::system_error(EIO, std::generic_category(), "cannot read " + target.string());
-            Common::WriteFileAtomic(link, *old);
-        }
-        fs::rename(link, previous);
-    }
-    if (SaveStore::beforeReplace) SaveStore::beforeReplace();
-    fs::rename(fresh, target);
-}
 
 std::string TimeStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -78,11 +52,7 @@ SaveStore::SaveStore(fs::path dataFolder) : folder_(std::move(dataFolder)) {}
 
 fs::path SaveStore::SavePath() const { return folder_ / "Data" / "SaveGame.txt"; }
 
-fs::path SaveStore::BackupPath() const {
-    fs::path p = SavePath();
-    p += ".bak";
-    return p;
-}
+fs::path SaveStore::BackupPath() const { return Common::BackupPath(SavePath()); }
 
 bool SaveStore::Exists() const { return HasSave(SavePath()); }
 
@@ -92,7 +62,11 @@ std::string SaveStore::SaveText(PlayerData& player) {
     return Json::ToJson(bytes);
 }
 
-void SaveStore::Write(PlayerData& player) const { WriteKeepingPrevious(SavePath(), BackupPath(), SaveText(player)); }
+void SaveStore::Write(PlayerData& player) const {
+    // The platform's writer puts the new text whole beside the save, links the save it replaces to
+    // the backup, and only then renames the new file over it: some whole save exists at every moment.
+    Common::WriteFileAtomic(SavePath(), SaveText(player), {.keepBackup = true});
+}
 
 std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {
     Json::Node doc;

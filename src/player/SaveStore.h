@@ -8,7 +8,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +61,6 @@ public:
 
     // The process's save cipher; throws std::logic_error before the model root has started.
     static Utils::Encryptor& Cipher();
-
-    // Called after the new file is complete and before it replaces the save (tests stop there).
-    static inline std::function<void()> beforeReplace;
 
 private:
     std::filesystem::path folder_;

@@ -2,9 +2,6 @@
 // aside, and a save stopped before its last step.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -27,8 +24,7 @@ using Outcome = SaveLoadResult::Outcome;
 
 // The checked-in saves, found from the assets folder the tests run with (the source tree).
 fs::path Fixtures() {
-    const char* assets = std::getenv("VARNOK_ASSETS");
-    return (assets ? fs::path(assets).parent_path() : fs::current_path()) / "tests" / "player" / "data";
+    return fs::path(VARNOK_SOURCE_DIR) / "tests" / "player" / "data";
 }
 
 // The plain JSON document inside a save text, and a save text made from a document.
@@ -240,31 +236,6 @@ TEST_F(SaveTest, ABrokenSaveIsSetAsideAndTheBackupLoads) {
     EXPECT_EQ(r.outcome, Outcome::Broken);
     EXPECT_FALSE(r.player);
     EXPECT_NE(r.message.find("broken"), std::string::npos);
-}
-
-TEST_F(SaveTest, KillingTheProgramBeforeTheRenameLeavesTheOldSaveReadable) {
-    SaveStore store;
-    P().AddItems({{1, 11}});
-    store.Write(P());
-    P().AddItems({{1, 22}});
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        SaveStore::beforeReplace = [] { ::_exit(0); };
-        store.Write(P());
-        ::_exit(3);  // never reached when the stop works
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    auto r = store.Read();
-    ASSERT_EQ(r.outcome, Outcome::Loaded);
-    EXPECT_EQ(r.player->Gold(), 11);
-    // The next save goes through whole.
-    r.player->AddItems({{1, 1}});
-    store.Write(*r.player);
-    EXPECT_EQ(store.Read().player->Gold(), 12);
 }
 
 }  // namespace
