@@ -18,7 +18,9 @@
 
 #include "battle/BaseBuff.h"
 #include "battle/BattleActor.h"
+#include "battle/BattleFieldEvents.h"
 #include "battle/BattleFieldManager.h"
+#include "battle/BattleGrid.h"
 #include "battle/BattleHero.h"
 #include "battle/BattleInitInfo.h"
 #include "battle/BattleWeather.h"
@@ -41,16 +43,6 @@ class Card;
 class CellBattleField;
 
 enum class SelectTargetErrorCode : int32_t { Success = 0, Taunt = 1, SelfNeedFrontline = 2, Illegal = 3 };
-
-enum class EBattleFieldInfoType : int32_t { PrintCard = 0, ReinforcementJoin = 1, ElementBurst = 2, ExtraDrawCard = 3 };
-
-// What the battle screen is told about a special card, a trigger card, a reinforcement or a burst.
-struct BattleFieldInfo {
-    int32_t printCardType = 0;  // the special index of a played special card, else 0
-    std::shared_ptr<BattleActor> self;
-    std::shared_ptr<BaseBuff> sourceBuff;
-    EBattleFieldInfoType battleFieldInfoType = EBattleFieldInfoType::PrintCard;
-};
 
 enum class EBattleGroupState : int32_t { Normal = 0, Charge = 1 };
 
@@ -117,41 +109,28 @@ public:
     CellBattleField(const CellBattleField&) = delete;
     CellBattleField& operator=(const CellBattleField&) = delete;
 
+    // The callbacks the presentation and the trigger effects subscribe to.
+    BattleFieldEvents events;
+
+    // The cells, floors and position ids, with the actors placed on each side.
+    const BattleGrid& Grid() const { return grid; }
+    // Every actor placed on the grid for each side (fighters, towers, summons), in joining order.
+    const ActorList& Attackers() const { return *grid.Side(EBattleTeamType::Attacker); }
+    const ActorList& Defenders() const { return *grid.Side(EBattleTeamType::Defender); }
+
     // --- fields, in order ---
     Utils::SyncRandom random{0};
     EBattleTeamType playerTeam = EBattleTeamType::Attacker;
     EBattleTeamType enemyTeam = EBattleTeamType::Defender;
     std::vector<std::shared_ptr<CellState>> reinforcements;
     std::vector<std::shared_ptr<void>> actionGroupQueue;  // never filled
-    CellMap attackerDic, defenderDic;
-    CellMap attackerFloorDic, defenderFloorDic;
-    ActorList attackers, defenders;
 
-    BattleCallback<ActorPtr> AddBattleActorEvent;
-    BattleCallback<ActorPtr> BattleActorDeathEvent;
-    BattleCallback<ActorPtr> BattleActorStateChangeEvent;
-    BattleCallback<ActorPtr> BattleActorUnderBPAttackEvent;
-    BattleCallback<ActorPtr> BattleActorDodgeEvent;
-    BattleCallback<ActorPtr, int32_t, bool> BattleActorHPChangeEvent;  // actor, change, critical
-    BattleCallback<ActorPtr, ActorPtr> BattleActorCommandEvent;       // actor, origin target
-    BattleCallback<ActorPtr, EMoveEventType> BattleActorMoveEndEvent;
-    BattleCallback<ActorPtr, ActorList> ActorScenarioCriticalEvent;
-    BattleCallback<ActorPtr, ActorList> ActorScenarioHealEvent;
-    BattleCallback<ActorPtr, bool, BuffPtr> BattleActorBuffChangeEvent;  // actor, added, buff
-    BattleCallback<ActorPtr> BattleActorSelfStartEvent;
-    BattleCallback<ActorPtr, ActorPtr> BattleActorWillUnderAttackEvent;  // target, attacker
-    BattleCallback<ActorPtr, int32_t> BattleActorBeHitEvent;             // actor, minus the damage
-    BattleCallback<> BattleStartEvent;
-    BattleCallback<> NewRoundEvent;
-    BattleCallback<ActorPtr, ActorPtr> PosSwitchEvent;  // source, other (may be none)
 
     ActorList eventActorLst;
     ActorList playerDeathActors;
     ActorList retreatActors;
     ActorList enemyDeathActors;
     ActorList enemyAreaNetralDeathActors;
-    std::vector<std::pair<int32_t, Coordinate>> mapPosId2Coord;  // ids 1 to 12 in order
-    int32_t maxSelfPosId = 7;
     int32_t curCardPoint = 0;
     int32_t MaxCardPoint = 15;
     int32_t round = 0;
@@ -183,16 +162,6 @@ public:
     std::vector<std::shared_ptr<Adventurer>> reinforceRoleLst;
     int32_t godLevel = 1;
 
-    BattleCallback<ActorPtr, CardPtr> cardUseEvent;
-    BattleCallback<ActorPtr, CardPtr> cardGetEvent;  // never raised
-    BattleCallback<ScenarioPtr> cardScenarioStartEvent;
-    BattleCallback<ScenarioPtr> cardScenarioEndEvent;
-    BattleCallback<ScenarioPtr> addPerformedScenarioEvent;
-    BattleCallback<StepPtr> actorScenarioStartEvent;
-    BattleCallback<StepPtr> actorScenarioEndEvent;
-    BattleCallback<OperationPtr> operationEvent;
-    BattleCallback<OperationPtr> addPlayerOperationEvent;
-    BattleCallback<BattleFieldInfo> battleFieldInfoEvent;
 
     std::vector<int32_t> weatherTypeLst{1, 2, 0};  // read by no rule
 
@@ -210,24 +179,24 @@ public:
     CellMap GetCurAreaDic(EBattleTeamType team);
     CellMap GetEnemyTeamDic(EBattleTeamType team);
     // The side's floor map; nullptr for other values.
-    CellMap* GetFloorDic(EBattleTeamType team);
+    const CellMap* GetFloorDic(EBattleTeamType team) const { return grid.Floors(team); }
     static EBattleTeamType GetEnemyTeamType(EBattleTeamType team);
     ActorList GetEnemyArcher(const ActorPtr& actor);
 
-    static EBattleTeamType GetTeamByCoord(Coordinate cell);
-    EBattleTeamType GetTeamByPos(int32_t posId) const;
-    int32_t GetMapPosId(Coordinate cell) override;
+    static EBattleTeamType GetTeamByCoord(Coordinate cell) { return BattleGrid::GetTeamByCoord(cell); }
+    EBattleTeamType GetTeamByPos(int32_t posId) const { return grid.GetTeamByPos(posId); }
+    int32_t GetMapPosId(Coordinate cell) override { return grid.GetMapPosId(cell); }
     // The cell of the position id; Coordinate::Void for an unknown id.
-    Coordinate GetCoordByMapPosId(int32_t posId) const;
+    Coordinate GetCoordByMapPosId(int32_t posId) const { return grid.GetCoordByMapPosId(posId); }
     ActorPtr GetActorByMapPosId(int32_t posId);
-    ActorPtr GetActorByCoord(Coordinate cell) override;
-    ActorPtr GetFirstActor(EBattleTeamType team, Coordinate cell);
-    std::vector<Coordinate> GetAvailablePosLst(EBattleTeamType team);
-    static std::vector<Coordinate> GetAllCoord(EBattleTeamType team);
-    Coordinate GetAvailablePos(EBattleTeamType team, bool isMelee);
-    void AddActorPos(const ActorPtr& actor, Coordinate cell);
-    void RemoveActorPos(const ActorPtr& actor, Coordinate cell, bool removeSelf);
-    void UpdateActorPos(const ActorPtr& actor, Coordinate previous);
+    ActorPtr GetActorByCoord(Coordinate cell) override { return grid.GetActorByCoord(cell); }
+    ActorPtr GetFirstActor(EBattleTeamType team, Coordinate cell) { return grid.GetFirstActor(team, cell); }
+    std::vector<Coordinate> GetAvailablePosLst(EBattleTeamType team) { return grid.GetAvailablePosLst(team); }
+    static std::vector<Coordinate> GetAllCoord(EBattleTeamType team) { return BattleGrid::GetAllCoord(team); }
+    Coordinate GetAvailablePos(EBattleTeamType team, bool isMelee) { return grid.GetAvailablePos(team, isMelee); }
+    void AddActorPos(const ActorPtr& actor, Coordinate cell) { grid.AddActorPos(actor, cell); }
+    void RemoveActorPos(const ActorPtr& actor, Coordinate cell, bool /*removeSelf*/) { grid.RemoveActorPos(actor, cell); }
+    void UpdateActorPos(const ActorPtr& actor, Coordinate previous) { grid.UpdateActorPos(actor, previous); }
     ActorPtr GetActorIncludeDeath(const std::string& guid) override;
 
     int32_t GetRandom(int32_t min, int32_t max) { return random.GetRandom(min, max); }
@@ -332,18 +301,20 @@ public:
                                           const std::shared_ptr<TargetSelect>& targetOverride);
     SelectTargetErrorCode GetFrontLineTargetCheck(const ActorPtr& owner, int32_t posId);
     ActorList GetFrontLine(const ActorPtr& actor, bool ignoreTaunt);
-    ActorList GetActorCross(const ActorPtr& target, bool includeSelf) override;
-    ActorList GetFloorRow(const ActorPtr& target, bool includeSelf);
-    ActorList GetFloorCross(const ActorPtr& target, bool includeSelf);
+    ActorList GetActorCross(const ActorPtr& target, bool includeSelf) override {
+        return grid.GetActorCross(target, includeSelf);
+    }
+    ActorList GetFloorRow(const ActorPtr& target, bool includeSelf) { return grid.GetFloorRow(target, includeSelf); }
+    ActorList GetFloorCross(const ActorPtr& target, bool includeSelf) { return grid.GetFloorCross(target, includeSelf); }
     ActorList GetLightFloor(bool isTeam, const ActorPtr& target);
-    ActorList GetSelfTeam(const ActorPtr& actor) override;
-    ActorList GetSelfArea(const ActorPtr& actor) override;
-    ActorList GetEnemyTeam(const ActorPtr& actor) override;
+    ActorList GetSelfTeam(const ActorPtr& actor) override { return grid.GetSelfTeam(actor); }
+    ActorList GetSelfArea(const ActorPtr& actor) override { return grid.GetSelfArea(actor); }
+    ActorList GetEnemyTeam(const ActorPtr& actor) override { return grid.GetEnemyTeam(actor); }
     // A unit of the profession for the side on the cell, made by the battle manager, not yet joined.
-    ActorPtr SummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team) override {
+    ActorPtr MakeSummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team) override {
         return BattleFieldManager::Instance().SummonActor(professionId, cell, team, isLogic);
     }
-    int32_t CountRowActor(int32_t x);
+    int32_t CountRowActor(int32_t x) { return grid.CountRowActor(x); }
 
     // ================= attack resolution and action flags =================
     // Each receiver's actions in order, then each summon.
@@ -372,7 +343,7 @@ public:
     static void AllSkillCDEnd(const ActorPtr& actor);
     static void TriggerCharge(const ActorPtr& actor) { actor->TriggerChargeSkill(); }
     void CommandAction(const ActorPtr& actor, const ActorPtr& originTarget) {
-        BattleActorCommandEvent(actor, originTarget);
+        events.BattleActorCommandEvent(actor, originTarget);
     }
     void ForceDoAttack(const ActorPtr& actor, const TargetSelect& targetSelect);
     void ForceUnderAttack(const ActorPtr& target);
@@ -408,8 +379,8 @@ public:
     Utils::SyncRandom& GetSyncRandom() override { return random; }
     int32_t GetRound() const override { return round; }
     EBattleFieldMode GetBattleMode() const override { return battleMode; }
-    int32_t GetMaxSelfPosId() const override { return maxSelfPosId; }
-    ActorPtr GetFloorActor(EBattleTeamType team, Coordinate cell) override;
+    int32_t GetMaxSelfPosId() const override { return grid.MaxSelfPosId(); }
+    ActorPtr GetFloorActor(EBattleTeamType team, Coordinate cell) override { return grid.GetFloorActor(team, cell); }
     std::vector<CardPtr> GetBaseStrategyCardLst() override { return baseStrategyCardLst; }
     std::vector<CardPtr> GetStrategyCardLst() override { return strategyCardLst; }
     void LoseControl(const ActorPtr& actor) override;
@@ -418,26 +389,30 @@ public:
                                                               const ActorPtr& actor) override;
     int32_t NextScenarioId() override { return scenarioId++; }
     int32_t NextBattleActionId() override { return battleActionId++; }
-    void ActorDodgeEvent(const ActorPtr& actor) override { BattleActorDodgeEvent(actor); }
-    void RaiseBattleActorBeHit(const ActorPtr& actor, int32_t change) override { BattleActorBeHitEvent(actor, change); }
+    void ActorDodgeEvent(const ActorPtr& actor) override { events.BattleActorDodgeEvent(actor); }
+    void RaiseBattleActorBeHit(const ActorPtr& actor, int32_t change) override { events.BattleActorBeHitEvent(actor, change); }
     void RaiseActorScenarioCritical(const ActorPtr& source, const ActorList& receivers) override {
-        ActorScenarioCriticalEvent(source, receivers);
+        events.ActorScenarioCriticalEvent(source, receivers);
     }
     void RaiseActorScenarioHeal(const ActorPtr& source, const ActorList& receivers) override {
-        ActorScenarioHealEvent(source, receivers);
+        events.ActorScenarioHealEvent(source, receivers);
     }
-    ActorList GetActorRow(const ActorPtr& target, bool includeSelf) override;
-    ActorList GetActorImpale(const ActorPtr& target, bool includeSelf) override;
+    ActorList GetActorRow(const ActorPtr& target, bool includeSelf) override {
+        return grid.GetActorRow(target, includeSelf);
+    }
+    ActorList GetActorImpale(const ActorPtr& target, bool includeSelf) override {
+        return grid.GetActorImpale(target, includeSelf);
+    }
 
 private:
+    BattleGrid grid;
+
     void SubscribeActorEvents(const ActorPtr& actor);
     void UnsubscribeActorEvents(const ActorPtr& actor);
     // An actor leaves the field: its relays dropped, off its cell, its side's list and its hero;
     // a dead one into the fallen lists.
     void OnActorLeave(const ActorPtr& actor);
     void OnActorBPZero(const ActorPtr& actor);
-    CellMap& CellMapOf(EBattleTeamType team);
-    ActorList& ListOf(EBattleTeamType team);
     void GrantTurnPoints(BattleHero& hero, EBattleTeamType team);
 
     // Cleared when the field goes, so that an actor outliving it no longer calls into it.

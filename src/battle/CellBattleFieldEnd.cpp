@@ -32,11 +32,10 @@ int32_t MemberMPCost(const Adventurer& member) {
 }  // namespace
 
 void CellBattleField::OnActorLeave(const ActorPtr& actor) {
-    BattleActorDeathEvent(actor);
+    events.BattleActorDeathEvent(actor);
     UnsubscribeActorEvents(actor);
     RemoveActorPos(actor, actor->Coord, true);
-    auto& list = ListOf(actor->curTeam);
-    list.erase(std::remove(list.begin(), list.end(), actor), list.end());
+    grid.RemoveFromSide(actor);
     auto hero = GetCurHero(actor->curTeam);
     if (hero) hero->LogicBattleActorDeath(actor);
     if (actor->AliveFlag()) return;

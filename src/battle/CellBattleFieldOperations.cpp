@@ -25,10 +25,10 @@ bool IgnoresStunAlways(int32_t index) {
 
 bool CellBattleField::DoPlayerOperation(const OperationPtr& operation, bool generateFlag) {
     if (IsBattleEnd || !operation) return false;
-    operationEvent(operation);
+    events.operationEvent(operation);
     if (!generateFlag && (operation->type == EOperationType::Card || operation->type == EOperationType::TurnEnd ||
                           operation->type == EOperationType::NextPhase))
-        addPlayerOperationEvent(operation);
+        events.addPlayerOperationEvent(operation);
     if (battleScenarios.empty()) {
         DoOperation(operation);
         return true;
@@ -222,30 +222,30 @@ void CellBattleField::DoScenarioCardStart(const ScenarioPtr& scenario) {
         if (row.needItemId != 0) BattlePlayerServices().CostItem(row.needItemId, 1);
         if (auto hero = GetCurHero(actor->curTeam)) hero->UseCard(card);
     }
-    cardUseEvent(actor, card);
-    cardScenarioStartEvent(scenario);
+    events.cardUseEvent(actor, card);
+    events.cardScenarioStartEvent(scenario);
     if (scenario->useCardIndex < 0 && scenario->useCardIndex != BattleActorSpecicalCard::wait) {
         BattleFieldInfo info;
         info.printCardType = scenario->useCardIndex;
         info.self = actor;
         info.battleFieldInfoType = EBattleFieldInfoType::PrintCard;
-        battleFieldInfoEvent(info);
+        events.battleFieldInfoEvent(info);
     }
 }
 
 void CellBattleField::DoScenarioCardEnd(const ScenarioPtr& scenario) {
-    cardScenarioEndEvent(scenario);
+    events.cardScenarioEndEvent(scenario);
     performedScenarios.push_back(scenario);
-    addPerformedScenarioEvent(scenario);
+    events.addPerformedScenarioEvent(scenario);
     if (!battleScenarios.empty()) battleScenarios.erase(battleScenarios.begin());
 }
 
-void CellBattleField::ActorScenarioStart(const StepPtr& step) { actorScenarioStartEvent(step); }
+void CellBattleField::ActorScenarioStart(const StepPtr& step) { events.actorScenarioStartEvent(step); }
 
 void CellBattleField::ActorScenarioEnd(const StepPtr& step) {
     if (step->sourceType == ERenderSourceType::Actor && step->source)
         step->source->ProcessActionDamage(step->attackInfo ? step->attackInfo->isAttackAction : true);
-    actorScenarioEndEvent(step);
+    events.actorScenarioEndEvent(step);
 }
 
 CellBattleField::StepPtr CellBattleField::GetActorScenario(int32_t cardScenarioId, int32_t id) {
@@ -261,6 +261,6 @@ bool CellBattleField::hasScenario() const {
     return !battleScenarios.empty() || !generatedOperations.empty() || !cachedOperations.empty();
 }
 
-void CellBattleField::SendBattleFieldInfo(const BattleFieldInfo& info) { battleFieldInfoEvent(BattleFieldInfo(info)); }
+void CellBattleField::SendBattleFieldInfo(const BattleFieldInfo& info) { events.battleFieldInfoEvent(BattleFieldInfo(info)); }
 
 }  // namespace Varnok::Base

@@ -81,7 +81,7 @@ void CellBattleField::NewRound() {
         if (auto hero = GetCurHero(playerTeam)) hero->GenerateHandCard(*this);
         if (auto hero = GetCurHero(enemyTeam)) hero->GenerateHandCard(*this);
         DoEventAction();
-        BattleStartEvent();
+        events.BattleStartEvent();
     }
     const int32_t previous = round;
     round += 1;
@@ -101,7 +101,7 @@ void CellBattleField::NewRound() {
     const ActorList acting = GetCurAreaList(team);
     for (const auto& actor : acting) actor->Update();
     if (team == enemyTeam) MsgManager::Instance().DispatchMsg(EEvent::EnemyActionStart);
-    NewRoundEvent();
+    events.NewRoundEvent();
 }
 
 void CellBattleField::DoEventAction() {

@@ -32,9 +32,9 @@ TEST_F(FieldTest, OperationsRunAtOnceOrWaitGeneratedFirst) {
     field->EndRound();
     field->NewRound();
     std::vector<OpPtr> announced, seen;
-    field->addPlayerOperationEvent.Add([&](OpPtr op) { announced.push_back(op); });
-    field->operationEvent.Add([&](OpPtr op) { seen.push_back(op); });
-    ActorPtr sword = field->attackers[0], archer = field->attackers[1], knight = field->defenders[0];
+    field->events.addPlayerOperationEvent.Add([&](OpPtr op) { announced.push_back(op); });
+    field->events.operationEvent.Add([&](OpPtr op) { seen.push_back(op); });
+    ActorPtr sword = field->Attackers()[0], archer = field->Attackers()[1], knight = field->Defenders()[0];
 
     EXPECT_TRUE(field->DoPlayerOperation(CardOp(sword, 100), false));
     ASSERT_EQ(field->battleScenarios.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(FieldTest, CardChecksAndWhatAPlayedCardCosts) {
     auto field = Start(MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}}), true);
     field->EndRound();
     field->NewRound();
-    ActorPtr sword = field->attackers[0], archer = field->attackers[1];
+    ActorPtr sword = field->Attackers()[0], archer = field->Attackers()[1];
 
     struct Case {
         ActorPtr actor;
@@ -148,14 +148,14 @@ struct BattleRun {
 
 BattleRun Play(CellBattleField& field, const std::vector<OpPtr>* feed) {
     BattleRun run;
-    field.addPlayerOperationEvent.Add([&](OpPtr op) {
+    field.events.addPlayerOperationEvent.Add([&](OpPtr op) {
         if (Recorded(op)) run.recorded.push_back(op);
     });
-    field.cardScenarioEndEvent.Add([&](std::shared_ptr<Base::BattleCardScenario> s) {
+    field.events.cardScenarioEndEvent.Add([&](std::shared_ptr<Base::BattleCardScenario> s) {
         run.scenarios.emplace_back(s->actor->creature->guid, s->card->id);
     });
     auto byUnit = [&](const std::string& guid) -> ActorPtr {
-        for (const auto& a : field.attackers)
+        for (const auto& a : field.Attackers())
             if (a->creature->guid == guid) return a;
         return nullptr;
     };
@@ -186,7 +186,7 @@ BattleRun Play(CellBattleField& field, const std::vector<OpPtr>* feed) {
     field.DoStrikePhase();
     changeTurn();
     playerTurn({{"a0", 102}, {"a1", 124}});
-    for (const auto* side : {&field.attackers, &field.defenders})
+    for (const auto* side : {&field.Attackers(), &field.Defenders()})
         for (const auto& a : *side) run.hp.push_back(a->CurrentHp);
     return run;
 }
@@ -237,13 +237,13 @@ TEST_F(FieldTest, WonBuildingBattleWritesItsOutcomeBack) {
     field->usedStrategyCardLst = {301};
 
     // a0 falls (and retreats); a1 survives at half health; a2 is a summon and keeps its rate.
-    field->playerDeathActors.push_back(field->attackers[0]);
-    field->attackers[1]->CurrentHp = field->attackers[1]->MaxHp / 2;
-    field->attackers[2]->summonFlag = true;
-    field->attackers[2]->CurrentHp = 1;
-    const int32_t summonRate = field->attackers[2]->creature->HPRate;
+    field->playerDeathActors.push_back(field->Attackers()[0]);
+    field->Attackers()[1]->CurrentHp = field->Attackers()[1]->MaxHp / 2;
+    field->Attackers()[2]->summonFlag = true;
+    field->Attackers()[2]->CurrentHp = 1;
+    const int32_t summonRate = field->Attackers()[2]->creature->HPRate;
     // Both formation enemies and one reinforcement fall.
-    field->enemyDeathActors = {field->defenders[0], field->defenders[1]};
+    field->enemyDeathActors = {field->Defenders()[0], field->Defenders()[1]};
     field->enemyDeathActors.push_back(std::make_shared<BattleActor>(
         Base::Coordinate(2, 0), std::make_shared<Base::Adventurer>("", 2000, 1, 0, "r0"), EBattleTeamType::Defender));
 
@@ -259,9 +259,9 @@ TEST_F(FieldTest, WonBuildingBattleWritesItsOutcomeBack) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(player->log[i].rfind(expected[i], 0), 0u) << player->log[i];  // the assistant joins too
     EXPECT_TRUE(field->playerDeathActors.empty());
-    EXPECT_EQ(field->retreatActors, (std::vector<ActorPtr>{field->attackers[0]}));
+    EXPECT_EQ(field->retreatActors, (std::vector<ActorPtr>{field->Attackers()[0]}));
     EXPECT_EQ(info->attackerEmbattles[1]->role->hpRate, 50);
-    EXPECT_EQ(field->attackers[2]->creature->HPRate, summonRate);
+    EXPECT_EQ(field->Attackers()[2]->creature->HPRate, summonRate);
     // The formation roles are gone (killed: nobody spares them); the emptied group is gone too.
     EXPECT_TRUE(building->embattleConfigs.empty());
     EXPECT_EQ(building->deathRoles.size(), 2u);
@@ -277,7 +277,7 @@ TEST_F(FieldTest, LostOrBuildinglessBattleWriteBack) {
         std::make_shared<Base::EmbattleData>(0, info->defenderEmbattles[0]->role));
     player->sparingLevel = 1;
     auto field = Start(info);
-    field->enemyDeathActors = {field->defenders[0]};
+    field->enemyDeathActors = {field->Defenders()[0]};
     BusCounter attrChange(Base::EEvent::BuildingAttrChange);
     auto& manager = Base::BattleFieldManager::Instance();
     manager.BattleEndBuilding(EBattleTeamType::Attacker, *field);
@@ -316,9 +316,9 @@ TEST_F(RealSkillsTest, APlayedCardHurtsItsTargetThroughTheBattlesSkills) {
     auto field = Start(MakeInfo(50, {{0, 2000}}, {{0, 2002}}), true);
     field->EndRound();
     field->NewRound();
-    ActorPtr knight = field->defenders[0];
+    ActorPtr knight = field->Defenders()[0];
     const int32_t before = knight->CurrentHp;
-    EXPECT_TRUE(field->DoPlayerOperation(CardOp(field->attackers[0], 100), false));
+    EXPECT_TRUE(field->DoPlayerOperation(CardOp(field->Attackers()[0], 100), false));
     ASSERT_EQ(field->performedScenarios.size(), 1u);
     EXPECT_LT(knight->CurrentHp, before);
 }

@@ -23,8 +23,8 @@ public:
             MsgManager::Instance().AddListener(this, id, [this, n = name](const Base::MsgParam&) { log.push_back(n); },
                                                -1, false);
         }
-        field.BattleStartEvent.Add([this] { log.push_back("start"); });
-        field.NewRoundEvent.Add([this] { log.push_back("round"); });
+        field.events.BattleStartEvent.Add([this] { log.push_back("start"); });
+        field.events.NewRoundEvent.Add([this] { log.push_back("round"); });
     }
     ~TurnLog() {
         for (EEvent id : ids) MsgManager::Instance().RemoveListener(this, id);
@@ -59,8 +59,8 @@ TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     EXPECT_EQ(field->strategyCardLst[0]->bindingActorGuid, field->attacker->shipActor->guid);
     EXPECT_EQ(field->reinforceRoleLst.size(), 3u);  // picks among two roles, repeats allowed
     EXPECT_EQ(field->attacker->shipActor->Mp, 1);
-    EXPECT_EQ(Mps(field->attackers), (std::vector<int32_t>{1, 1}));
-    EXPECT_EQ(Mps(field->defenders), (std::vector<int32_t>{1}));
+    EXPECT_EQ(Mps(field->Attackers()), (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(Mps(field->Defenders()), (std::vector<int32_t>{1}));
 
     // The enemy's turn: announced, no action points.
     field->EndRound();
@@ -69,7 +69,7 @@ TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     EXPECT_FALSE(field->IsPlayerRound());
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"enemy", "round"}));
     EXPECT_EQ(field->attacker->shipActor->Mp, 1);
-    EXPECT_EQ(Mps(field->defenders), (std::vector<int32_t>{1}));
+    EXPECT_EQ(Mps(field->Defenders()), (std::vector<int32_t>{1}));
 
     // The next player turn: the weather ticks, then both sides and the ship gain their points.
     field->EndRound();
@@ -77,8 +77,8 @@ TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     EXPECT_EQ(field->round, 3);
     EXPECT_EQ(log.Take().front(), "weather");
     EXPECT_EQ(field->attacker->shipActor->Mp, 2);
-    EXPECT_EQ(Mps(field->attackers), (std::vector<int32_t>{2, 2}));
-    EXPECT_EQ(Mps(field->defenders), (std::vector<int32_t>{2}));
+    EXPECT_EQ(Mps(field->Attackers()), (std::vector<int32_t>{2, 2}));
+    EXPECT_EQ(Mps(field->Defenders()), (std::vector<int32_t>{2}));
 }
 
 TEST_F(FieldTest, EnemyTurnPlaysItsAiThenAsksForTheNextPhase) {
@@ -88,15 +88,15 @@ TEST_F(FieldTest, EnemyTurnPlaysItsAiThenAsksForTheNextPhase) {
     field->NewRound();
     TurnLog log(*field);
     std::vector<std::shared_ptr<Base::PlayerOperation>> ops;
-    field->operationEvent.Add([&](std::shared_ptr<Base::PlayerOperation> op) { ops.push_back(op); });
+    field->events.operationEvent.Add([&](std::shared_ptr<Base::PlayerOperation> op) { ops.push_back(op); });
     field->DoEnemyAction();
     ASSERT_GE(ops.size(), 2u);
     EXPECT_EQ(ops.front()->type, Base::EOperationType::Card);
-    EXPECT_EQ(ops.front()->actor, field->defenders[0]);
+    EXPECT_EQ(ops.front()->actor, field->Defenders()[0]);
     EXPECT_EQ(ops.back()->type, Base::EOperationType::NextPhase);
     EXPECT_EQ(ops.back()->team, EBattleTeamType::Defender);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"next phase"}));
-    EXPECT_EQ(field->defenders[0]->Mp, 0);  // the knight spent its point
+    EXPECT_EQ(field->Defenders()[0]->Mp, 0);  // the knight spent its point
 
     // The strike phase of the player's side: the swordsman's strike card, then the phase's end.
     ops.clear();

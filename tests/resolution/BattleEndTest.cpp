@@ -26,9 +26,9 @@ TEST_F(ResolutionTest, TheBattleEndsOnceWhenASideHasNoOneLeftAndWritesBackThroug
     auto field = Start(53, {{1, 2000}}, {{0, 2002}, {1, 2002}});
     Base::TriggerBuffManager::Instance().triggerBuffLst.push_back(std::make_shared<Base::TriggerBuff>());
 
-    Kill(field->defenders[0]);
+    Kill(field->Defenders()[0]);
     EXPECT_FALSE(field->IsBattleEnd);
-    Kill(field->defenders[0]);  // the second, now first in the list
+    Kill(field->Defenders()[0]);  // the second, now first in the list
     ASSERT_TRUE(field->IsBattleEnd);
     EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
     EXPECT_EQ(field->enemyDeathActors.size(), 2u);
@@ -39,7 +39,7 @@ TEST_F(ResolutionTest, TheBattleEndsOnceWhenASideHasNoOneLeftAndWritesBackThroug
 
     // The other side falling afterwards is filed but changes nothing.
     const auto log = player->log;
-    Kill(field->attackers[0]);
+    Kill(field->Attackers()[0]);
     EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
     EXPECT_EQ(field->playerDeathActors.size(), 1u);
     EXPECT_EQ(player->log, log);
@@ -47,7 +47,7 @@ TEST_F(ResolutionTest, TheBattleEndsOnceWhenASideHasNoOneLeftAndWritesBackThroug
 
 TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
     auto field = Start(53, {{1, 2000}}, {{1, 2002}});
-    Kill(field->attackers[0]);
+    Kill(field->Attackers()[0]);
     EXPECT_EQ(field->loseTeam, EBattleTeamType::Attacker);
     EXPECT_EQ(WriteBack(player->log), (std::vector<std::string>{"light 0", "remove a0", "career 1 0 0 0", "modify",
                                                                 "clear"}));
@@ -55,7 +55,7 @@ TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
     Base::BattleFieldManager::Instance().isReplaying = true;
     player->log.clear();
     field = Start(53, {{1, 2000}}, {{1, 2002}});
-    Kill(field->defenders[0]);
+    Kill(field->Defenders()[0]);
     EXPECT_TRUE(field->IsBattleEnd);
     EXPECT_TRUE(player->log.empty());
 
@@ -71,7 +71,7 @@ TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
 TEST_F(ResolutionTest, AChessBattleWritesBackAsSuch) {
     Base::BattleFieldManager::Instance().isHQBattle = true;
     auto field = Start(53, {{1, 2000}}, {{1, 2002}});
-    Kill(field->defenders[0]);
+    Kill(field->Defenders()[0]);
     EXPECT_EQ(player->log, (std::vector<std::string>{"chess 0", "warzone 7"}));
 }
 
@@ -95,7 +95,7 @@ TEST_F(ResolutionTest, WhichDeathsEndTheBattle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto field = Start(50, {{1, 2000}}, c.defenders);
-        const auto defenders = field->defenders;
+        const auto defenders = field->Defenders();
         for (std::size_t i = 0; i < defenders.size(); ++i) defenders[i]->creature->SetActorType(c.types[i]);
         for (int i : c.deaths) Kill(defenders[static_cast<std::size_t>(i)]);
         EXPECT_EQ(field->IsBattleEnd, c.ends);
@@ -112,7 +112,7 @@ TEST_F(ResolutionTest, AMemberSwitchedOutKeepsItsStateAndComesBackWithIt) {
     m1->SetHireFlag(true);  // rank 2, hired: costs 3
     player->members = {m1};
     auto field = Start(50, {{1, 2003}}, {{1, 2002}});
-    ActorPtr out = field->attackers[0];
+    ActorPtr out = field->Attackers()[0];
     auto a0Unit = std::dynamic_pointer_cast<Base::Adventurer>(out->creature);
     ASSERT_TRUE(a0Unit);
     const Coordinate cell = out->Coord;
@@ -139,8 +139,8 @@ TEST_F(ResolutionTest, AMemberSwitchedOutKeepsItsStateAndComesBackWithIt) {
     const int32_t rate = Base::Formulas::GetHPRate(out->CurrentHp, out->MaxHp);
     EXPECT_EQ(a0->hpRate, rate);
     EXPECT_EQ(a0Unit->HPRate, rate);
-    ASSERT_EQ(field->attackers.size(), 1u);
-    ActorPtr in = field->attackers[0];
+    ASSERT_EQ(field->Attackers().size(), 1u);
+    ActorPtr in = field->Attackers()[0];
     EXPECT_EQ(in->creature, m1);
     EXPECT_EQ(in->Coord, cell);
     EXPECT_EQ(in->Mp, 2);  // the leaving member's points
@@ -151,7 +151,7 @@ TEST_F(ResolutionTest, AMemberSwitchedOutKeepsItsStateAndComesBackWithIt) {
 
     // Back in: balance points and buffs as they were; no fresh entry shield on top.
     field->SwitchActor(in, a0Unit, cell);
-    ActorPtr back = field->attackers[0];
+    ActorPtr back = field->Attackers()[0];
     EXPECT_EQ(back->creature, a0Unit);
     EXPECT_EQ(back->BalancePoint, bp);
     EXPECT_EQ(Layers(back, 30), 2);
