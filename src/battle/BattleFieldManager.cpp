@@ -95,7 +95,7 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
         }
     }
 
-    for (int32_t id : field.usedStrategyCardLst) player.RemoveSPStrategy(id);
+    for (int32_t id : field.Strategy().Used()) player.RemoveSPStrategy(id);
 
     if (!building) return;
 

@@ -171,10 +171,7 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
         grid.SetFloorActor(team, cell, manager.SummonActor(FloorProfessionId, cell, team, isLogic));
     }
 
-    strategyCardLst.clear();
-    baseStrategyCardLst.clear();
-    usedStrategyCardLst.clear();
-    strategyCardDeck = BattlePlayerServices().StrategyCardLst();
+    strategy.Reset(BattlePlayerServices().StrategyCardLst());
     round = 0;
 }
 
@@ -349,6 +346,10 @@ CellBattleField::ActorPtr CellBattleField::GetActorIncludeDeath(const std::strin
         for (const auto& a : *list)
             if (a->guid == guid) return a;
     return nullptr;
+}
+
+std::string CellBattleField::ShipGuid() const {
+    return attacker && attacker->shipActor ? attacker->shipActor->guid : std::string();
 }
 
 int32_t CellBattleField::GetRandomElement(int32_t value) {

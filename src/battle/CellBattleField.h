@@ -25,6 +25,7 @@
 #include "battle/BattleInitInfo.h"
 #include "battle/BattleWeather.h"
 #include "battle/ElementResource.h"
+#include "battle/StrategyCards.h"
 #include "battle/IBattleField.h"
 #include "battle/ISkillField.h"
 #include "core/Coordinate.h"
@@ -117,6 +118,9 @@ public:
     // Every actor placed on the grid for each side (fighters, towers, summons), in joining order.
     const ActorList& Attackers() const { return *grid.Side(EBattleTeamType::Attacker); }
     const ActorList& Defenders() const { return *grid.Side(EBattleTeamType::Defender); }
+    // The ship's strategy deck, hand, base cards and the used ids the write-back reads.
+    const StrategyCards& Strategy() const { return strategy; }
+    StrategyCards& Strategy() { return strategy; }
 
     // --- fields, in order ---
     Utils::SyncRandom random{0};
@@ -153,10 +157,6 @@ public:
     bool isLogic = false;
     std::vector<OperationPtr> generatedOperations, cachedOperations;
     bool isSupplyReady = false;
-    std::vector<int32_t> strategyCardDeck;
-    std::vector<CardPtr> strategyCardLst;
-    std::vector<int32_t> usedStrategyCardLst;
-    std::vector<CardPtr> baseStrategyCardLst;
     std::map<std::string, BattleTempData> creature2BattleTempData;
     std::vector<std::shared_ptr<Adventurer>> switchActorLst;
     std::vector<std::shared_ptr<Adventurer>> reinforceRoleLst;
@@ -381,8 +381,8 @@ public:
     EBattleFieldMode GetBattleMode() const override { return battleMode; }
     int32_t GetMaxSelfPosId() const override { return grid.MaxSelfPosId(); }
     ActorPtr GetFloorActor(EBattleTeamType team, Coordinate cell) override { return grid.GetFloorActor(team, cell); }
-    std::vector<CardPtr> GetBaseStrategyCardLst() override { return baseStrategyCardLst; }
-    std::vector<CardPtr> GetStrategyCardLst() override { return strategyCardLst; }
+    std::vector<CardPtr> GetBaseStrategyCardLst() override { return strategy.BaseCards(); }
+    std::vector<CardPtr> GetStrategyCardLst() override { return strategy.Hand(); }
     void LoseControl(const ActorPtr& actor) override;
     void DoAttackInfo(const std::shared_ptr<BattleAttackInfo>& info, bool isLogic) override;
     std::shared_ptr<TargetSelectResult> GetTargetSelectResult(const SelectTargetData& data,
@@ -406,6 +406,9 @@ public:
 
 private:
     BattleGrid grid;
+    StrategyCards strategy;
+
+    std::string ShipGuid() const;
 
     void SubscribeActorEvents(const ActorPtr& actor);
     void UnsubscribeActorEvents(const ActorPtr& actor);

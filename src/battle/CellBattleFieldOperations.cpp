@@ -87,12 +87,9 @@ bool CellBattleField::Action(const OperationPtr& operation) {
         return false;
     }
     if (actor->IsShip()) {
-        strategyCardLst.erase(std::remove(strategyCardLst.begin(), strategyCardLst.end(), card),
-                              strategyCardLst.end());
         const auto special = BattlePlayerServices().SPStrategyCardLst();
-        if ((card->cardConfig && card->cardConfig->costFlag) ||
-            std::find(special.begin(), special.end(), card->id) != special.end())
-            usedStrategyCardLst.push_back(card->id);
+        strategy.Play(card, (card->cardConfig && card->cardConfig->costFlag) ||
+                                std::find(special.begin(), special.end(), card->id) != special.end());
         MsgManager::Instance().DispatchMsg(EEvent::CardChange);
         if (isPrintCard) {
             AddScenario(scenario);

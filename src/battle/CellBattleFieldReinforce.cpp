@@ -140,11 +140,7 @@ void CellBattleField::SummonEnemyReinforce(int32_t poolId, Coordinate cell) {
 // ---- the ship's strategy cards ----
 
 void CellBattleField::AddOneStrategyHandCard() {
-    if (strategyCardDeck.empty()) return;
-    const int32_t id = GetRandomListItem(strategyCardDeck);
-    strategyCardDeck.erase(std::find(strategyCardDeck.begin(), strategyCardDeck.end(), id));
-    const std::string shipGuid = attacker && attacker->shipActor ? attacker->shipActor->guid : std::string();
-    strategyCardLst.push_back(std::make_shared<Card>(id, shipGuid, false));
+    if (!strategy.DrawFromDeck(random, ShipGuid())) return;
     MsgManager::Instance().DispatchMsg(EEvent::CardChange);
 }
 
@@ -154,9 +150,7 @@ void CellBattleField::ShipDrawCard(int32_t count) {
         if (row.strategyFlag) candidates.push_back(row.ID);
     });
     if (candidates.empty()) return;
-    const std::string shipGuid = attacker && attacker->shipActor ? attacker->shipActor->guid : std::string();
-    for (int32_t i = 0; i < count; ++i)
-        strategyCardLst.push_back(std::make_shared<Card>(GetRandomListItem(candidates), shipGuid, false));
+    strategy.DrawAny(random, candidates, count, ShipGuid());
     MsgManager::Instance().DispatchMsg(EEvent::CardChange);
 }
 

@@ -129,9 +129,7 @@ void CellBattleField::DoEventActorAction() {
 
 void CellBattleField::InitStrategyHandCard() {
     const BattleInitInfo& info = *setting->battleInitInfo;
-    const std::string shipGuid = attacker && attacker->shipActor ? attacker->shipActor->guid : std::string();
-    for (int32_t id : info.initStrategyLst) strategyCardLst.push_back(std::make_shared<Card>(id, shipGuid, false));
-    for (int32_t id : info.baseStrategyLst) baseStrategyCardLst.push_back(std::make_shared<Card>(id, shipGuid, false));
+    strategy.Deal(info.initStrategyLst, info.baseStrategyLst, ShipGuid());
     MsgManager::Instance().DispatchMsg(EEvent::CardChange);
     if (attacker && attacker->shipActor) attacker->shipActor->MPChange(1);
 }

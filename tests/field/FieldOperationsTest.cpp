@@ -234,7 +234,7 @@ TEST_F(FieldTest, WonBuildingBattleWritesItsOutcomeBack) {
     auto field = Start(info);
     field->round = 7;
     field->elementBalance = -2;
-    field->usedStrategyCardLst = {301};
+    field->Strategy().MarkUsed(301);
 
     // a0 falls (and retreats); a1 survives at half health; a2 is a summon and keeps its rate.
     field->playerDeathActors.push_back(field->Attackers()[0]);

@@ -55,8 +55,8 @@ TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"weather", "cards", "reinforce", "start", "round"}));
     ASSERT_TRUE(field->battleWeather);
     EXPECT_EQ(field->battleWeather->curRound, 1);
-    EXPECT_EQ(field->strategyCardLst.size(), 1u);
-    EXPECT_EQ(field->strategyCardLst[0]->bindingActorGuid, field->attacker->shipActor->guid);
+    EXPECT_EQ(field->Strategy().Hand().size(), 1u);
+    EXPECT_EQ(field->Strategy().Hand()[0]->bindingActorGuid, field->attacker->shipActor->guid);
     EXPECT_EQ(field->reinforceRoleLst.size(), 3u);  // picks among two roles, repeats allowed
     EXPECT_EQ(field->attacker->shipActor->Mp, 1);
     EXPECT_EQ(Mps(field->Attackers()), (std::vector<int32_t>{1, 1}));

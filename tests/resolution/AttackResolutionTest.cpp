@@ -316,20 +316,20 @@ TEST_F(ResolutionTest, PlayerWinEndsTheBattleForTheDefenderAndAnnouncesTheAttack
 TEST_F(ResolutionTest, TheShipGetsCardsFromItsDeckOrFromEveryStrategyCard) {
     auto field = Start(50, {{1, 2000}}, {{1, 2002}});
     ActorPtr hero = field->Attackers()[0];
-    field->strategyCardDeck = {104};
+    field->Strategy().SetDeck({104});
     auto land = [&](Flag f) { field->DoAttackInfo(Attack(hero, {{hero, {Action(0, {f})}}}), false); };
     land(Flag::CardDeckCard);
     land(Flag::CardDeckCard);  // the deck is empty now
-    ASSERT_EQ(field->strategyCardLst.size(), 1u);
-    EXPECT_EQ(field->strategyCardLst[0]->id, 104);
-    EXPECT_EQ(field->strategyCardLst[0]->bindingActorGuid, field->attacker->shipActor->guid);
-    EXPECT_TRUE(field->strategyCardDeck.empty());
+    ASSERT_EQ(field->Strategy().Hand().size(), 1u);
+    EXPECT_EQ(field->Strategy().Hand()[0]->id, 104);
+    EXPECT_EQ(field->Strategy().Hand()[0]->bindingActorGuid, field->attacker->shipActor->guid);
+    EXPECT_TRUE(field->Strategy().Deck().empty());
     // Drawn from every strategy row, the hand's own included.
     land(Flag::ShipDrawCard);
     land(Flag::ShipDrawCard);
-    ASSERT_EQ(field->strategyCardLst.size(), 3u);
-    EXPECT_EQ(field->strategyCardLst[1]->id, 130);
-    EXPECT_EQ(field->strategyCardLst[2]->id, 130);
+    ASSERT_EQ(field->Strategy().Hand().size(), 3u);
+    EXPECT_EQ(field->Strategy().Hand()[1]->id, 130);
+    EXPECT_EQ(field->Strategy().Hand()[2]->id, 130);
     // One more deployable role from the chess roles.
     const auto before = field->reinforceRoleLst.size();
     land(Flag::RequestReinforce);
