@@ -55,6 +55,7 @@ std::shared_ptr<BattleActor> BattleFieldManager::SummonActor(int32_t professionI
     if (!row) throw std::invalid_argument("SummonActor: profession " + std::to_string(professionId) + " has no row");
     const int32_t level = settings && settings->building ? settings->building->level : 1;
     auto unit = Utils::GetAdventurer(*row, level, 1, true);
+    unit->guid = Utils::NewBattleActorGuid();
     if (row->ProfessionType == static_cast<int32_t>(EProfessionType::Rune)) unit->SetActorType(EActorType::AutoActor);
     return DeployActor(unit, cell, team, isLogic);
 }

@@ -2,6 +2,7 @@
 #include "battle/CellBattleField.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,7 @@ CellBattleField::CellBattleField(bool logic) : isLogic(logic) { IBattleFieldCont
 
 CellBattleField::~CellBattleField() {
     *_alive = false;
+    ReleaseRecordedHeroEquipment();
     if (IBattleFieldContext::Current() == this) IBattleFieldContext::SetCurrent(nullptr);
 }
 
@@ -92,11 +94,13 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
     IBattleFieldContext::SetCurrent(this);
     setting = settings;
     fieldInit = true;
+    _nextActorId = 0;
+    UseRecordedHeroEquipment();
 
     const auto listeners = Utils::FieldInitListeners();
     for (const auto& entry : listeners) entry.second(*this);
 
-    switchActorLst = BattlePlayerServices().GuildMembers();
+    switchActorLst = PlayerGuildMembers();
     battleMode = info.battleMode;
     creature2BattleTempData.clear();
     commonRes = ElementResource(6);
@@ -128,7 +132,7 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
 
     attacker = std::make_shared<BattleHero>(EBattleTeamType::Attacker, isLogic);
     if (battleMode == EBattleFieldMode::BattleField) {
-        if (auto hero = BattlePlayerServices().ChessHeroRole())
+        if (auto hero = PlayerChessHero())
             joinRole(*hero, Utils::EmbattleIndexToCoord(4, EBattleTeamType::Attacker), EBattleTeamType::Attacker);
     } else {
         for (const auto& e : info.attackerEmbattles)
@@ -136,7 +140,7 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
                 joinRole(*e->role, Utils::EmbattleIndexToCoord(e->index, EBattleTeamType::Attacker),
                          EBattleTeamType::Attacker);
     }
-    if (auto ship = BattlePlayerServices().ShipUnit()) attacker->AddShipActor(ship);
+    if (auto ship = PlayerShip()) attacker->AddShipActor(ship);
 
     defender = std::make_shared<BattleHero>(EBattleTeamType::Defender, isLogic);
     for (const auto& e : info.defenderEmbattles)
@@ -164,14 +168,14 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
         reinforcements.push_back(copy);
     }
 
-    AddAssistant(BattlePlayerServices().AssistantId());
+    AddAssistant(PlayerAssistantId());
 
     for (const auto& [posId, cell] : grid.PosIds()) {
         const EBattleTeamType team = grid.GetTeamByPos(posId);
         grid.SetFloorActor(team, cell, manager.SummonActor(FloorProfessionId, cell, team, isLogic));
     }
 
-    strategy.Reset(BattlePlayerServices().StrategyCardLst());
+    strategy.Reset(PlayerStrategyDeck());
     round = 0;
 }
 
@@ -260,6 +264,7 @@ void CellBattleField::AddAssistant(int32_t assistantId) {
     group->reinforceData->distance = random.GetRandom(5, 11);
     group->reinforceData->teamType = EBattleTeamType::Attacker;
     auto unit = Utils::GetAdventurer(*row, 1, 1, true);
+    unit->guid = NextActorGuid();
     group->reinforceData->roleLst.push_back(std::make_shared<SerializableRoleData>(*unit));
     reinforcements.push_back(group);
     if (!isLogic) MsgManager::Instance().DispatchMsg(EEvent::Client_ReinforceChange);
@@ -271,6 +276,7 @@ void CellBattleField::AddEventActor(int32_t professionId) {
     const auto* row = Config::ProfessionConfigManager::Instance().GetConfig(professionId);
     if (!row) throw std::invalid_argument("AddEventActor: profession " + std::to_string(professionId) + " has no row");
     auto unit = Utils::GetAdventurer(*row, godLevel, 1, true);
+    unit->guid = NextActorGuid();
     unit->SetActorType(EActorType::God);
     auto actor = std::make_shared<BattleActor>(Coordinate::Void, unit, playerTeam);
     actor->Mp = 1000;
@@ -346,6 +352,14 @@ CellBattleField::ActorPtr CellBattleField::GetActorIncludeDeath(const std::strin
         for (const auto& a : *list)
             if (a->guid == guid) return a;
     return nullptr;
+}
+
+std::string CellBattleField::NextActorGuid() {
+    // The seed keeps ids of battles with different seeds apart; the count keeps them apart within one.
+    char text[33];
+    std::snprintf(text, sizeof text, "%08x%024llx", static_cast<uint32_t>(setting ? setting->battleInitInfo->seed : 0),
+                  static_cast<unsigned long long>(++_nextActorId));
+    return text;
 }
 
 std::string CellBattleField::ShipGuid() const {

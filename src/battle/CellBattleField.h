@@ -40,6 +40,8 @@ struct InteractObjectConfig;
 namespace Varnok::Base {
 
 class Adventurer;
+class BattlePlayerSettings;
+class IUnitPlayerServices;
 class Card;
 class CellBattleField;
 
@@ -103,7 +105,8 @@ public:
     using BuffPtr = std::shared_ptr<BaseBuff>;
 
     static constexpr int32_t FloorProfessionId = 1011;
-    static constexpr int32_t maxRound = 50;  // read by no rule
+    // The last half-turn a battle may reach; the next NewRound ends it with the attacker losing.
+    static constexpr int32_t maxRound = 50;
 
     explicit CellBattleField(bool logic);
     ~CellBattleField() override;
@@ -255,6 +258,10 @@ public:
     CardPtr GetCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard);
     EUseCardResult CanUseCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard,
                               bool ignoreStun, const std::shared_ptr<TargetSelect>& targetOverride);
+    // The screen's check of a card while the player chooses: CanUseCard run on a copy of the
+    // battle's generator, so that looking at a card never changes the battle.
+    EUseCardResult CheckCard(const ActorPtr& actor, int32_t index, bool indexIsId,
+                             const std::shared_ptr<TargetSelect>& targetOverride);
     std::vector<CardPtr> GetCurCards(const ActorPtr& actor);
     std::vector<CardPtr> GetAvailableCardLst(const ActorPtr& actor);
     void PrintCard(const ActorPtr& actor, int32_t cardId, const TargetSelect& targetSelect);
@@ -366,6 +373,20 @@ public:
     void AddOneStrategyHandCard();
     void ShipDrawCard(int32_t count);
 
+    // The player deploys a waiting role on the cell: the first HQ of the player's battle groups
+    // pays the role's cost in reinforcement points (nothing is paid without one).
+    void DeployReinforceRole(const std::shared_ptr<Adventurer>& role, Coordinate cell);
+    // One more pending group holding the role, arriving after time countdowns; the supply is spent.
+    void AddReinforceRole(const RoleDataPtr& roleData, int32_t time, EBattleTeamType teamType);
+    // Counts the pending groups down (not when initFlag) and lets those that arrive join.
+    void ProcessRoundChanged(bool initFlag);
+    void SetSupplyReady(bool value);
+    void AddSupplyCard(int32_t cardId);
+    void ApplyGod(int32_t godId) { AddEventActor(godId); }
+    void RemoveGod(int32_t godId) { RemoveEventActor(godId); }
+    void ApplyBattleEvent(int32_t eventId);
+    void RemoveBattleEvent(int32_t eventId);
+
     // ================= battle end, leaving and switching =================
     // Ends the battle once: the trigger effects stop and, outside a replay, the outcome is written back.
     void BattleEnd(EBattleTeamType lose);
@@ -376,6 +397,7 @@ public:
     void ApplyBattleTempData(const ActorPtr& actor);
 
     // ================= IBattleField =================
+    std::string NextActorGuid() override;
     Utils::SyncRandom& GetSyncRandom() override { return random; }
     int32_t GetRound() const override { return round; }
     EBattleFieldMode GetBattleMode() const override { return battleMode; }
@@ -405,10 +427,27 @@ public:
     }
 
 private:
+    static int32_t MemberMPCost(const Adventurer& member);
+
     BattleGrid grid;
     StrategyCards strategy;
 
     std::string ShipGuid() const;
+
+    // --- what the field reads from the player (the start record's settings when it has them) ---
+    const BattlePlayerSettings* RecordedPlayer() const;
+    std::vector<std::shared_ptr<Adventurer>> PlayerGuildMembers() const;
+    RoleDataPtr PlayerChessHero() const;
+    std::vector<RoleDataPtr> PlayerChessRoles() const;
+    std::shared_ptr<Adventurer> PlayerShip() const;
+    int32_t PlayerAssistantId() const;
+    std::vector<int32_t> PlayerStrategyDeck() const;
+    std::vector<int32_t> PlayerSpecialStrategyCards() const;
+    void UseRecordedHeroEquipment();
+    void ReleaseRecordedHeroEquipment();
+    std::shared_ptr<IUnitPlayerServices> _recordedUnitServices;
+    // Numbers the actors and units this battle makes, so that a replay makes the same ids.
+    int64_t _nextActorId = 0;
 
     void SubscribeActorEvents(const ActorPtr& actor);
     void UnsubscribeActorEvents(const ActorPtr& actor);

@@ -24,12 +24,12 @@ bool HasOtherPart(const BattleActor& actor) {
     return row && actor.creature->HasOtherPart();
 }
 
-int32_t MemberMPCost(const Adventurer& member) {
+}  // namespace
+
+int32_t CellBattleField::MemberMPCost(const Adventurer& member) {
     const auto* row = dynamic_cast<const Config::ProfessionConfig*>(member.GetCreatureConfig());
     return Formulas::CalcActorMPCost(row ? row->Rank : -1, member.IsHire);
 }
-
-}  // namespace
 
 void CellBattleField::OnActorLeave(const ActorPtr& actor) {
     events.BattleActorDeathEvent(actor);
@@ -55,6 +55,7 @@ void CellBattleField::BattleEnd(EBattleTeamType lose) {
     IsBattleEnd = true;
     loseTeam = lose;
     TriggerBuffManager::Instance().Clean();
+    ReleaseRecordedHeroEquipment();
     auto& manager = BattleFieldManager::Instance();
     if (manager.isReplaying) return;
     if (manager.isHQBattle) manager.HQBattleEnd(lose, *this);

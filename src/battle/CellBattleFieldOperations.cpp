@@ -53,6 +53,7 @@ void CellBattleField::DoOperation(const OperationPtr& operation) {
             break;
         case EOperationType::NextPhase: MsgManager::Instance().DispatchMsg(EEvent::RenderNextPhase); break;
         case EOperationType::StrikeEnd: MsgManager::Instance().DispatchMsg(EEvent::RenderStrikePhaseEnd); break;
+        default: break;  // the player's commands that are not field operations (the battle driver's)
     }
 }
 
@@ -65,6 +66,18 @@ bool CellBattleField::DoNextOperation() {
     queue->erase(queue->begin());
     DoOperation(next);
     return true;
+}
+
+EUseCardResult CellBattleField::CheckCard(const ActorPtr& actor, int32_t index, bool indexIsId,
+                                          const std::shared_ptr<TargetSelect>& targetOverride) {
+    if (!actor) return EUseCardResult::NoCard;
+    const bool isPrintCard = index < 0;
+    CardPtr card = GetCard(actor, index, indexIsId, isPrintCard);
+    const bool ignoreStun = IgnoresStunAlways(index) || (card && card->cardConfig && card->cardConfig->ignoreStun);
+    const Utils::SyncRandom saved = random;
+    const EUseCardResult result = CanUseCard(actor, index, indexIsId, isPrintCard, ignoreStun, targetOverride);
+    random = saved;
+    return result;
 }
 
 bool CellBattleField::Action(const OperationPtr& operation) {
@@ -87,7 +100,7 @@ bool CellBattleField::Action(const OperationPtr& operation) {
         return false;
     }
     if (actor->IsShip()) {
-        const auto special = BattlePlayerServices().SPStrategyCardLst();
+        const auto special = PlayerSpecialStrategyCards();
         strategy.Play(card, (card->cardConfig && card->cardConfig->costFlag) ||
                                 std::find(special.begin(), special.end(), card->id) != special.end());
         MsgManager::Instance().DispatchMsg(EEvent::CardChange);
@@ -216,7 +229,9 @@ void CellBattleField::DoScenarioCardStart(const ScenarioPtr& scenario) {
         if (row.elementUseType == EElementUseType::Cost) ElementBalanceChange(-row.elementLayer);
         actor->BPChange(-row.requiredBP, false);
         actor->LPChange(-10 * row.rare);
-        if (row.needItemId != 0) BattlePlayerServices().CostItem(row.needItemId, 1);
+        // A replay shows the battle again; it spends nothing of the player's.
+        if (row.needItemId != 0 && !BattleFieldManager::Instance().isReplaying)
+            BattlePlayerServices().CostItem(row.needItemId, 1);
         if (auto hero = GetCurHero(actor->curTeam)) hero->UseCard(card);
     }
     events.cardUseEvent(actor, card);

@@ -5,6 +5,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/SkillConfig.h"
+#include "core/Guid.h"
 
 namespace Varnok::Base {
 
@@ -16,7 +17,14 @@ IBattleField& IBattleField::Running() {
     return *field;
 }
 
+std::string IBattleField::NextActorGuid() { return Utils::GetGuid(); }
+
 namespace Utils {
+
+std::string NewBattleActorGuid() {
+    if (IBattleField* field = IBattleField::Current()) return field->NextActorGuid();
+    return GetGuid();
+}
 
 namespace {
 ActorSkillMaker& SkillMaker() {
