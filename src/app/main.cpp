@@ -1,10 +1,13 @@
 // The varnok program: the command line, then start-up. Until the client exists it starts the model
-// root, loads every table that ships with the game and prints what it found.
+// root, loads every table that ships with the game and prints what it found; headless it plays a
+// whole card battle (--battle, --replay, and --autoplay until there is more to play).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 
+#include "app/BattleCommand.h"
 #include "config/ConfigRegistry.h"
 #include "core/MainGame.h"
 #include "platform/base/Paths.h"
@@ -19,14 +22,22 @@ struct Options {
     std::string dataDir;
     bool headless = false;
     bool autoplay = false;
+    bool battle = false;
+    Varnok::App::BattleCommandOptions battleOptions;
 };
 
 void PrintUsage() {
     std::puts(
         "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
+        "       varnok --headless --battle [--seed N] [--record FILE]\n"
+        "       varnok --headless --replay FILE\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
-        "  --autoplay      play by itself and print what happens");
+        "  --autoplay      play by itself and print what happens (headless: a whole card battle)\n"
+        "  --battle        play a card battle of the first stage, printed turn by turn\n"
+        "  --seed N        the battle's seed\n"
+        "  --record FILE   write the battle's replay to FILE\n"
+        "  --replay FILE   play a recorded battle again");
 }
 
 int Status() {
@@ -65,6 +76,20 @@ int main(int argc, char** argv) {
             options.headless = true;
         } else if (std::strcmp(a, "--autoplay") == 0) {
             options.autoplay = true;
+        } else if (std::strcmp(a, "--battle") == 0) {
+            options.battle = true;
+        } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long seed = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0') {
+                std::fprintf(stderr, "varnok: --seed needs a whole number\n");
+                return 2;
+            }
+            options.battleOptions.seed = static_cast<int32_t>(seed);
+        } else if (std::strcmp(a, "--record") == 0 && i + 1 < argc) {
+            options.battleOptions.recordFile = argv[++i];
+        } else if (std::strcmp(a, "--replay") == 0 && i + 1 < argc) {
+            options.battleOptions.replayFile = argv[++i];
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -79,6 +104,10 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
     try {
+        // The most complete headless slice there is: a whole card battle.
+        const bool battle = options.battle || !options.battleOptions.replayFile.empty() ||
+                            (options.headless && options.autoplay);
+        if (battle) return Varnok::App::RunBattleCommand(options.battleOptions, stdout, stderr);
         return Status();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnok: %s\n", e.what());
