@@ -77,6 +77,8 @@ inline const char* kActorCards = R"({"data":[
      {"conditionDataLst":[{"conditionType":2,"paramBuffId":5}],"scenarioInfos":[{"skillId":100}]}]},
   {"ID":124,"Name":"远射","rare":1,"skillTargetStrategy":1,"requiredBP":3,
    "skillScenarioGroupLst":[{"scenarioInfos":[{"skillId":100}]}]},
+  {"ID":125,"Name":"药剂","rare":0,"needItemId":7,"skillTargetStrategy":2,"isNotAttack":true,
+   "skillScenarioGroupLst":[{"scenarioInfos":[{"skillId":101}]}]},
   {"ID":720,"Name":"亡语爆炸","rare":0,"skillScenarioGroupLst":[{"scenarioInfos":[{"skillId":100}]}]}
 ]})";
 

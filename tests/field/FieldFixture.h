@@ -42,14 +42,15 @@ inline const char* kFieldProfessions = R"({"data":[
 ]})";
 
 // 1 light (+1 a tick, lasts 2), 2 dark (1 to 2 a tick), 3 too rare, 4 never offered, 5 needs
-// warzone 9, 6 forever light with the god 3000.
+// warzone 9, 6 forever light with the god 3000, 7 a storm with that god (never offered).
 inline const char* kFieldWeathers = R"({"data":[
   {"ID":1,"Name":"晴","round":2,"changeMin":1,"rare":0,"weatherType":1},
   {"ID":2,"Name":"夜","round":3,"changeMin":1,"changeMax":2,"rare":1,"weatherType":2},
   {"ID":3,"Name":"极光","round":1,"rare":3,"weatherType":1},
   {"ID":4,"Name":"无","round":1,"rare":-1},
   {"ID":5,"Name":"圣光","round":1,"rare":0,"requireWarzoneId":9},
-  {"ID":6,"Name":"永昼","round":1,"changeMin":1,"rare":2,"weatherType":1,"godId":3000,"foreverFlag":true}
+  {"ID":6,"Name":"永昼","round":1,"changeMin":1,"rare":2,"weatherType":1,"godId":3000,"foreverFlag":true},
+  {"ID":7,"Name":"风暴","round":5,"rare":-1,"godId":3000}
 ]})";
 
 // 50 a plain camp, 51 a camp whose first weather is 6, 52 a chess battle.

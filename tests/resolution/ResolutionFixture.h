@@ -30,7 +30,7 @@ inline const char* kResolutionProfessions = R"({"data":[
   {"ID":2010,"Name":"巨人之手","GuildId":10,"hasOtherPart":true,"Abilitys":[5,0,0,30,4,0,0,0],
    "Grows":[0,0,0,0,0,0,0,0],"BaseCards":[100]},
   {"ID":1011,"Name":"地面","ProfessionType":1,"Abilitys":[0,0,0,1,0,0,0,0],"Grows":[0,0,0,0,0,0,0,0]},
-  {"ID":1104,"Name":"助手","GuildId":10,"Abilitys":[3,0,0,8,3,0,0,0],"Grows":[0,0,0,0,0,0,0,0],
+  {"ID":1104,"Name":"助手","GuildId":10,"ProfessionType":2,"Abilitys":[3,0,0,8,3,0,0,0],"Grows":[0,0,0,0,0,0,0,0],
    "BaseCards":[100]},
   {"ID":3000,"Name":"光之神","ProfessionType":2,"Abilitys":[1,0,0,50,1,0,0,0],"Grows":[0,0,0,0,0,0,0,0],
    "BaseCards":[101],"LPCards":[101]},

@@ -114,6 +114,11 @@ public:
     std::vector<Base::RoleDataPtr> ChessRoles() const override { return chessRoles; }
     Base::RoleDataPtr ChessHeroRole() const override { return chessHero; }
     std::vector<std::shared_ptr<Base::Adventurer>> GuildMembers() const override { return members; }
+    int32_t items = 0;  // of every item id
+    int32_t ItemCount(int32_t) const override { return items; }
+    void CostItem(int32_t itemId, int32_t count) override {
+        log.push_back("cost " + std::to_string(itemId) + " x" + std::to_string(count));
+    }
     std::vector<int32_t> CompletedWarzoneLst() const override { return completedWarzones; }
 
     void SetStageLightCount(int32_t n) override { log.push_back("light " + std::to_string(n)); }
