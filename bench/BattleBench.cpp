@@ -14,7 +14,7 @@
 #include "battle/CellBattleField.h"
 #include "battle/TriggerBuffManager.h"
 #include "core/DebugInfo.h"
-#include "core/MainGame.h"
+#include "world/MainGame.h"
 #include "platform/base/Paths.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/AutoPlayer.h"
 #include "battle/BattleDriver.h"
 #include "battle/BattleEventLog.h"
@@ -12,15 +12,15 @@
 #include "battle/BattlePlayerServices.h"
 #include "battle/CellBattleField.h"
 #include "battle/TriggerBuffManager.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 #include "config/BuildingConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
 #include "config/EnemyPoolConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/WeatherConfig.h"
-#include "core/GameConsts.h"
-#include "core/MainGame.h"
+#include "config/GameConsts.h"
+#include "world/MainGame.h"
 #include "core/Random.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Files.h"
@@ -180,7 +180,7 @@ Base::BattleInitInfoPtr MakeFirstBattle(int32_t seed) {
         theirs.push_back(NewRole(draws.GetRoundTableRandom(ids, rates), 1, false, seed, n++));
     }
 
-    auto building = std::make_shared<Base::CellBuilding>(kFirstBattleBuilding);
+    auto building = std::make_shared<Base::BattleBuilding>(kFirstBattleBuilding);
     building->embattleConfigs = Formation(theirs);
 
     auto player = std::make_shared<NewPlayer>(seed);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/BattleInitInfo.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::App {
 

@@ -1,15 +1,16 @@
-// The varnok program: the command line, then start-up. Until the client exists it starts the model
-// root, loads every table that ships with the game and prints what it found; headless it plays a
-// whole card battle (--battle, --replay, and --autoplay until there is more to play).
+// The varnok program: the command line, then start-up. Until the client exists it runs the data
+// check (app/DataCheck.h); headless it plays a whole card battle (--battle, --replay, and
+// --autoplay until there is more to play).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/BattleCommand.h"
-#include "config/ConfigRegistry.h"
-#include "core/MainGame.h"
+#include "app/DataCheck.h"
+#include "app/DescribeCommand.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -24,6 +25,8 @@ struct Options {
     bool autoplay = false;
     bool battle = false;
     Varnok::App::BattleCommandOptions battleOptions;
+    bool describe = false;
+    std::vector<std::string> describeArgs;  // after --describe
 };
 
 void PrintUsage() {
@@ -31,6 +34,7 @@ void PrintUsage() {
         "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
         "       varnok --headless --battle [--seed N] [--record FILE]\n"
         "       varnok --headless --replay FILE\n"
+        "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens (headless: a whole card battle)\n"
@@ -38,30 +42,6 @@ void PrintUsage() {
         "  --seed N        the battle's seed\n"
         "  --record FILE   write the battle's replay to FILE\n"
         "  --replay FILE   play a recorded battle again");
-}
-
-int Status() {
-    using namespace Varnok;
-    std::printf("Varnok %s\n", VARNOK_VERSION);
-    std::printf("data folder: %s\n", Common::PersistentDataPath().c_str());
-    std::printf("assets:      %s\n", Common::AssetsPath().c_str());
-    Base::MainGame::InitGame();
-
-    int loaded = 0;
-    int failed = 0;
-    for (const auto& table : Config::RegisteredTables()) {
-        if (!Common::FindAsset("Config/" + table.name)) continue;
-        try {
-            std::size_t rows = table.load();
-            std::printf("  %-26s %6zu rows\n", table.name.c_str(), rows);
-            ++loaded;
-        } catch (const std::exception& e) {
-            std::printf("  %-26s failed: %s\n", table.name.c_str(), e.what());
-            ++failed;
-        }
-    }
-    std::printf("tables loaded: %d, failed: %d\n", loaded, failed);
-    return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -90,6 +70,10 @@ int main(int argc, char** argv) {
             options.battleOptions.recordFile = argv[++i];
         } else if (std::strcmp(a, "--replay") == 0 && i + 1 < argc) {
             options.battleOptions.replayFile = argv[++i];
+        } else if (std::strcmp(a, "--describe") == 0) {
+            options.describe = true;
+            options.describeArgs.assign(argv + i + 1, argv + argc);
+            break;
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -104,11 +88,12 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
     try {
+        if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         // The most complete headless slice there is: a whole card battle.
         const bool battle = options.battle || !options.battleOptions.replayFile.empty() ||
                             (options.headless && options.autoplay);
         if (battle) return Varnok::App::RunBattleCommand(options.battleOptions, stdout, stderr);
-        return Status();
+        return Varnok::App::RunDataCheck(VARNOK_VERSION);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnok: %s\n", e.what());
         return 1;

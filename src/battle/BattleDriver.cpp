@@ -3,7 +3,7 @@
 #include <any>
 #include <utility>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleActor.h"
 #include "battle/BattleHero.h"
 #include "battle/CardScenario.h"

@@ -26,7 +26,7 @@
 #include "battle/BattleInitInfo.h"
 #include "battle/PlayerOperation.h"
 #include "core/Coordinate.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

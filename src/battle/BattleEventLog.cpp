@@ -9,7 +9,7 @@
 #include "battle/Card.h"
 #include "battle/CardScenario.h"
 #include "battle/CellBattleField.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "config/BuffConfig.h"
 #include "config/CreatureConfig.h"
 #include "config/WeatherConfig.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/IBattleField.h"
 
 namespace Varnok::Base {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 struct MissionConfig;

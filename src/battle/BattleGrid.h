@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/Coordinate.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

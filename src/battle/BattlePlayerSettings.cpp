@@ -1,9 +1,9 @@
 #include "battle/BattlePlayerSettings.h"
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattlePlayerServices.h"
-#include "battle/UnitPlayerServices.h"
-#include "player/EquipData.h"
+#include "units/UnitPlayerServices.h"
+#include "units/EquipData.h"
 
 namespace Varnok::Base {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/UnitRecords.h"
-#include "player/SerializableRoleData.h"
+#include "units/UnitRecords.h"
+#include "units/SerializableRoleData.h"
 #include "platform/base/Reflect.h"
 
 namespace Varnok::Base {

@@ -2,11 +2,11 @@
 // replay reads what the recorded battle read), or from the live player data for a start record
 // saved before the settings existed. In a live battle the switchable members are the player's own
 // units, found by guid, so that what a switch writes back reaches them.
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattlePlayerServices.h"
 #include "battle/CellBattleField.h"
-#include "battle/UnitPlayerServices.h"
-#include "player/SerializableRoleData.h"
+#include "units/UnitPlayerServices.h"
+#include "units/SerializableRoleData.h"
 
 namespace Varnok::Base {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleHero.h"
 #include "battle/CellBattleField.h"
 #include "config/BattleEventConfig.h"
@@ -13,7 +13,7 @@
 #include "config/ProfessionConfig.h"
 #include "core/DebugInfo.h"
 #include "core/MsgManager.h"
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 
 namespace Varnok::Base {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/BaseSkill.h"
 #include "config/ConfigManager.h"
 #include "config/SkillConfig.h"
 #include "core/Guid.h"
@@ -27,8 +28,9 @@ std::string NewBattleActorGuid() {
 }
 
 namespace {
+// The battle's own skills, unless a test puts its stand-ins in.
 ActorSkillMaker& SkillMaker() {
-    static ActorSkillMaker maker;
+    static ActorSkillMaker maker = MakeBaseSkill;
     return maker;
 }
 }  // namespace

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "battle/BattleActor.h"
-#include "battle/BattleEnums.h"
 #include "battle/BattleFieldEvents.h"
+#include "defs/BattleEnums.h"
 #include "battle/CardScenario.h"
 #include "battle/IBattleField.h"
 #include "battle/TriggerBuff.h"

@@ -5,8 +5,8 @@
 
 #include "battle/Card.h"
 #include "battle/CardScenario.h"
-#include "battle/UnitPlayerServices.h"
-#include "player/EquipData.h"
+#include "units/UnitPlayerServices.h"
+#include "units/EquipData.h"
 
 namespace Varnok::Testing {
 namespace {

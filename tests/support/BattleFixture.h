@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/AttackRecords.h"
 #include "battle/BaseBuff.h"
 #include "battle/BaseSkill.h"
@@ -140,8 +140,8 @@ public:
     }
     int32_t TeamAdventureSkillLevel(int32_t) const override { return sparingLevel; }
     void CleanOneBattleModify() override { log.push_back("modify"); }
-    void RefreshBuildingReward(Base::CellBuilding&, int32_t n) override { log.push_back("reward " + std::to_string(n)); }
-    void OccupyBuilding(Base::CellBuilding&, int32_t owner) override { log.push_back("occupy " + std::to_string(owner)); }
+    void RefreshBuildingReward(Base::BattleBuilding&, int32_t n) override { log.push_back("reward " + std::to_string(n)); }
+    void OccupyBuilding(Base::BattleBuilding&, int32_t owner) override { log.push_back("occupy " + std::to_string(owner)); }
     void ClearStageBattleBuilding() override { log.push_back("clear"); }
     void HQBattleEnd(Base::EBattleTeamType lose, Base::CellBattleField&) override {
         log.push_back("chess " + std::to_string(static_cast<int32_t>(lose)));
@@ -203,7 +203,7 @@ protected:
     // A start record at the building with the given formations (profession per slot index).
     static Base::BattleInitInfoPtr MakeInfo(int32_t buildingId, const Formation& attackers, const Formation& defenders,
                                             int32_t seed = 11, int32_t buildingLevel = 2) {
-        auto building = std::make_shared<Base::CellBuilding>(buildingId);
+        auto building = std::make_shared<Base::BattleBuilding>(buildingId);
         building->level = buildingLevel;
         auto info = std::make_shared<Base::BattleInitInfo>(building);
         info->seed = seed;
