@@ -64,8 +64,8 @@ bool BattleDriver::RunToEnd(int64_t maxTicks) {
 // ---- playback ----
 
 bool BattleDriver::Idle() const {
-    return !_current && _field->battleScenarios.empty() && _field->generatedOperations.empty() &&
-           _field->cachedOperations.empty() && !_enemyActionFlag;
+    return !_current && _field->BattleScenarios().empty() && _field->GeneratedOperations().empty() &&
+           _field->CachedOperations().empty() && !_enemyActionFlag;
 }
 
 bool BattleDriver::AwaitsPlayer() const {
@@ -75,11 +75,11 @@ bool BattleDriver::AwaitsPlayer() const {
 void BattleDriver::Tick() {
     ++_ticks;
     if (!_current) {
-        if (_field->fieldInit && !_field->battleScenarios.empty()) {
+        if (_field->FieldInit() && !_field->BattleScenarios().empty()) {
             PlayHead();
-        } else if (!_field->generatedOperations.empty() || !_field->cachedOperations.empty()) {
+        } else if (!_field->GeneratedOperations().empty() || !_field->CachedOperations().empty()) {
             _field->DoNextOperation();
-            if (!_field->battleScenarios.empty()) PlayHead();
+            if (!_field->BattleScenarios().empty()) PlayHead();
         } else if (_replaying) {
             FeedReplay();
         } else if (AwaitsPlayer()) {
@@ -100,7 +100,7 @@ void BattleDriver::Tick() {
 }
 
 void BattleDriver::PlayHead() {
-    _current = _field->battleScenarios.front();
+    _current = _field->BattleScenarios().front();
     _current->DoLogicScenarioStart();
     if (_current->actorScenarios.empty()) {
         ScenarioPtr done = std::move(_current);
@@ -145,7 +145,7 @@ void BattleDriver::RaiseEndWhenDone() {
     if (_endRaised || !_field->IsBattleEnd || _current) return;
     if (presentationBusy && presentationBusy()) return;
     const EBattleTeamType winner =
-        _field->loseTeam == EBattleTeamType::Attacker ? EBattleTeamType::Defender : EBattleTeamType::Attacker;
+        _field->LoseTeam() == EBattleTeamType::Attacker ? EBattleTeamType::Defender : EBattleTeamType::Attacker;
     MsgManager::Instance().DispatchMsg(EEvent::BattleEnd, MsgParam::Of(winner));
     if (!_endRaised) {  // nothing heard the bus (it always is heard by this driver)
         _endRaised = true;
@@ -187,7 +187,7 @@ void BattleDriver::SwitchActor(const ActorPtr& preActor, const std::shared_ptr<A
 }
 
 void BattleDriver::DeployReinforceRole(const std::shared_ptr<Adventurer>& role, Coordinate cell) {
-    const auto& roles = _field->reinforceRoleLst;
+    const auto& roles = _field->ReinforceRoleLst();
     for (std::size_t i = 0; i < roles.size(); ++i) {
         if (roles[i] != role) continue;
         auto op = std::make_shared<PlayerOperation>(EOperationType::DeployReinforce, nullptr);
@@ -240,14 +240,14 @@ void BattleDriver::Give(const OperationPtr& command) {
             return;
         case EOperationType::SwitchActor: {
             std::shared_ptr<Adventurer> member;
-            for (const auto& m : field.switchActorLst)
+            for (const auto& m : field.SwitchActorLst())
                 if (m && m->guid == command->targetOverride.targetGuid) member = m;
             const Coordinate cell = field.GetCoordByMapPosId(command->targetOverride.targetPosId);
             if (member && cell != Coordinate::Void) field.SwitchActor(actor, member, cell);
             return;
         }
         case EOperationType::DeployReinforce: {
-            const auto& roles = field.reinforceRoleLst;
+            const auto& roles = field.ReinforceRoleLst();
             const Coordinate cell = field.GetCoordByMapPosId(command->targetOverride.targetPosId);
             if (command->cardIndex >= 0 && static_cast<std::size_t>(command->cardIndex) < roles.size() &&
                 cell != Coordinate::Void)
@@ -291,7 +291,7 @@ BattleDriver::ActorPtr BattleDriver::FindActor(const std::string& creatureGuid) 
 }
 
 std::shared_ptr<BattleReplayInfo> BattleDriver::MakeReplay(const std::string& version) const {
-    const auto& settings = _field->setting;
+    const auto& settings = _field->Setting();
     auto replay = std::make_shared<BattleReplayInfo>(_record, settings ? settings->battleInitInfo : nullptr);
     replay->version = version;
     return replay;

@@ -87,7 +87,7 @@ BattleEventLog::BattleEventLog(std::shared_ptr<CellBattleField> field) : _field(
     MsgManager::Instance().AddListener(
         this, EEvent::WeatherChange,
         [this](const MsgParam&) {
-            const auto& weather = _field->battleWeather;
+            const auto& weather = _field->Weather();
             if (!weather || weather->weatherId == _weatherId) return;
             _weatherId = weather->weatherId;
             const auto* row = weather->GetConfig();

@@ -87,7 +87,7 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
         }
     }
 
-    for (const auto& group : field.reinforcements) {
+    for (const auto& group : field.Reinforcements()) {
         if (!group || !group->reinforceData) continue;
         for (const auto& role : group->reinforceData->roleLst) {
             auto unit = role ? Utils::GetAdventurerFromData(*role) : nullptr;

@@ -125,15 +125,29 @@ public:
     const StrategyCards& Strategy() const { return strategy; }
     StrategyCards& Strategy() { return strategy; }
 
-    // --- fields, in order ---
+    // --- read by the presentation, the write-back and the tests; changed only by the field ---
+    const std::vector<std::shared_ptr<CellState>>& Reinforcements() const { return reinforcements; }
+    const ActorList& EventActorLst() const { return eventActorLst; }
+    const std::shared_ptr<BattleWeather>& Weather() const { return battleWeather; }
+    EBattleTeamType LoseTeam() const { return loseTeam; }
+    bool FieldInit() const { return fieldInit; }
+    const BattleSettingPtr& Setting() const { return setting; }
+    const std::vector<ScenarioPtr>& PerformedScenarios() const { return performedScenarios; }
+    const std::vector<ScenarioPtr>& BattleScenarios() const { return battleScenarios; }
+    const std::vector<OperationPtr>& GeneratedOperations() const { return generatedOperations; }
+    const std::vector<OperationPtr>& CachedOperations() const { return cachedOperations; }
+    const std::map<std::string, BattleTempData>& Creature2BattleTempData() const { return creature2BattleTempData; }
+    // The members that can be switched in, and the roles the player can deploy.
+    const std::vector<std::shared_ptr<Adventurer>>& SwitchActorLst() const { return switchActorLst; }
+    const std::vector<std::shared_ptr<Adventurer>>& ReinforceRoleLst() const { return reinforceRoleLst; }
+
+    // --- fields, in order (those read from outside are behind the accessors above) ---
     Utils::SyncRandom random{0};
     EBattleTeamType playerTeam = EBattleTeamType::Attacker;
     EBattleTeamType enemyTeam = EBattleTeamType::Defender;
-    std::vector<std::shared_ptr<CellState>> reinforcements;
     std::vector<std::shared_ptr<void>> actionGroupQueue;  // never filled
 
 
-    ActorList eventActorLst;
     ActorList playerDeathActors;
     ActorList retreatActors;
     ActorList enemyDeathActors;
@@ -141,28 +155,18 @@ public:
     int32_t curCardPoint = 0;
     int32_t MaxCardPoint = 15;
     int32_t round = 0;
-    std::shared_ptr<BattleWeather> battleWeather;
     int32_t MaxElementChange = 3;
     std::shared_ptr<BattleHero> attacker, defender;
     bool curTeamBattleGroupAttack = false;
     bool IsBattleEnd = false;
-    EBattleTeamType loseTeam = EBattleTeamType::Defender;
     EBattleFieldMode battleMode = EBattleFieldMode::Normal;
-    bool fieldInit = false;
     int32_t scenarioId = 0;
     int32_t battleActionId = 0;
-    BattleSettingPtr setting;
     int32_t shuffleCount = 0;
-    std::vector<ScenarioPtr> performedScenarios;
-    std::vector<ScenarioPtr> battleScenarios;
     ElementResource commonRes;
     int32_t elementBalance = 0;
     bool isLogic = false;
-    std::vector<OperationPtr> generatedOperations, cachedOperations;
     bool isSupplyReady = false;
-    std::map<std::string, BattleTempData> creature2BattleTempData;
-    std::vector<std::shared_ptr<Adventurer>> switchActorLst;
-    std::vector<std::shared_ptr<Adventurer>> reinforceRoleLst;
     int32_t godLevel = 1;
 
 
@@ -427,6 +431,20 @@ public:
     }
 
 private:
+    // The fields behind the accessors, in their places of the field's order.
+    std::vector<std::shared_ptr<CellState>> reinforcements;
+    ActorList eventActorLst;
+    std::shared_ptr<BattleWeather> battleWeather;
+    EBattleTeamType loseTeam = EBattleTeamType::Defender;
+    bool fieldInit = false;
+    BattleSettingPtr setting;
+    std::vector<ScenarioPtr> performedScenarios;
+    std::vector<ScenarioPtr> battleScenarios;
+    std::vector<OperationPtr> generatedOperations, cachedOperations;
+    std::map<std::string, BattleTempData> creature2BattleTempData;
+    std::vector<std::shared_ptr<Adventurer>> switchActorLst;
+    std::vector<std::shared_ptr<Adventurer>> reinforceRoleLst;
+
     static int32_t MemberMPCost(const Adventurer& member);
 
     BattleGrid grid;

@@ -50,15 +50,15 @@ public:
         }
         if (field.round == 3 && step_ == 1) {
             ++step_;
-            if (!field.reinforceRoleLst.empty() && !free.empty()) {
-                driver.DeployReinforceRole(field.reinforceRoleLst.front(), free.front());
+            if (!field.ReinforceRoleLst().empty() && !free.empty()) {
+                driver.DeployReinforceRole(field.ReinforceRoleLst().front(), free.front());
                 return;
             }
         }
         if (field.round == 3 && step_ == 2) {
             ++step_;
-            if (!groups.empty() && !field.switchActorLst.empty()) {
-                driver.SwitchActor(groups.back(), field.switchActorLst.front(), groups.back()->Coord);
+            if (!groups.empty() && !field.SwitchActorLst().empty()) {
+                driver.SwitchActor(groups.back(), field.SwitchActorLst().front(), groups.back()->Coord);
                 return;
             }
         }

@@ -37,33 +37,33 @@ TEST_F(FieldTest, OperationsRunAtOnceOrWaitGeneratedFirst) {
     ActorPtr sword = field->Attackers()[0], archer = field->Attackers()[1], knight = field->Defenders()[0];
 
     EXPECT_TRUE(field->DoPlayerOperation(CardOp(sword, 100), false));
-    ASSERT_EQ(field->battleScenarios.size(), 1u);
-    EXPECT_EQ(field->battleScenarios[0]->card->id, 100);
+    ASSERT_EQ(field->BattleScenarios().size(), 1u);
+    EXPECT_EQ(field->BattleScenarios()[0]->card->id, 100);
     EXPECT_EQ(sword->Mp, 0);
     EXPECT_EQ(sword->curTurnUsedCardLst, (std::vector<int32_t>{100}));
 
     // While a scenario is queued, operations wait; a generated one goes before the cached one.
     EXPECT_FALSE(field->DoPlayerOperation(CardOp(archer, 103), false));
     field->PrintCard(knight, 104, Base::TargetSelect());
-    EXPECT_EQ(field->cachedOperations.size(), 1u);
-    EXPECT_EQ(field->generatedOperations.size(), 1u);
+    EXPECT_EQ(field->CachedOperations().size(), 1u);
+    EXPECT_EQ(field->GeneratedOperations().size(), 1u);
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(announced.size(), 2u);  // the print card is generated
 
     // The presentation plays the head, then takes the next operation.
-    auto head = field->battleScenarios[0];
+    auto head = field->BattleScenarios()[0];
     head->DoLogicScenario();
-    EXPECT_TRUE(field->battleScenarios.empty());
-    ASSERT_EQ(field->performedScenarios.size(), 1u);
+    EXPECT_TRUE(field->BattleScenarios().empty());
+    ASSERT_EQ(field->PerformedScenarios().size(), 1u);
     EXPECT_TRUE(field->DoNextOperation());
-    ASSERT_EQ(field->battleScenarios.size(), 1u);
-    EXPECT_EQ(field->battleScenarios[0]->actor, knight);
-    EXPECT_TRUE(field->battleScenarios[0]->isPrintCard);
+    ASSERT_EQ(field->BattleScenarios().size(), 1u);
+    EXPECT_EQ(field->BattleScenarios()[0]->actor, knight);
+    EXPECT_TRUE(field->BattleScenarios()[0]->isPrintCard);
     EXPECT_EQ(knight->Mp, 1);  // a print card costs nothing
-    field->battleScenarios[0]->DoLogicScenario();
+    field->BattleScenarios()[0]->DoLogicScenario();
     EXPECT_TRUE(field->DoNextOperation());
-    EXPECT_EQ(field->battleScenarios[0]->actor, archer);
-    field->battleScenarios[0]->DoLogicScenario();
+    EXPECT_EQ(field->BattleScenarios()[0]->actor, archer);
+    field->BattleScenarios()[0]->DoLogicScenario();
     EXPECT_FALSE(field->DoNextOperation());
 
     // Phase operations run at once; only the non-generated card, turn-end and next-phase ones are announced.
@@ -125,8 +125,8 @@ TEST_F(FieldTest, CardChecksAndWhatAPlayedCardCosts) {
     EXPECT_TRUE(field->DoPlayerOperation(CardOp(archer, 124), false));
     EXPECT_EQ(archer->Mp, 0);
     EXPECT_EQ(archer->BalancePoint, 2);
-    EXPECT_EQ(field->performedScenarios.size(), 1u);
-    EXPECT_TRUE(field->battleScenarios.empty());
+    EXPECT_EQ(field->PerformedScenarios().size(), 1u);
+    EXPECT_TRUE(field->BattleScenarios().empty());
 
     // A stunned actor still plays its wait card, not its strike card.
     sword->AddBuff(Base::Utils::GetBuff(3, 1, nullptr));
@@ -319,7 +319,7 @@ TEST_F(RealSkillsTest, APlayedCardHurtsItsTargetThroughTheBattlesSkills) {
     ActorPtr knight = field->Defenders()[0];
     const int32_t before = knight->CurrentHp;
     EXPECT_TRUE(field->DoPlayerOperation(CardOp(field->Attackers()[0], 100), false));
-    ASSERT_EQ(field->performedScenarios.size(), 1u);
+    ASSERT_EQ(field->PerformedScenarios().size(), 1u);
     EXPECT_LT(knight->CurrentHp, before);
 }
 

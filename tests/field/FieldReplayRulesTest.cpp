@@ -35,10 +35,10 @@ TEST_F(FieldTest, TheBattleNumbersItsActorsAndUnitsSoAReplayMakesTheSameIds) {
         auto field = Start(info);
         field->EndRound();
         field->NewRound();  // the god of the first weather joins
-        const std::vector<ActorPtr>& gods = field->eventActorLst;
+        const std::vector<ActorPtr>& gods = field->EventActorLst();
         for (const auto* side : {&field->Attackers(), &field->Defenders(), &gods})
             for (const auto& a : *side) ids->push_back(a->guid);
-        for (const auto& a : field->eventActorLst) ids->push_back(a->creature->guid);
+        for (const auto& a : field->EventActorLst()) ids->push_back(a->creature->guid);
         ids->push_back(field->GetFloorActor(EBattleTeamType::Attacker, {-1, 0})->creature->guid);
     }
     EXPECT_EQ(first, second);
@@ -71,12 +71,12 @@ TEST_F(FieldTest, TheBattleReadsThePlayerFromItsStartRecordNotFromLiveData) {
     player->ship = std::make_shared<Base::Adventurer>("", 2001, 1, 0, "another ship");
     Base::BattleFieldManager::Instance().isReplaying = true;
     auto field = Start(info);
-    ASSERT_EQ(field->switchActorLst.size(), 1u);
-    EXPECT_EQ(field->switchActorLst[0]->guid, "m1");
+    ASSERT_EQ(field->SwitchActorLst().size(), 1u);
+    EXPECT_EQ(field->SwitchActorLst()[0]->guid, "m1");
     EXPECT_EQ(field->attacker->shipActor->creature->guid, "ship");
     field->EndRound();
     field->NewRound();
-    EXPECT_EQ(field->reinforceRoleLst.size(), 3u);  // picked from the recorded chess roles
+    EXPECT_EQ(field->ReinforceRoleLst().size(), 3u);  // picked from the recorded chess roles
 }
 
 TEST_F(FieldTest, UnitsReadTheRecordedHeroWideEquipmentWhileTheBattleRuns) {
@@ -110,18 +110,18 @@ TEST_F(FieldTest, ABattleThatRunsItsRoundsOutIsLostByTheAttacker) {
     EXPECT_EQ(field->round, CellBattleField::maxRound);
     field->NewRound();
     EXPECT_TRUE(field->IsBattleEnd);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Attacker);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Attacker);
     EXPECT_EQ(field->round, CellBattleField::maxRound);
 }
 
 TEST_F(FieldTest, AWeatherWithoutARowChangesNothing) {
     auto field = Start(MakeInfo(50, {{0, 2000}}, {{0, 2001}}));
     field->ChangeWeather(7);
-    ASSERT_EQ(field->eventActorLst.size(), 1u);
+    ASSERT_EQ(field->EventActorLst().size(), 1u);
     LogCapture log;
     field->ChangeWeather(999);
-    EXPECT_EQ(field->battleWeather->weatherId, 7);
-    EXPECT_EQ(field->eventActorLst.size(), 1u);  // its god stays
+    EXPECT_EQ(field->Weather()->weatherId, 7);
+    EXPECT_EQ(field->EventActorLst().size(), 1u);  // its god stays
     EXPECT_TRUE(log.Contains("weather 999 has no row"));
 }
 

@@ -44,7 +44,7 @@ std::vector<int32_t> Mps(const std::vector<ActorPtr>& actors) {
 
 TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     auto field = Start(MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}}));
-    field->setting->battleInitInfo->initStrategyLst = {101};
+    field->Setting()->battleInitInfo->initStrategyLst = {101};
     TurnLog log(*field);
 
     // The presentation's first turn change: round 0 ends over the defenders, the set-up runs.
@@ -53,11 +53,11 @@ TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     EXPECT_EQ(field->round, 1);
     EXPECT_TRUE(field->IsPlayerRound());
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"weather", "cards", "reinforce", "start", "round"}));
-    ASSERT_TRUE(field->battleWeather);
-    EXPECT_EQ(field->battleWeather->curRound, 1);
+    ASSERT_TRUE(field->Weather());
+    EXPECT_EQ(field->Weather()->curRound, 1);
     EXPECT_EQ(field->Strategy().Hand().size(), 1u);
     EXPECT_EQ(field->Strategy().Hand()[0]->bindingActorGuid, field->attacker->shipActor->guid);
-    EXPECT_EQ(field->reinforceRoleLst.size(), 3u);  // picks among two roles, repeats allowed
+    EXPECT_EQ(field->ReinforceRoleLst().size(), 3u);  // picks among two roles, repeats allowed
     EXPECT_EQ(field->attacker->shipActor->Mp, 1);
     EXPECT_EQ(Mps(field->Attackers()), (std::vector<int32_t>{1, 1}));
     EXPECT_EQ(Mps(field->Defenders()), (std::vector<int32_t>{1}));
@@ -114,18 +114,18 @@ TEST_F(FieldTest, WeatherFixedByTheBuildingAndNeverReplacedWhenForever) {
     BusCounter godChange(EEvent::BattleEventChange);
     field->EndRound();
     field->NewRound();
-    ASSERT_TRUE(field->battleWeather);
-    EXPECT_EQ(field->battleWeather->weatherId, 6);
-    ASSERT_EQ(field->eventActorLst.size(), 1u);
-    EXPECT_EQ(field->eventActorLst[0]->creature->actorType, Base::EActorType::God);
-    EXPECT_EQ(field->eventActorLst[0]->Coord, Base::Coordinate::Void);
+    ASSERT_TRUE(field->Weather());
+    EXPECT_EQ(field->Weather()->weatherId, 6);
+    ASSERT_EQ(field->EventActorLst().size(), 1u);
+    EXPECT_EQ(field->EventActorLst()[0]->creature->actorType, Base::EActorType::God);
+    EXPECT_EQ(field->EventActorLst()[0]->Coord, Base::Coordinate::Void);
     EXPECT_EQ(godChange.count, 1);
-    EXPECT_TRUE(field->reinforceRoleLst.empty());
+    EXPECT_TRUE(field->ReinforceRoleLst().empty());
 
     field->NewWeather();
     field->ChangeWeather(1);
-    EXPECT_EQ(field->battleWeather->weatherId, 6);
-    EXPECT_EQ(field->eventActorLst.size(), 1u);
+    EXPECT_EQ(field->Weather()->weatherId, 6);
+    EXPECT_EQ(field->EventActorLst().size(), 1u);
 }
 
 TEST_F(FieldTest, WeatherTicksMoveTheBalanceWithinItsBounds) {
@@ -143,7 +143,7 @@ TEST_F(FieldTest, WeatherTicksMoveTheBalanceWithinItsBounds) {
     field->WeatherTick();  // fully clipped: no event
     EXPECT_EQ(field->elementBalance, 5);
     EXPECT_EQ(balance.count, 1);
-    EXPECT_EQ(field->battleWeather->curRound, 3);
+    EXPECT_EQ(field->Weather()->curRound, 3);
 
     field->ChangeWeather(2);  // dark: 1 to 2 a tick, drawn
     field->WeatherTick();

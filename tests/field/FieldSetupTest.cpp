@@ -45,8 +45,8 @@ TEST_F(FieldTest, SetUpPlacesFormationsShipFloorsAndAssistant) {
     EXPECT_EQ(field->GetActorByCoord({2, 1}), nullptr);
 
     // The assistant's distance is the battle's first draw when no passive skill draws.
-    ASSERT_EQ(field->reinforcements.size(), 1u);
-    const auto& group = *field->reinforcements[0]->reinforceData;
+    ASSERT_EQ(field->Reinforcements().size(), 1u);
+    const auto& group = *field->Reinforcements()[0]->reinforceData;
     Base::Utils::SyncRandom same(11);
     EXPECT_EQ(group.distance, same.GetRandom(5, 11));
     EXPECT_EQ(group.teamType, EBattleTeamType::Attacker);
@@ -55,7 +55,7 @@ TEST_F(FieldTest, SetUpPlacesFormationsShipFloorsAndAssistant) {
     EXPECT_EQ(group.roleLst[0]->level, 1);
     EXPECT_EQ(reinforceChange.count, 1);
     EXPECT_EQ(field->round, 0);
-    EXPECT_TRUE(field->fieldInit);
+    EXPECT_TRUE(field->FieldInit());
 }
 
 TEST_F(FieldTest, GridPositionIdsSidesAndFreeCells) {
@@ -88,7 +88,7 @@ TEST_F(FieldTest, FullSideEmptyFormationAndChessMode) {
     EXPECT_TRUE(empty->Attackers().empty());
     EXPECT_TRUE(empty->attacker->shipActor);
     EXPECT_EQ(empty->GetFloorDic(EBattleTeamType::Attacker)->size() + empty->GetFloorDic(EBattleTeamType::Defender)->size(), 12u);
-    EXPECT_EQ(empty->reinforcements.size(), 1u);
+    EXPECT_EQ(empty->Reinforcements().size(), 1u);
 
     player->chessHero = Role(2002, "hero");
     auto chess = Start(MakeInfo(52, {{0, 2000}, {1, 2001}}, {{0, 2000}}));

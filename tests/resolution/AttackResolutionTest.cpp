@@ -307,7 +307,7 @@ TEST_F(ResolutionTest, PlayerWinEndsTheBattleForTheDefenderAndAnnouncesTheAttack
         field->DoAttackInfo(Attack(field->Attackers()[0], {{field->Defenders()[0], {Action(0, {Flag::PlayerWin})}}}),
                             false);
         EXPECT_TRUE(field->IsBattleEnd);
-        EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+        EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
         EXPECT_EQ(winners, (std::vector<EBattleTeamType>{EBattleTeamType::Attacker}));
         EXPECT_EQ(player->log.empty(), replay);  // a replay writes nothing back
     }
@@ -331,9 +331,9 @@ TEST_F(ResolutionTest, TheShipGetsCardsFromItsDeckOrFromEveryStrategyCard) {
     EXPECT_EQ(field->Strategy().Hand()[1]->id, 130);
     EXPECT_EQ(field->Strategy().Hand()[2]->id, 130);
     // One more deployable role from the chess roles.
-    const auto before = field->reinforceRoleLst.size();
+    const auto before = field->ReinforceRoleLst().size();
     land(Flag::RequestReinforce);
-    EXPECT_EQ(field->reinforceRoleLst.size(), before + 1);
+    EXPECT_EQ(field->ReinforceRoleLst().size(), before + 1);
 }
 
 TEST_F(ResolutionTest, ABalanceLossLetsTheWeatherGodPlayItsStaggerCardOnTheActor) {
@@ -354,7 +354,7 @@ TEST_F(ResolutionTest, ABalanceLossLetsTheWeatherGodPlayItsStaggerCardOnTheActor
     target->BPChange(-target->BalancePoint, false);
     EXPECT_EQ(staggered, 2);
     ASSERT_EQ(ops.size(), 1u);
-    EXPECT_EQ(ops[0]->actor, field->eventActorLst[0]);
+    EXPECT_EQ(ops[0]->actor, field->EventActorLst()[0]);
     EXPECT_EQ(ops[0]->type, Base::EOperationType::PrintCard);
     EXPECT_EQ(ops[0]->cardIndex, 101);
     EXPECT_TRUE(ops[0]->indexIsId);

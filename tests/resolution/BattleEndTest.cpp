@@ -30,7 +30,7 @@ TEST_F(ResolutionTest, TheBattleEndsOnceWhenASideHasNoOneLeftAndWritesBackThroug
     EXPECT_FALSE(field->IsBattleEnd);
     Kill(field->Defenders()[0]);  // the second, now first in the list
     ASSERT_TRUE(field->IsBattleEnd);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
     EXPECT_EQ(field->enemyDeathActors.size(), 2u);
     EXPECT_TRUE(Base::TriggerBuffManager::Instance().triggerBuffLst.empty());
     EXPECT_EQ(WriteBack(player->log), (std::vector<std::string>{"light 0", "career 1 2 0 0", "modify", "reward 2",
@@ -40,7 +40,7 @@ TEST_F(ResolutionTest, TheBattleEndsOnceWhenASideHasNoOneLeftAndWritesBackThroug
     // The other side falling afterwards is filed but changes nothing.
     const auto log = player->log;
     Kill(field->Attackers()[0]);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
     EXPECT_EQ(field->playerDeathActors.size(), 1u);
     EXPECT_EQ(player->log, log);
 }
@@ -48,7 +48,7 @@ TEST_F(ResolutionTest, TheBattleEndsOnceWhenASideHasNoOneLeftAndWritesBackThroug
 TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
     auto field = Start(53, {{1, 2000}}, {{1, 2002}});
     Kill(field->Attackers()[0]);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Attacker);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Attacker);
     EXPECT_EQ(WriteBack(player->log), (std::vector<std::string>{"light 0", "remove a0", "career 1 0 0 0", "modify",
                                                                 "clear"}));
 
@@ -63,7 +63,7 @@ TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
     field = Start(53, {{1, 2000}}, {{1, 2002}});
     field->StopReplay();
     EXPECT_TRUE(field->IsBattleEnd);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
     EXPECT_EQ(winners, (std::vector<EBattleTeamType>{EBattleTeamType::Attacker}));
     EXPECT_TRUE(player->log.empty());
 }
@@ -100,7 +100,7 @@ TEST_F(ResolutionTest, WhichDeathsEndTheBattle) {
         for (int i : c.deaths) Kill(defenders[static_cast<std::size_t>(i)]);
         EXPECT_EQ(field->IsBattleEnd, c.ends);
         if (c.ends) {
-            EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+            EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
         }
     }
 }
@@ -135,7 +135,7 @@ TEST_F(ResolutionTest, AMemberSwitchedOutKeepsItsStateAndComesBackWithIt) {
     EXPECT_EQ(switched, 1);
     EXPECT_FALSE(field->IsBattleEnd);  // it left alive, though it was the last of its side
     EXPECT_TRUE(field->playerDeathActors.empty());
-    EXPECT_EQ(field->switchActorLst, (std::vector<std::shared_ptr<Base::Adventurer>>{a0Unit}));
+    EXPECT_EQ(field->SwitchActorLst(), (std::vector<std::shared_ptr<Base::Adventurer>>{a0Unit}));
     const int32_t rate = Base::Formulas::GetHPRate(out->CurrentHp, out->MaxHp);
     EXPECT_EQ(a0->hpRate, rate);
     EXPECT_EQ(a0Unit->HPRate, rate);
@@ -145,7 +145,7 @@ TEST_F(ResolutionTest, AMemberSwitchedOutKeepsItsStateAndComesBackWithIt) {
     EXPECT_EQ(in->Coord, cell);
     EXPECT_EQ(in->Mp, 2);  // the leaving member's points
     EXPECT_EQ(Layers(in, Base::GameConsts::ShieldBuffId), 3);  // a first entry brings its shield
-    const auto& kept = field->creature2BattleTempData.at("a0");
+    const auto& kept = field->Creature2BattleTempData().at("a0");
     EXPECT_EQ(kept.bp, bp);
     EXPECT_EQ(kept.UIDisplayShield, 1);
 
@@ -157,7 +157,7 @@ TEST_F(ResolutionTest, AMemberSwitchedOutKeepsItsStateAndComesBackWithIt) {
     EXPECT_EQ(Layers(back, 30), 2);
     EXPECT_EQ(Layers(back, Base::GameConsts::ShieldBuffId), 1);
     EXPECT_EQ(back->CurrentHp, Base::Formulas::GetCurHP(back->MaxHp, rate));
-    EXPECT_EQ(field->switchActorLst, (std::vector<std::shared_ptr<Base::Adventurer>>{m1}));
+    EXPECT_EQ(field->SwitchActorLst(), (std::vector<std::shared_ptr<Base::Adventurer>>{m1}));
 
     // Switched in without anyone leaving: 1 action point, and no kept state for a new member.
     auto m2 = std::make_shared<Base::Adventurer>("", 2000, 1, 0, "m2");

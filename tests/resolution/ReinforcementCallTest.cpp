@@ -82,13 +82,13 @@ TEST_F(ResolutionTest, ThePlayerDeploysAWaitingRoleOnAFreeCell) {
     auto field = Start(50, {{0, 2000}}, {{0, 2001}});
     field->EndRound();
     field->NewRound();
-    ASSERT_EQ(field->reinforceRoleLst.size(), 3u);
+    ASSERT_EQ(field->ReinforceRoleLst().size(), 3u);
     BusCounter changed(Base::EEvent::BattleReinforce);
-    const auto role = field->reinforceRoleLst[1];
+    const auto role = field->ReinforceRoleLst()[1];
     field->DeployReinforceRole(role, {-2, 1});
     EXPECT_EQ(changed.count, 1);
-    EXPECT_EQ(field->reinforceRoleLst.size(), 2u);
-    EXPECT_EQ(std::count(field->reinforceRoleLst.begin(), field->reinforceRoleLst.end(), role), 0);
+    EXPECT_EQ(field->ReinforceRoleLst().size(), 2u);
+    EXPECT_EQ(std::count(field->ReinforceRoleLst().begin(), field->ReinforceRoleLst().end(), role), 0);
     const ActorPtr deployed = field->GetActorByCoord({-2, 1});
     ASSERT_NE(deployed, nullptr);
     EXPECT_EQ(deployed->creature, role);
@@ -98,14 +98,14 @@ TEST_F(ResolutionTest, ThePlayerDeploysAWaitingRoleOnAFreeCell) {
 
 TEST_F(ResolutionTest, PendingGroupsArriveWhenTheirCountdownRunsOutAndTheAssistantReadiesTheSupply) {
     auto field = Start(50, {{0, 2000}}, {{0, 2001}});
-    ASSERT_EQ(field->reinforcements.size(), 1u);  // the assistant of the set-up, 5 to 10 away
-    const int32_t assistantDistance = field->reinforcements[0]->reinforceData->distance;
+    ASSERT_EQ(field->Reinforcements().size(), 1u);  // the assistant of the set-up, 5 to 10 away
+    const int32_t assistantDistance = field->Reinforcements()[0]->reinforceData->distance;
 
     BusCounter supply(Base::EEvent::BattleSupplyReadyChange);
     field->AddReinforceRole(Role(2001, "late archer"), 1, EBattleTeamType::Attacker);
     EXPECT_FALSE(field->isSupplyReady);
     EXPECT_EQ(supply.count, 1);
-    ASSERT_EQ(field->reinforcements.size(), 3u);  // and one more assistant for the spent supply
+    ASSERT_EQ(field->Reinforcements().size(), 3u);  // and one more assistant for the spent supply
 
     std::vector<Base::BattleFieldInfo> infos;
     field->events.battleFieldInfoEvent.Add([&](const Base::BattleFieldInfo& i) { infos.push_back(i); });
@@ -118,14 +118,14 @@ TEST_F(ResolutionTest, PendingGroupsArriveWhenTheirCountdownRunsOutAndTheAssista
     EXPECT_EQ(archer->Coord, Coordinate(-2, 1));  // a ranged role takes the last free cell
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0].battleFieldInfoType, Base::EBattleFieldInfoType::ReinforcementJoin);
-    ASSERT_EQ(field->reinforcements.size(), 2u);
-    EXPECT_EQ(field->reinforcements[0]->reinforceData->distance, assistantDistance - 1);
+    ASSERT_EQ(field->Reinforcements().size(), 2u);
+    EXPECT_EQ(field->Reinforcements()[0]->reinforceData->distance, assistantDistance - 1);
 
     // The assistant's arrival readies the supply; it does not join the battle.
-    field->reinforcements[0]->reinforceData->distance = 1;
+    field->Reinforcements()[0]->reinforceData->distance = 1;
     field->ProcessRoundChanged(false);
     EXPECT_TRUE(field->isSupplyReady);
-    EXPECT_EQ(field->reinforcements.size(), 1u);
+    EXPECT_EQ(field->Reinforcements().size(), 1u);
     EXPECT_EQ(field->Attackers().size(), 2u);
 }
 
@@ -134,7 +134,7 @@ TEST_F(ResolutionTest, ASupplyCardGoesToThePlayersHandAndSpendsTheSupply) {
     field->isSupplyReady = true;
     field->AddSupplyCard(130);
     EXPECT_FALSE(field->isSupplyReady);
-    EXPECT_EQ(field->reinforcements.size(), 2u);
+    EXPECT_EQ(field->Reinforcements().size(), 2u);
     const auto& cards = field->attacker->externCardLst;
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0]->id, 130);
@@ -145,13 +145,13 @@ TEST_F(ResolutionTest, GodsComeAndGoByTheirRowsAndAnUnknownBattleEventChangesNot
     auto field = Start(50, {{0, 2000}}, {{0, 2001}});
     BusCounter events(Base::EEvent::BattleEventChange);
     field->ApplyGod(3000);
-    ASSERT_EQ(field->eventActorLst.size(), 1u);
+    ASSERT_EQ(field->EventActorLst().size(), 1u);
     field->RemoveGod(3000);
-    EXPECT_TRUE(field->eventActorLst.empty());
+    EXPECT_TRUE(field->EventActorLst().empty());
     EXPECT_EQ(events.count, 2);
     LogCapture log;
     field->ApplyBattleEvent(77);
-    EXPECT_TRUE(field->eventActorLst.empty());
+    EXPECT_TRUE(field->EventActorLst().empty());
     EXPECT_TRUE(log.Contains("battle event 77 has no row"));
 }
 
