@@ -65,8 +65,10 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
     IBattlePlayerServices& player = BattlePlayerServices();
     BattleBuildingPtr building = settings ? settings->building : nullptr;
     const bool win = IsAttackerWin && isPlayerTeam;
+    // A building outside the stage world (home base, warzone) has no stage values to read or write.
+    const bool inStage = !building || player.BuildingInStage(*building);
 
-    player.SetStageLightCount(field.elementBalance);
+    if (inStage) player.SetStageLightCount(field.elementBalance);
 
     for (const auto& actor : field.playerDeathActors) {
         auto unit = std::dynamic_pointer_cast<Adventurer>(actor->creature);
@@ -101,7 +103,7 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
     if (!building) return;
 
     const auto enemyCount = static_cast<int32_t>(field.enemyDeathActors.size());
-    const bool boss = player.CurrentStageBossBuilding() == building->id;
+    const bool boss = inStage && player.CurrentStageBossBuilding() == building->id;
     player.AddAreaCareer(1, enemyCount, boss ? field.round : 0, boss ? 0 : field.round);
 
     for (const auto& actor : field.enemyDeathActors) {
@@ -125,7 +127,7 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
         if (row && row->rewardPoolId != 0) {
             auto drop = Utils::GetRewardDrop(row->rewardPoolId, player.CurWorldScore());
             if (drop) {
-                drop->ApplyRewardRate(player.CurrentStageRewardRate());
+                if (inStage) drop->ApplyRewardRate(player.CurrentStageRewardRate());
                 building->normalReward->Merge(*drop);
             }
         }

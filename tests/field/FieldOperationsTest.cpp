@@ -323,5 +323,20 @@ TEST_F(RealSkillsTest, APlayedCardHurtsItsTargetThroughTheBattlesSkills) {
     EXPECT_LT(knight->CurrentHp, before);
 }
 
+TEST_F(FieldTest, ABattleOutsideTheStageWorldReadsAndWritesNoStageValue) {
+    auto info = MakeInfo(50, {{0, 2000}}, {{0, 2002}});
+    player->inStage = false;
+    player->bossBuilding = 50;  // a stage's boss, but this building is not in that stage
+    auto field = Start(info);
+    field->round = 4;
+    field->elementBalance = 3;
+    player->log.clear();
+    Base::BattleFieldManager::Instance().BattleEndBuilding(EBattleTeamType::Defender, *field);
+    EXPECT_EQ(std::count_if(player->log.begin(), player->log.end(),
+                            [](const std::string& l) { return l.rfind("light", 0) == 0; }),
+              0);
+    EXPECT_NE(std::find(player->log.begin(), player->log.end(), "career 1 0 0 4"), player->log.end());
+}
+
 }  // namespace
 }  // namespace Varnok::Testing

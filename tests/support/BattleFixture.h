@@ -108,6 +108,7 @@ public:
     std::vector<Base::RoleDataPtr> formation;  // the player's formation records
     int32_t bossBuilding = 0;
     int32_t sparingLevel = 0;
+    bool inStage = true;  // the battle's building is part of the stage world
     std::vector<std::string> log;
 
     std::shared_ptr<Base::Adventurer> ShipUnit() const override { return ship; }
@@ -121,6 +122,7 @@ public:
     }
     std::vector<int32_t> CompletedWarzoneLst() const override { return completedWarzones; }
 
+    bool BuildingInStage(const Base::BattleBuilding&) const override { return inStage; }
     void SetStageLightCount(int32_t n) override { log.push_back("light " + std::to_string(n)); }
     bool RemoveMemberWithRetreat(const std::shared_ptr<Base::Adventurer>& unit) override {
         log.push_back("remove " + unit->guid);
