@@ -71,7 +71,8 @@ public:
     // answers with one command, or ends the turn).
     std::function<void(BattleDriver&)> playerInput;
     // Plays one actor step of the current card scenario (the step has selected its targets and is
-    // valid); the step must be ended with EndStep. Unset: it ends at once.
+    // valid): the view calls step->DoAction() when its hit lands and EndStep(step) when its
+    // animation is over, on this tick or a later one. Unset: both happen at once.
     std::function<void(const StepPtr&)> stepPlayer;
     // True while a death presentation runs; BattleEnd waits for it.
     std::function<bool()> presentationBusy;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "battle/WholeBattleFixture.h"
+#include "battle/CardScenario.h"
 #include "platform/base/Files.h"
 
 namespace Varnok::Testing {
@@ -63,6 +64,44 @@ TEST_F(WholeBattleTest, ARecordedBattleWithSwitchesDeploymentsAndStrategyCardsPl
         std::vector<std::string> replayed(again.log.begin(), again.log.end() - 1);  // less the winner line
         EXPECT_EQ(FirstDifference(live.log, replayed), "");
     }
+}
+
+TEST_F(WholeBattleTest, StepsPlayedByAViewThatTakesItsTimeGiveTheSameBattle) {
+    auto play = [&](bool slow) {
+        auto info = App::MakeFirstBattle(21);
+        auto& manager = Base::BattleFieldManager::Instance();
+        manager.SetSettings(std::make_shared<Base::CellBattleFieldSetting>(info), false);
+        manager.Init();
+        auto field = manager.GetBattleField();
+        Base::BattleEventLog log(field);
+        Base::BattleDriver driver(field, false);
+        driver.playerInput = Base::AutoPlayer();
+        // A view: each step's hit lands two ticks after it starts, its animation ends a tick later.
+        std::shared_ptr<Base::BattleActorScenario> playing;
+        int64_t startedAt = 0;
+        if (slow)
+            driver.stepPlayer = [&](const std::shared_ptr<Base::BattleActorScenario>& step) {
+                playing = step;
+                startedAt = driver.Ticks();
+            };
+        driver.Start(manager.settings);
+        while (!driver.Ended() && driver.Ticks() < 100000) {
+            driver.Tick();
+            if (playing && driver.Ticks() == startedAt + 2) playing->DoAction();
+            if (playing && driver.Ticks() == startedAt + 3) {
+                auto step = std::move(playing);
+                driver.EndStep(step);
+            }
+        }
+        EXPECT_TRUE(driver.Ended());
+        std::vector<std::string> lines = log.Lines();
+        manager.ClearBattleField();
+        return lines;
+    };
+    const auto headless = play(false);
+    const auto windowed = play(true);
+    EXPECT_GT(headless.size(), 20u);
+    EXPECT_EQ(FirstDifference(headless, windowed), "");
 }
 
 TEST_F(WholeBattleTest, AReplayFileReadBackAndWrittenAgainIsTheSameText) {
