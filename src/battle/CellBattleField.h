@@ -367,9 +367,9 @@ public:
     // ================= summons, reinforcements and the ship's cards =================
     // A summoned actor joins at the cell it was made with.
     void SummonActor(const SummonData& summonData);
-    // One more deployable role, picked from the player's chess roles.
-    void AddReinforceRole();
-    void RequestReinforce() { AddReinforceRole(); }
+    // One more deployable role, picked from the player's chess roles (the action flag's request;
+    // the pending group of a given role is AddReinforceRole).
+    void RequestReinforce();
     void CallReinforce(const ActorPtr& actor);
     void CallOneReinforce(const ActorPtr& actor);
     void DoEnemyReinforce(const ActorPtr& actor);

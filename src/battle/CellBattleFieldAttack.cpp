@@ -131,7 +131,7 @@ void CellBattleField::ApplyActionFlag(EBattleActionFlag flag, const ActorPtr& at
         case F::CallReinforce:
             if (attackerActor) CallReinforce(attackerActor);
             break;
-        case F::RequestReinforce: AddReinforceRole(); break;
+        case F::RequestReinforce: RequestReinforce(); break;
         case F::ShipDrawCard: ShipDrawCard(1); break;
         case F::PlayerWin:
             BattleEnd(EBattleTeamType::Defender);

@@ -55,7 +55,7 @@ void CellBattleField::SummonActor(const SummonData& summonData) {
     BattleActorJoinBattleField(summonData.summon);
 }
 
-void CellBattleField::AddReinforceRole() {
+void CellBattleField::RequestReinforce() {
     const auto roles = PlayerChessRoles();
     if (roles.empty()) return;  // nothing to pick from
     const RoleDataPtr role = GetRandomListItem(roles);
