@@ -33,8 +33,8 @@ inline std::string FirstDifference(const std::vector<std::string>& expected, con
 }
 
 // On its first turn moves a fighter to a free cell, then plays as the automatic player (the ship's
-// strategy cards included); on its second turn first deploys a waiting role and switches its last
-// fighter for a guild member.
+// strategy cards included); on its second turn first deploys a waiting role, switches its last
+// fighter for a guild member and takes a supply card.
 class ScriptedPlayer {
 public:
     void operator()(Base::BattleDriver& driver) {
@@ -61,6 +61,11 @@ public:
                 driver.SwitchActor(groups.back(), field.SwitchActorLst().front(), groups.back()->Coord);
                 return;
             }
+        }
+        if (field.round == 3 && step_ == 3) {
+            ++step_;
+            driver.AddSupplyCard(405);
+            return;
         }
         Base::AutoPlayer()(driver);
     }

@@ -52,6 +52,7 @@ TEST_F(WholeBattleTest, ARecordedBattleWithSwitchesDeploymentsAndStrategyCardsPl
         EXPECT_TRUE(recorded(Base::EOperationType::DeployReinforce));
         EXPECT_TRUE(recorded(Base::EOperationType::SwitchActor));
         EXPECT_TRUE(recorded(Base::EOperationType::SwitchPos));
+        EXPECT_TRUE(recorded(Base::EOperationType::SupplyCard));
         EXPECT_TRUE(recorded(Base::EOperationType::NextPhase));
         EXPECT_TRUE(shipCard);
 
