@@ -11,6 +11,7 @@
 #include "app/BattleCommand.h"
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
+    // Writes cut short by a crash leave their temporary files; the files themselves are whole.
+    Varnok::Common::RemoveStaleTempFiles(Varnok::Common::PersistentDataPath());
     try {
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         // The most complete headless slice there is: a whole card battle.
