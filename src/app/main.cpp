@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "app/StageCommand.h"
 #include "config/ConfigRegistry.h"
 #include "core/MainGame.h"
 #include "platform/base/Paths.h"
@@ -19,14 +21,30 @@ struct Options {
     std::string dataDir;
     bool headless = false;
     bool autoplay = false;
+    std::optional<int32_t> stage;
+    std::optional<int32_t> seed;
 };
+
+// A whole decimal int32, or nothing.
+std::optional<int32_t> ParseInt(const char* text) {
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != std::strlen(text) || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return static_cast<int32_t>(v);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 void PrintUsage() {
     std::puts(
-        "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
+        "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--stage ID [--seed N]] [--version]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
-        "  --autoplay      play by itself and print what happens");
+        "  --autoplay      play by itself and print what happens\n"
+        "  --stage ID      build the stage run of that stage row and walk it (with --headless)\n"
+        "  --seed N        seed the shared random source first");
 }
 
 int Status() {
@@ -65,6 +83,13 @@ int main(int argc, char** argv) {
             options.headless = true;
         } else if (std::strcmp(a, "--autoplay") == 0) {
             options.autoplay = true;
+        } else if ((std::strcmp(a, "--stage") == 0 || std::strcmp(a, "--seed") == 0) && i + 1 < argc) {
+            auto value = ParseInt(argv[++i]);
+            if (!value) {
+                std::fprintf(stderr, "varnok: %s needs a whole number, not %s\n", a, argv[i]);
+                return 2;
+            }
+            (std::strcmp(a, "--stage") == 0 ? options.stage : options.seed) = value;
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -79,6 +104,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
     try {
+        if (options.stage) return Varnok::App::RunStageCommand(*options.stage, options.seed, stdout, stderr);
         return Status();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnok: %s\n", e.what());

@@ -23,16 +23,22 @@ bool ReinforceData::HasRole(const std::string& guid) const {
     return std::any_of(roleLst.begin(), roleLst.end(), [&](const RoleDataPtr& r) { return r && r->guid == guid; });
 }
 
+RoleDataPtr ReinforceData::GetRole(const std::string& guid) const {
+    for (const auto& r : roleLst)
+        if (r && r->guid == guid) return r;
+    return nullptr;
+}
+
 void ReinforceData::RemoveRole(const std::string& guid) {
     auto it = std::find_if(roleLst.begin(), roleLst.end(), [&](const RoleDataPtr& r) { return r && r->guid == guid; });
     if (it != roleLst.end()) roleLst.erase(it);
 }
 
-const Config::BuildingConfig* CellBuilding::GetBuildingConfig() const {
+const Config::BuildingConfig* BattleBuilding::GetBuildingConfig() const {
     return Config::GetConfig<Config::BuildingConfig>(id);
 }
 
-RoleDataPtr CellBuilding::GetRoleData(const std::string& guid) const {
+RoleDataPtr BattleBuilding::GetRoleData(const std::string& guid) const {
     for (const auto& r : nonBattleRoles)
         if (r && r->guid == guid) return r;
     for (const auto& e : embattleConfigs)
@@ -40,7 +46,7 @@ RoleDataPtr CellBuilding::GetRoleData(const std::string& guid) const {
     return nullptr;
 }
 
-void CellBuilding::RemoveRole(const std::string& guid, bool kill) {
+void BattleBuilding::RemoveRole(const std::string& guid, bool kill) {
     RoleDataPtr role = GetRoleData(guid);
     if (!role) return;
     nonBattleRoles.erase(std::remove_if(nonBattleRoles.begin(), nonBattleRoles.end(),
@@ -50,16 +56,20 @@ void CellBuilding::RemoveRole(const std::string& guid, bool kill) {
                              [&](const EmbattlePtr& e) { return e && e->role && e->role->guid == guid; });
     if (slot != embattleConfigs.end()) embattleConfigs.erase(slot);
     if (kill) deathRoles.push_back(role);
+    NotifyActorChange();
+}
+
+void BattleBuilding::NotifyActorChange() {
     MsgManager::Instance().DispatchMsg(EEvent::BuildingActorChange, MsgParam::Of(weak_from_this().lock()));
 }
 
-std::shared_ptr<ReinforceData> CellBuilding::GetReinforceData(const std::string& guid) const {
+std::shared_ptr<ReinforceData> BattleBuilding::GetReinforceData(const std::string& guid) const {
     for (const auto& d : reinforceDatas)
         if (d && d->HasRole(guid)) return d;
     return nullptr;
 }
 
-void CellBuilding::RemoveReinforceData(const std::shared_ptr<ReinforceData>& data) {
+void BattleBuilding::RemoveReinforceData(const std::shared_ptr<ReinforceData>& data) {
     reinforceDatas.erase(std::remove(reinforceDatas.begin(), reinforceDatas.end(), data), reinforceDatas.end());
 }
 

@@ -3,8 +3,10 @@
 // the replay record of the player's operations, and the settings the battle manager hands to the
 // field. Also the formation-slot geometry every battle places its sides with.
 //
-// The building, formation slot and reinforcement records below carry only what the battle reads
-// and writes of them; the roster and the campaign world own their full forms.
+// The formation slot, reinforcement and pending-arrival records are whole here. BattleBuilding is
+// the part of a building the battle reads and writes; the campaign world's CellBuilding derives
+// from it with everything else a building holds, so a battle fought at a stage building writes
+// straight into it. A replay keeps only these members of its building.
 #pragma once
 
 #include <cstdint>
@@ -57,13 +59,15 @@ public:
     ReinforceData& operator=(const ReinforceData&) = default;
 
     bool HasRole(const std::string& guid) const;
+    // The first role with the guid, or none.
+    RoleDataPtr GetRole(const std::string& guid) const;
     void RemoveRole(const std::string& guid);
 
     VARNOK_REFLECT(ReinforceData, Varnok::Reflect::NoBase, roleLst, distance, teamType)
 };
 
 // The building fought at, as the battle reads it.
-class CellBuilding : public std::enable_shared_from_this<CellBuilding> {
+class BattleBuilding : public std::enable_shared_from_this<BattleBuilding> {
 public:
     int32_t id = 0;
     int32_t owner = 0;
@@ -77,8 +81,11 @@ public:
     bool initElementOverride = false;
     int32_t initElementBalance = 0;
 
-    CellBuilding() : normalReward(std::make_shared<CommonReward>()) {}
-    explicit CellBuilding(int32_t buildingId) : CellBuilding() { id = buildingId; }
+    BattleBuilding() : normalReward(std::make_shared<CommonReward>()) {}
+    explicit BattleBuilding(int32_t buildingId) : BattleBuilding() { id = buildingId; }
+    virtual ~BattleBuilding() = default;
+    BattleBuilding(const BattleBuilding&) = default;
+    BattleBuilding& operator=(const BattleBuilding&) = default;
 
     // The building's row, or nullptr when the table has none.
     const Config::BuildingConfig* GetBuildingConfig() const;
@@ -91,10 +98,15 @@ public:
     std::shared_ptr<ReinforceData> GetReinforceData(const std::string& guid) const;
     void RemoveReinforceData(const std::shared_ptr<ReinforceData>& data);
 
-    VARNOK_REFLECT(CellBuilding, Varnok::Reflect::NoBase, id, owner, level, coord, nonBattleRoles, embattleConfigs,
+protected:
+    // Raises BuildingActorChange with the building as its own kind sees itself.
+    virtual void NotifyActorChange();
+
+public:
+    VARNOK_REFLECT(BattleBuilding, Varnok::Reflect::NoBase, id, owner, level, coord, nonBattleRoles, embattleConfigs,
                    reinforceDatas, deathRoles, normalReward, initElementOverride, initElementBalance)
 };
-using BuildingPtr = std::shared_ptr<CellBuilding>;
+using BuildingPtr = std::shared_ptr<BattleBuilding>;
 
 // A pending reinforcement group and the building it comes from (may be none).
 class CellState {

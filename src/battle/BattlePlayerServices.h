@@ -16,7 +16,7 @@ namespace Varnok::Base {
 
 class Adventurer;
 class CellBattleField;
-class CellBuilding;
+class BattleBuilding;
 
 class IBattlePlayerServices {
 public:
@@ -64,8 +64,8 @@ public:
     virtual int32_t TeamAdventureSkillLevel(int32_t /*adventureSkillId*/) const { return 0; }
     virtual void CleanOneBattleModify() {}
     // After a win: the building's reward choice, then its occupation by the owner.
-    virtual void RefreshBuildingReward(CellBuilding& /*building*/, int32_t /*enemyCount*/) {}
-    virtual void OccupyBuilding(CellBuilding& /*building*/, int32_t /*owner*/) {}
+    virtual void RefreshBuildingReward(BattleBuilding& /*building*/, int32_t /*enemyCount*/) {}
+    virtual void OccupyBuilding(BattleBuilding& /*building*/, int32_t /*owner*/) {}
     // After a loss: the stage world fights at no building any more.
     virtual void ClearStageBattleBuilding() {}
     // The write-back of a chess battle against the attacked target.

@@ -97,8 +97,8 @@ public:
     }
     int32_t TeamAdventureSkillLevel(int32_t) const override { return sparingLevel; }
     void CleanOneBattleModify() override { log.push_back("modify"); }
-    void RefreshBuildingReward(Base::CellBuilding&, int32_t n) override { log.push_back("reward " + std::to_string(n)); }
-    void OccupyBuilding(Base::CellBuilding&, int32_t owner) override { log.push_back("occupy " + std::to_string(owner)); }
+    void RefreshBuildingReward(Base::BattleBuilding&, int32_t n) override { log.push_back("reward " + std::to_string(n)); }
+    void OccupyBuilding(Base::BattleBuilding&, int32_t owner) override { log.push_back("occupy " + std::to_string(owner)); }
     void ClearStageBattleBuilding() override { log.push_back("clear"); }
 };
 
@@ -128,7 +128,7 @@ protected:
     // A start record at the building with the given formations (profession per slot index).
     Base::BattleInitInfoPtr MakeInfo(int32_t buildingId, const std::vector<std::pair<int32_t, int32_t>>& attackers,
                                      const std::vector<std::pair<int32_t, int32_t>>& defenders, int32_t seed = 11) {
-        auto building = std::make_shared<Base::CellBuilding>(buildingId);
+        auto building = std::make_shared<Base::BattleBuilding>(buildingId);
         building->level = 2;
         auto info = std::make_shared<Base::BattleInitInfo>(building);
         info->seed = seed;

@@ -128,7 +128,7 @@ protected:
     // A start record at the building (profession per formation slot), the field set up from it.
     std::shared_ptr<CellBattleField> Start(int32_t buildingId, const std::vector<std::pair<int32_t, int32_t>>& ours,
                                            const std::vector<std::pair<int32_t, int32_t>>& theirs) {
-        auto building = std::make_shared<Base::CellBuilding>(buildingId);
+        auto building = std::make_shared<Base::BattleBuilding>(buildingId);
         auto info = std::make_shared<Base::BattleInitInfo>(building);
         info->seed = 5;
         int n = 0;

@@ -62,7 +62,7 @@ protected:
 
     // The battle scene's start: a field through the manager, one swordsman a side.
     std::shared_ptr<CellBattleField> Start() {
-        auto building = std::make_shared<Base::CellBuilding>(50);
+        auto building = std::make_shared<Base::BattleBuilding>(50);
         auto info = std::make_shared<Base::BattleInitInfo>(building);
         info->seed = 5;
         Base::Adventurer mine("", 2000, 1, 0, "a0"), theirs("", 2000, 1, 0, "d0");
