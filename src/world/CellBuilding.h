@@ -158,6 +158,11 @@ namespace Utils {
 // A free formation slot for a unit of that profession: melee units take the front row 0-2 while it
 // has room, others the back row 3-5, each falling back to the other row; -1 when both are full.
 int32_t FilterEmptyPos(const Config::ProfessionConfig& profession, const CellBuilding& building);
+// The battle's write-back after a win, for the player data's battle services to forward to: the
+// reward choice and the occupation of a stage building. A building that is the battle's part
+// only (a replay's) has neither and is left alone.
+void RefreshBattleBuildingReward(BattleBuilding& building, int32_t enemyCount);
+void OccupyBattleBuilding(BattleBuilding& building, int32_t owner);
 }  // namespace Utils
 
 }  // namespace Varnok::Base
