@@ -217,10 +217,36 @@ TEST_F(BuildingPreparationTest, RecordOperations) {
     b->AddBuildingEvent(EBuildingEvent::Hire);
     EXPECT_EQ(b->triggerEventLst.size(), 1u);
     EXPECT_EQ(b->events.size(), 1u);
+    for (int32_t fallen : {0, 1}) {
+        b->RefreshReward(fallen);
+        EXPECT_EQ(b->chooseRewardLst.size(), 1u) << fallen;
+    }
+    b->RefreshReward(4);
+    EXPECT_GE(b->chooseRewardLst.size(), 1u);
+    EXPECT_LE(b->chooseRewardLst.size(), 4u);
     // No base reward pool in the row or the stage: no choice at all.
-    b->RefreshReward(3);
-    EXPECT_TRUE(b->chooseRewardLst.empty());
-    EXPECT_EQ(b->GetRewardStr(), "无奖励");
+    auto plain = CellBuilding::Create(93, 0, 4, 0);
+    plain->RefreshReward(3);
+    EXPECT_TRUE(plain->chooseRewardLst.empty());
+    EXPECT_EQ(plain->GetRewardStr(), "无奖励");
+}
+
+TEST_F(BuildingPreparationTest, OtherPlayersHeroesBecomeRecruits) {
+    auto& manager = WorldManager::Instance();
+    manager.knightRewardLst = {{"1", 0, "甲", 2000, 0.0f}};
+    manager.rankKnightLst = {{"2", 1, "乙", 9999, 0.0f}};
+    auto knights = manager.GetRandomKnight();
+    ASSERT_EQ(knights.size(), 2u);
+    EXPECT_EQ(knights[0].name, "甲");
+    EXPECT_EQ(knights[1].name, "乙");
+    auto b = CellBuilding::Create(90, 0, 1, 0);
+    b->RefreshOtherPlayer();  // the unknown profession 9999 is left out
+    ASSERT_EQ(b->nonBattleRoles.size(), 1u);
+    EXPECT_EQ(b->nonBattleRoles[0]->name, "甲");
+    EXPECT_EQ(b->nonBattleRoles[0]->ToolsmanLife, 1);
+    manager.knightRewardLst.clear();
+    manager.rankKnightLst.clear();
+    EXPECT_TRUE(manager.GetRandomKnight().empty());
 }
 
 }  // namespace

@@ -28,14 +28,14 @@
 namespace Varnok::Testing {
 
 // Shipped professions: 3101 wolf and 3014 raider (melee), 3020 goblin archer (ranged), 3201 chief.
-// Buildings: 18 dead end; 90 camp (pool 900 at cost 0); 91 camp whose only pool costs 5; 92 boss
+// Buildings: 18 dead end; 90 camp (pool 900 at cost 0, reward 1000); 91 camp whose only pool costs 5; 92 boss
 // base (chief boss, pool 900); 93 camp with a three-wolf template pool and pool 900; 94 camp of
 // cost-1 archers; 95 hard-template camp (index 1, level + 3); 96 filler camp tagged with refresh
 // events 1 and 2; 97 override target; services 100 GM, 101 Trader, 102 Blacksmith, 103 Hire,
 // 104 Healer, 105 Divination, 106 Train, 107 friendly, 108 GM + Train.
 inline const char* kWorldBuildings = R"({"data":[
   {"ID":18,"Name":"死路","buildingType":5},
-  {"ID":90,"Name":"营地","buildingType":2,"enemyPoolLst":[{"poolId":900,"costPerScore":0}]},
+  {"ID":90,"Name":"营地","buildingType":2,"rewardPoolId":1000,"enemyPoolLst":[{"poolId":900,"costPerScore":0}]},
   {"ID":91,"Name":"贵营","buildingType":2,"enemyPoolLst":[{"poolId":900,"costPerScore":5}]},
   {"ID":92,"Name":"王座","buildingType":3,"bossDataLst":[{"id":3201,"overrideLevel":-1}],
    "enemyPoolLst":[{"poolId":900,"costPerScore":0}]},
