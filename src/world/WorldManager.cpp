@@ -1,5 +1,6 @@
 #include "world/WorldManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -371,6 +372,24 @@ void WorldManager::OverwriteBuilding(CellBuilding& building, const Config::Build
     }
     for (int32_t e : customData.buildEventIdLst) building.events.push_back(static_cast<EBuildingEvent>(e));
     for (int32_t s : customData.storyIdLst) building.storyIdLst.push_back(s);
+}
+
+Coordinate WorldManager::FastMove(Coordinate teamPos, Coordinate target) {
+    auto step = [](int32_t from, int32_t to) { return from < to ? from + 1 : from > to ? from - 1 : from; };
+    if (teamPos.x != target.x) return Coordinate(step(teamPos.x, target.x), teamPos.y);
+    return Coordinate(teamPos.x, step(teamPos.y, target.y));
+}
+
+CoordFloat WorldManager::GetWorldRandomPos() {
+    const auto x = static_cast<float>(RandomTool::GetRandomIncludeMax(100, 8091));
+    const auto y = static_cast<float>(RandomTool::GetRandomIncludeMax(100, 6043));
+    return CoordFloat(x, y);
+}
+
+CoordFloat WorldManager::GetCoordAround(CoordFloat pos) {
+    const float x = std::clamp(pos.x + RandomTool::GetRandomNoSync(-5.0f, 5.0f), 100.0f, 8092.0f);
+    const float y = std::clamp(pos.y + RandomTool::GetRandomNoSync(-5.0f, 5.0f), 100.0f, 6044.0f);
+    return CoordFloat(x, y);
 }
 
 namespace Utils {

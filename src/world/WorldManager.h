@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Coordinate.h"
 #include "core/Singleton.h"
 #include "platform/base/Reflect.h"
 
@@ -76,6 +77,18 @@ public:
     std::vector<KnightReward> GetRandomKnight() const;
     // Replaces a building's roles, services and stories by authored ones.
     void OverwriteBuilding(CellBuilding& building, const Config::BuildingCustomData& customData);
+
+    // Services of the older world map that only its dormant teams and places would use.
+    std::vector<Coordinate> GetAroundCoords(Coordinate /*coord*/, int32_t /*maxDistance*/) const { return {}; }
+    std::vector<Coordinate> GetAttackableCoord() const { return {}; }
+    void BuildingsUpdateDay() {}
+    bool ResourcePlaceFind(const std::string& /*guid*/) const { return false; }
+    // One step toward the target, x first.
+    static Coordinate FastMove(Coordinate teamPos, Coordinate target);
+    // A position on the 8192 x 6144 plane away from its edges, drawn from the shared source.
+    static CoordFloat GetWorldRandomPos();
+    // A position near the given one (up to 5 each way), kept on the plane.
+    static CoordFloat GetCoordAround(CoordFloat pos);
 
     // Hooks of the endless mode; they change nothing.
     void ProcessEndlessRule() {}

@@ -88,6 +88,9 @@ TEST_F(WorldRecordsTest, CampaignRules) {
     EXPECT_EQ(Utils::CalcDefaultScore(10, EGameOverType::Defeat), 3);
     EXPECT_EQ(Utils::CalcDefaultScore(-10, EGameOverType::Surrender), -3);
     EXPECT_EQ(Utils::CalcDefaultScore(10, EGameOverType::Retreat), 10);
+    EXPECT_EQ(WorldManager::FastMove({2, 5}, {0, 0}), Coordinate(1, 5));
+    EXPECT_EQ(WorldManager::FastMove({0, 5}, {0, 7}), Coordinate(0, 6));
+    EXPECT_EQ(WorldManager::FastMove({0, 7}, {0, 7}), Coordinate(0, 7));
 
     struct Skills : DefaultWorldPlayerServices {
         std::vector<int32_t> completed;
