@@ -16,7 +16,8 @@
 
 namespace Varnok::Config {
 struct BuildingCustomData;
-}
+struct MissionConfig;
+}  // namespace Varnok::Config
 
 namespace Varnok::Base {
 
@@ -83,6 +84,7 @@ public:
     std::vector<Coordinate> GetAttackableCoord() const { return {}; }
     void BuildingsUpdateDay() {}
     bool ResourcePlaceFind(const std::string& /*guid*/) const { return false; }
+    void AddMissionPlace(const Config::MissionConfig& /*mission*/) {}
     // One step toward the target, x first.
     static Coordinate FastMove(Coordinate teamPos, Coordinate target);
     // A position on the 8192 x 6144 plane away from its edges, drawn from the shared source.
