@@ -97,6 +97,11 @@ public:
     // The reinforcement group still holding a role of the guid, or none.
     std::shared_ptr<ReinforceData> GetReinforceData(const std::string& guid) const;
     void RemoveReinforceData(const std::shared_ptr<ReinforceData>& data);
+    // After a win: the reward choice for that many fallen enemies, then the building taken by the
+    // owner. A building that is only the battle's part (a replay's) has neither and stays as it is;
+    // the campaign world's stage building does both.
+    virtual void RefreshReward(int32_t /*enemyCount*/) {}
+    virtual void Occupy(int32_t /*newOwner*/) {}
 
 protected:
     // Raises BuildingActorChange with the building as its own kind sees itself.

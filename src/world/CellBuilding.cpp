@@ -329,14 +329,6 @@ int32_t FilterEmptyPos(const Config::ProfessionConfig& profession, const CellBui
     return RandomTool::GetRandomListItemNoSync(first.empty() ? second : first);
 }
 
-void RefreshBattleBuildingReward(BattleBuilding& building, int32_t enemyCount) {
-    if (auto* stageBuilding = dynamic_cast<CellBuilding*>(&building)) stageBuilding->RefreshReward(enemyCount);
-}
-
-void OccupyBattleBuilding(BattleBuilding& building, int32_t owner) {
-    if (auto* stageBuilding = dynamic_cast<CellBuilding*>(&building)) stageBuilding->Occupy(owner);
-}
-
 }  // namespace Utils
 
 }  // namespace Varnok::Base

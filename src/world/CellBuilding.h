@@ -92,7 +92,7 @@ public:
     bool IsReinforcement(const std::string& guid) const { return GetReinforceData(guid) != nullptr; }
 
     // --- owner ---
-    void Occupy(int32_t newOwner);
+    void Occupy(int32_t newOwner) override;
     int32_t GetScoutedLevel() const;
     void ElementBalanceChange(int32_t change);
 
@@ -112,7 +112,7 @@ public:
     // --- rewards ---
     int32_t GetBaseReward() const;
     // 1 + the successes of enemyCount - 1 even chances, as drops of the base reward pool.
-    void RefreshReward(int32_t enemyCount);
+    void RefreshReward(int32_t enemyCount) override;
     bool HasReward() const { return normalReward && !normalReward->IsEmpty(); }
     std::string GetRewardStr() const;
     void GatherRewardLst();
@@ -158,11 +158,6 @@ namespace Utils {
 // A free formation slot for a unit of that profession: melee units take the front row 0-2 while it
 // has room, others the back row 3-5, each falling back to the other row; -1 when both are full.
 int32_t FilterEmptyPos(const Config::ProfessionConfig& profession, const CellBuilding& building);
-// The battle's write-back after a win, for the player data's battle services to forward to: the
-// reward choice and the occupation of a stage building. A building that is the battle's part
-// only (a replay's) has neither and is left alone.
-void RefreshBattleBuildingReward(BattleBuilding& building, int32_t enemyCount);
-void OccupyBattleBuilding(BattleBuilding& building, int32_t owner);
 }  // namespace Utils
 
 }  // namespace Varnok::Base

@@ -78,8 +78,7 @@ void StageWorld::InitWorld() {
 }
 
 const Config::StageConfig* StageWorld::GetStageConfig() const {
-    if (!_stageConfig || _stageConfig->ID != configId) _stageConfig = Config::GetConfig<Config::StageConfig>(configId);
-    return _stageConfig;
+    return Config::GetConfig<Config::StageConfig>(configId);
 }
 
 int32_t StageWorld::GetSelectCountPerMarch() const {

@@ -82,7 +82,8 @@ public:
 
     // Generates the buildings once.
     void InitWorld();
-    // The stage row (looked up again after loading); nullptr when the table has none.
+    // The stage row, looked up at every call (a table replaced at run time never leaves a stale
+    // row behind); nullptr when the table has none.
     const Config::StageConfig* GetStageConfig() const;
     // Buildings shown per march.
     int32_t GetSelectCountPerMarch() const;
@@ -111,9 +112,6 @@ public:
     VARNOK_REFLECT(StageWorld, Varnok::Reflect::NoBase, objId, configId, lightCount, soldierBaseCount, buildingData,
                    isInit, missionTeamCoord, battleBuilding, state, shipWorkState, moveTime, level,
                    cacheBuildingPool, godCheatGoodLst, maxMoveTime, explorePoint, enginePoint, requestCount)
-
-private:
-    mutable const Config::StageConfig* _stageConfig = nullptr;
 };
 using StageWorldPtr = std::shared_ptr<StageWorld>;
 

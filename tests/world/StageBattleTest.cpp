@@ -10,14 +10,14 @@ using namespace Varnok::Base;
 
 namespace {
 
-// The player data's battle services forward the win's reward choice and occupation to the world.
+// The player data's battle services hand the win's reward choice and occupation to the building.
 class StagePlayer : public Testing::FieldPlayer {
 public:
     void RefreshBuildingReward(BattleBuilding& building, int32_t n) override {
-        Utils::RefreshBattleBuildingReward(building, n);
+        building.RefreshReward(n);
     }
     void OccupyBuilding(BattleBuilding& building, int32_t owner) override {
-        Utils::OccupyBattleBuilding(building, owner);
+        building.Occupy(owner);
     }
 };
 
