@@ -106,6 +106,11 @@ TEST_F(StageGenerationTest, MovesAndMarchesRaiseTheAlertBeforeSlotsRefill) {
     WorldManager::Instance().buildingPrepared = [&](const CellBuilding&) {
         budgets.push_back(WorldManager::Instance().lastSiegeBudget.budget);
     };
+    world->ChangeWorldStage(EStageWorldState::Encounter);
+    world->MoveCoord(Coordinate(0, 1));  // outside the normal state: no move, no cost
+    EXPECT_EQ(world->moveTime, 1);
+    EXPECT_EQ(player->alertLevel, 0);
+    world->DefenseWin();
     world->MoveCoord(Coordinate(0, 1));
     EXPECT_EQ(world->moveTime, 2);
     EXPECT_EQ(player->alertLevel, 1);

@@ -105,6 +105,14 @@ TEST_F(WorldRecordsTest, CampaignRules) {
     result.rateModifies.push_back({EResultRateType::TeamAdventurerSkill, 1, -0.3f});
     EXPECT_EQ(Utils::CalcFixedResultRate(result), 0.0f);
 
+    auto modify = std::make_shared<RoleModify>();
+    modify->modifyData = Utils::GenerateEquip(92, 1, -1);
+    modify->cost = 7;
+    EXPECT_EQ(Utils::GetSupplyCost(CommonSingleReward(modify)), 7);
+    EXPECT_EQ(Utils::GetSupplyCost(CommonSingleReward(Config::ItemKVP{1, 3})), 0);
+    modify->modifyData = std::make_shared<EquipData>();  // the empty piece has no row
+    EXPECT_THROW(Utils::GetSupplyCost(CommonSingleReward(modify)), std::invalid_argument);
+
     int followUps = 0;
     int storyEvents = 0;
     MsgManager::Instance().AddListener(this, EEvent::TriggerEvent, [&](const MsgParam&) { ++storyEvents; }, -1, false);
