@@ -231,6 +231,17 @@ TEST_F(BuildingPreparationTest, RecordOperations) {
     EXPECT_EQ(plain->GetRewardStr(), "无奖励");
 }
 
+// A new player's camp list has no profession of rank 2 or above (rooms unlock them): the hire
+// draws its second four from the lists that have professions, never from an empty one.
+TEST_F(BuildingPreparationTest, HiringNeverDrawsFromAnEmptyList) {
+    auto b = CellBuilding::Create(103, 0, 1, 0);
+    for (int32_t seed = 0; seed < 60; ++seed) {
+        Utils::RandomTool::Reseed(seed);
+        ASSERT_NO_THROW(b->RefreshHire()) << seed;
+        ASSERT_EQ(b->nonBattleRoles.size(), 8u);
+    }
+}
+
 TEST_F(BuildingPreparationTest, OtherPlayersHeroesBecomeRecruits) {
     auto& manager = WorldManager::Instance();
     manager.knightRewardLst = {{"1", 0, "甲", 2000, 0.0f}};
