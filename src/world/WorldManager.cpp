@@ -416,6 +416,7 @@ std::shared_ptr<StageWorld> StartStageWorld(int32_t objId, int32_t configId, int
         player.SetCurWorld(previous);
         throw;
     }
+    world->enginePoint = 3;
     return world;
 }
 

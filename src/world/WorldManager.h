@@ -102,8 +102,9 @@ namespace Utils {
 // A battle at a building of that row made on the spot in the current stage: prepared, then
 // PreBattleStart raised with it.
 void StartBuildingBattle(int32_t buildingId);
-// Makes the stage of that row the current one and generates it. When the generation fails the
-// previous current stage is put back and the error goes to the caller.
+// The world's half of starting a stage: makes the stage of that row the current one, generates it
+// and gives it its 3 engineering points. When the generation fails the previous current stage is
+// put back and the error goes to the caller.
 std::shared_ptr<StageWorld> StartStageWorld(int32_t objId, int32_t configId, int32_t areaId);
 }  // namespace Utils
 
