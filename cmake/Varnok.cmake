@@ -8,8 +8,9 @@ function(varnok_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# Links the game's libraries whole, so that tables and other pieces that register themselves at
-# start-up are never dropped by the linker.
-function(varnok_link_game target)
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,varnok_model>" varnok_platform_base)
+# A layer of the model: the sources of its folder as a static library on the layer below it.
+function(varnok_layer target dir below)
+  varnok_sources(sources ${dir})
+  add_library(${target} STATIC ${sources})
+  target_link_libraries(${target} PUBLIC ${below})
 endfunction()

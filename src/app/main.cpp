@@ -1,14 +1,15 @@
-// The varnok program: the command line, then start-up. Until the client exists it starts the model
-// root, loads every table that ships with the game and prints what it found.
+// The varnok program: the command line, then start-up. Until the client exists it runs the data
+// check (app/DataCheck.h).
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/DataCheck.h"
+#include "app/DescribeCommand.h"
 #include "app/StageCommand.h"
-#include "config/ConfigRegistry.h"
-#include "core/MainGame.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -23,6 +24,8 @@ struct Options {
     bool autoplay = false;
     std::optional<int32_t> stage;
     std::optional<int32_t> seed;
+    bool describe = false;
+    std::vector<std::string> describeArgs;  // after --describe
 };
 
 // A whole decimal int32, or nothing.
@@ -39,36 +42,14 @@ std::optional<int32_t> ParseInt(const char* text) {
 
 void PrintUsage() {
     std::puts(
-        "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--stage ID [--seed N]] [--version]\n"
+        "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
+        "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
+        "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens\n"
         "  --stage ID      build the stage run of that stage row and walk it (with --headless)\n"
         "  --seed N        seed the shared random source first");
-}
-
-int Status() {
-    using namespace Varnok;
-    std::printf("Varnok %s\n", VARNOK_VERSION);
-    std::printf("data folder: %s\n", Common::PersistentDataPath().c_str());
-    std::printf("assets:      %s\n", Common::AssetsPath().c_str());
-    Base::MainGame::InitGame();
-
-    int loaded = 0;
-    int failed = 0;
-    for (const auto& table : Config::RegisteredTables()) {
-        if (!Common::FindAsset("Config/" + table.name)) continue;
-        try {
-            std::size_t rows = table.load();
-            std::printf("  %-26s %6zu rows\n", table.name.c_str(), rows);
-            ++loaded;
-        } catch (const std::exception& e) {
-            std::printf("  %-26s failed: %s\n", table.name.c_str(), e.what());
-            ++failed;
-        }
-    }
-    std::printf("tables loaded: %d, failed: %d\n", loaded, failed);
-    return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -90,6 +71,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
             (std::strcmp(a, "--stage") == 0 ? options.stage : options.seed) = value;
+        } else if (std::strcmp(a, "--describe") == 0) {
+            options.describe = true;
+            options.describeArgs.assign(argv + i + 1, argv + argc);
+            break;
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -104,8 +89,12 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
     try {
+        if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         if (options.stage) return Varnok::App::RunStageCommand(*options.stage, options.seed, stdout, stderr);
-        return Status();
+        if (options.autoplay)
+            std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
+                      "(starts the model root, loads every shipped table and prints what it found).");
+        return Varnok::App::RunDataCheck(VARNOK_VERSION);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnok: %s\n", e.what());
         return 1;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/BuffStruct.h"
 #include "battle/SkillEffectInfo.h"
 #include "battle/UseCardParam.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/IBuffHolder.h"
+#include "battle/TriggerBuff.h"
 #include "config/ConfigManager.h"
 #include "core/DebugInfo.h"
 
@@ -95,8 +96,9 @@ int32_t BaseBuff::GetLayer() const {
 namespace Utils {
 
 namespace {
+// Rows of buff type Trigger become the battle's trigger buffs, unless a test puts its own maker in.
 std::function<std::shared_ptr<BaseBuff>()>& TriggerBuffMaker() {
-    static std::function<std::shared_ptr<BaseBuff>()> maker;
+    static std::function<std::shared_ptr<BaseBuff>()> maker = [] { return std::make_shared<TriggerBuff>(); };
     return maker;
 }
 }  // namespace

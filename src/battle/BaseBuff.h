@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/BattleAttribute.h"
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "config/BuffConfig.h"
 #include "config/SkillConfig.h"
 

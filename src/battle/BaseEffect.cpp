@@ -11,18 +11,11 @@
 #include "battle/TriggerBuff.h"
 #include "config/BuffConfig.h"
 #include "config/SkillLevelUpConfig.h"
-#include "core/LuaCore.h"
+#include "battle/LuaCore.h"
 
 namespace Varnok::Base {
 
 namespace {
-
-// Trigger buffs take their owner and source skill from the effect that made them.
-const bool triggerReadersRegistered = [] {
-    TriggerBuff::SetEffectReaders([](const BaseEffect& effect) { return effect.GetSelf(); },
-                                  [](const BaseEffect& effect) { return effect.skillId; });
-    return true;
-}();
 
 // The side of a cell: the attacker's cells have negative x.
 EBattleTeamType SideOfCell(Coordinate cell) {

@@ -8,16 +8,6 @@
 
 namespace Varnok::Base {
 
-namespace {
-
-// The battle's skills are the ones every actor makes.
-const bool registered = [] {
-    Utils::SetActorSkillMaker(Utils::MakeBaseSkill);
-    return true;
-}();
-
-}  // namespace
-
 void BaseSkill::SetConfig(const Config::SkillConfig& cfg, int32_t level) {
     skillConfig = &cfg;
     skillId = cfg.ID;

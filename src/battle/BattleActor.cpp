@@ -4,16 +4,16 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/Card.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/PlayerOperation.h"
 #include "config/BuffConfig.h"
 #include "config/CardConfig.h"
 #include "config/ProfessionConfig.h"
 #include "core/DebugInfo.h"
-#include "core/Formulas.h"
-#include "core/GameConsts.h"
+#include "config/Formulas.h"
+#include "config/GameConsts.h"
 #include "core/Guid.h"
 #include "core/MsgManager.h"
 #include "platform/base/Format.h"

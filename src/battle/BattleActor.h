@@ -18,17 +18,17 @@
 #include "battle/AttackRecords.h"
 #include "battle/BaseBuff.h"
 #include "battle/BattleAttribute.h"
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/BuffStruct.h"
 #include "battle/IBattleField.h"
 #include "battle/IBuffHolder.h"
-#include "battle/SlotDictionary.h"
-#include "battle/UnitEnums.h"
-#include "battle/UnitRecords.h"
+#include "defs/SlotDictionary.h"
+#include "defs/UnitEnums.h"
+#include "units/UnitRecords.h"
 #include "battle/UseCardParam.h"
 #include "core/Coordinate.h"
 #include "core/PathData.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 struct CardConfig;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "battle/BattleEnums.h"
-#include "battle/SlotDictionary.h"
+#include "defs/BattleEnums.h"
+#include "defs/SlotDictionary.h"
 
 namespace Varnok::Base {
 

@@ -4,16 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleActor.h"
 #include "battle/BattlePlayerServices.h"
 #include "battle/CellBattleField.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
-#include "core/Formulas.h"
+#include "config/Formulas.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
-#include "player/RewardDrop.h"
+#include "units/RewardDrop.h"
 
 namespace Varnok::Base {
 
@@ -62,7 +62,7 @@ std::shared_ptr<BattleActor> BattleFieldManager::SummonActor(int32_t professionI
 void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleField& field) {
     IsAttackerWin = loseTeam == EBattleTeamType::Defender;
     IBattlePlayerServices& player = BattlePlayerServices();
-    BuildingPtr building = settings ? settings->building : nullptr;
+    BattleBuildingPtr building = settings ? settings->building : nullptr;
     const bool win = IsAttackerWin && isPlayerTeam;
 
     player.SetStageLightCount(field.elementBalance);

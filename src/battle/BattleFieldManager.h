@@ -11,7 +11,7 @@
 #include "battle/BattleInitInfo.h"
 #include "core/Coordinate.h"
 #include "core/Singleton.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

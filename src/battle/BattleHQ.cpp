@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/Monster.h"
-#include "battle/UnitGeneration.h"
+#include "units/Monster.h"
+#include "units/UnitGeneration.h"
 #include "config/MonsterConfig.h"
 #include "core/DebugInfo.h"
 #include "core/Random.h"

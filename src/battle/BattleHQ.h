@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/MissionData.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleActor.h"
 #include "battle/Card.h"
 #include "config/CardConfig.h"

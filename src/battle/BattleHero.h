@@ -12,7 +12,7 @@
 
 #include "battle/ElementResource.h"
 #include "battle/IBattleField.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "player/SerializableRoleData.h"
-#include "world/WorldEnums.h"
+#include "units/SerializableRoleData.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

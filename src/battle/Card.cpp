@@ -11,7 +11,7 @@
 #include "config/BuffConfig.h"
 #include "config/ConfigManager.h"
 #include "config/SkillConfig.h"
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 
 namespace Varnok::Base {
 

@@ -5,7 +5,7 @@
 
 #include "battle/BattleActor.h"
 #include "battle/Card.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/PlayerOperation.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/AttackRecords.h"
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/IBattleField.h"
 #include "battle/UseCardParam.h"
 

@@ -6,14 +6,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/AttackRecords.h"
 #include "battle/BattlePlayerServices.h"
 #include "battle/Card.h"
 #include "battle/CardScenario.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/PlayerOperation.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
 #include "core/MsgManager.h"
 

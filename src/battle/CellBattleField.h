@@ -28,7 +28,7 @@
 #include "core/Coordinate.h"
 #include "core/PathData.h"
 #include "core/Random.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 struct InteractObjectConfig;

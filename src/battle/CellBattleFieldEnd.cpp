@@ -2,16 +2,16 @@
 // member switched out keeps its buffs and balance points for a later return.
 #include <algorithm>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleActor.h"
 #include "battle/BattlePlayerServices.h"
 #include "battle/CellBattleField.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/TriggerBuffManager.h"
 #include "config/BuildingConfig.h"
 #include "config/CreatureConfig.h"
 #include "config/ProfessionConfig.h"
-#include "core/Formulas.h"
+#include "config/Formulas.h"
 #include "core/MsgManager.h"
 #include "platform/base/Log.h"
 

@@ -5,11 +5,11 @@
 #include <map>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattlePlayerServices.h"
 #include "battle/Card.h"
 #include "battle/CellBattleField.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 #include "config/BuildingConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/AttackRecords.h"
 #include "battle/BattlePlayerServices.h"
 #include "battle/Card.h"
 #include "battle/CellBattleField.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/PlayerOperation.h"
 #include "config/BuildingConfig.h"
 #include "config/ConfigManager.h"

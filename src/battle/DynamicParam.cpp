@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "battle/BattleActor.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/IBattleFieldContext.h"
 #include "battle/UseCardParam.h"
 #include "core/DebugInfo.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "battle/AttackRecords.h"
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "config/SkillConfig.h"
 
 namespace Varnok::Base {

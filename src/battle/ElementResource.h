@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

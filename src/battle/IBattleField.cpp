@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/BaseSkill.h"
 #include "config/ConfigManager.h"
 #include "config/SkillConfig.h"
 
@@ -19,8 +20,9 @@ IBattleField& IBattleField::Running() {
 namespace Utils {
 
 namespace {
+// The battle's own skills, unless a test puts its stand-ins in.
 ActorSkillMaker& SkillMaker() {
-    static ActorSkillMaker maker;
+    static ActorSkillMaker maker = MakeBaseSkill;
     return maker;
 }
 }  // namespace

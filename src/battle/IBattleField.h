@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/IBattleFieldContext.h"
 #include "config/CardConfig.h"
 #include "core/Coordinate.h"
 #include "core/Random.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 struct SkillConfig;

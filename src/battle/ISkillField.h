@@ -12,7 +12,7 @@
 
 #include "battle/IBattleField.h"
 #include "core/Coordinate.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

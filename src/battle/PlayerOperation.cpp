@@ -1,7 +1,7 @@
 #include "battle/PlayerOperation.h"
 
 #include "battle/BattleActor.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/IBattleField.h"
 
 namespace Varnok::Base {

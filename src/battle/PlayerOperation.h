@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/UseCardParam.h"
 #include "platform/base/Reflect.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/BuffStruct.h"
 
 namespace Varnok::Base {

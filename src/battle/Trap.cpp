@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "config/ConfigManager.h"
 #include "core/DebugInfo.h"
 
@@ -112,6 +112,19 @@ std::shared_ptr<TrapSkill> CreateTrapSkillKind(const std::string& kindName) {
     return it == TrapSkillKinds().end() ? nullptr : it->second();
 }
 
+std::shared_ptr<TrapSkill> GetTrapInstance(const Config::TrapSkillConfig& row, const std::shared_ptr<Trap>& trap,
+                                           const Config::TrapConfig* trapConfig) {
+    std::shared_ptr<TrapSkill> skill;
+    if (row.EffectID != 0) {
+        skill = std::make_shared<TrapSkillEffect>();
+    } else {
+        skill = CreateTrapSkillKind("Trap_" + std::to_string(row.ID));
+        if (!skill) throw std::invalid_argument("TrapSkillConfig: no trap skill kind Trap_" + std::to_string(row.ID));
+    }
+    skill->Init(row.ID, trap, trapConfig);
+    return skill;
+}
+
 }  // namespace Utils
 
 // ---------------------------------------------------------------- the trap
@@ -133,7 +146,7 @@ void Trap::Init(const TrapData& trapData) {
     curTime = 0.0f;
     auto make = [&](const Config::TrapSkillConfig* row, const Config::TrapConfig* typeRow, const char* which) {
         if (!row) throw std::invalid_argument(std::string("Trap: the trap has no ") + which + " skill row");
-        return row->GetTrapInstance(self, typeRow);
+        return Utils::GetTrapInstance(*row, self, typeRow);
     };
     coreSkill = make(data.coreEffect, data.coreType, "core");
     chargeSkill = make(data.chargeType, data.coreType, "charge");

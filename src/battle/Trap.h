@@ -153,6 +153,11 @@ namespace Utils {
 
 // A new trap skill of the kind named "Trap_" + row id; none when there is no such kind.
 std::shared_ptr<TrapSkill> CreateTrapSkillKind(const std::string& kindName);
+// The running skill of a trap from its skill row: a time-driven skill effect when the row names an
+// effect, else the trap-skill kind named "Trap_" + the row's id; set up with the row's id, the trap
+// and the type row. Throws when the row names no effect and no such kind exists.
+std::shared_ptr<TrapSkill> GetTrapInstance(const Config::TrapSkillConfig& row, const std::shared_ptr<Trap>& trap,
+                                           const Config::TrapConfig* trapConfig);
 
 }  // namespace Utils
 

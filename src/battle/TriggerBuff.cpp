@@ -4,9 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "battle/BaseEffect.h"
 #include "battle/Card.h"
 #include "battle/CardScenario.h"
-#include "battle/Creature.h"
+#include "units/Creature.h"
 #include "battle/IBattleField.h"
 #include "battle/PlayerOperation.h"
 #include "battle/TriggerBuffManager.h"
@@ -17,20 +18,15 @@ namespace Varnok::Base {
 
 namespace {
 
+// Trigger buffs take their owner and source skill from the effect that made them.
 TriggerBuff::EffectActorReader& EffectActor() {
-    static TriggerBuff::EffectActorReader reader;
+    static TriggerBuff::EffectActorReader reader = [](const BaseEffect& effect) { return effect.GetSelf(); };
     return reader;
 }
 TriggerBuff::EffectSkillIdReader& EffectSkillId() {
-    static TriggerBuff::EffectSkillIdReader reader;
+    static TriggerBuff::EffectSkillIdReader reader = [](const BaseEffect& effect) { return effect.skillId; };
     return reader;
 }
-
-// Rows of buff type Trigger become trigger buffs wherever this file is part of the program.
-const bool kMakerRegistered = [] {
-    Utils::SetTriggerBuffMaker([] { return std::make_shared<TriggerBuff>(); });
-    return true;
-}();
 
 EActorType ActorTypeOf(const BattleActor& actor) {
     return actor.creature ? actor.creature->actorType : EActorType::Actor;
@@ -39,7 +35,6 @@ EActorType ActorTypeOf(const BattleActor& actor) {
 }  // namespace
 
 void TriggerBuff::SetEffectReaders(EffectActorReader actorReader, EffectSkillIdReader skillIdReader) {
-    (void)kMakerRegistered;
     EffectActor() = std::move(actorReader);
     EffectSkillId() = std::move(skillIdReader);
 }

@@ -16,7 +16,7 @@
 
 #include "battle/BaseBuff.h"
 #include "battle/BattleActor.h"
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/UseCardParam.h"
 #include "config/SkillConfig.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "battle/BattleActor.h"
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "battle/CardScenario.h"
 #include "battle/IBattleField.h"
 #include "battle/TriggerBuff.h"

@@ -1,12 +1,12 @@
 #include "battle/UnitFormulas.h"
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleActor.h"
-#include "battle/Creature.h"
-#include "battle/UnitGeneration.h"
+#include "units/Creature.h"
+#include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
-#include "player/EquipData.h"
-#include "player/SerializableRoleData.h"
+#include "units/EquipData.h"
+#include "units/SerializableRoleData.h"
 
 namespace Varnok::Base {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Formulas.h"
+#include "config/Formulas.h"
 
 namespace Varnok::Config {
 struct EquipConfig;

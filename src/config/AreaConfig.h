@@ -7,7 +7,7 @@
 
 #include "config/BaseConfig.h"
 #include "config/ConfigManager.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 

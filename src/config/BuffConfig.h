@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "config/BaseConfig.h"
 
 namespace Varnok::Config {

@@ -9,7 +9,7 @@
 #include "config/BaseConfig.h"
 #include "config/ConfigManager.h"
 #include "config/EnemyPoolConfig.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Config {
 

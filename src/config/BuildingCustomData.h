@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/UnitEnums.h"
-#include "battle/UnitRecords.h"
+#include "defs/BuffData.h"
+#include "defs/UnitEnums.h"
 #include "platform/base/Reflect.h"
 
 namespace Varnok::Config {

@@ -90,15 +90,13 @@ void ConfigManager<T>::HandleOnConfigDataChange(std::string_view typeName) {
 
 }  // namespace Varnok::Config
 
-#define VARNOK_PP_CONFIG_CAT_(a, b) a##b
-#define VARNOK_PP_CONFIG_CAT(a, b) VARNOK_PP_CONFIG_CAT_(a, b)
-
-// Instantiates the manager of a row type and puts the table on the list of shipped tables.
-#define VARNOK_CONFIG_TABLE(T)                                                                     \
-    template class Varnok::Config::ConfigManager<T>;                                               \
-    namespace {                                                                                    \
-    const bool VARNOK_PP_CONFIG_CAT(varnokTableRegistered_, __LINE__) = Varnok::Config::RegisterTable( \
-        {T::ReflectTypeName(), [] { return Varnok::Config::ConfigManager<T>::Instance().Count(); },   \
-         [] { Varnok::Config::ConfigManager<T>::DestroyInstanceForTests(); },                        \
-         [](const std::string& text) { return Varnok::Config::UnknownDocumentMembers<T>(text); }});  \
+// Instantiates the manager of a row type and defines its entry of the shipped tables (the list
+// itself is in ConfigRegistry.cpp: a new table goes there too).
+#define VARNOK_CONFIG_TABLE(T)                                                                      \
+    template class Varnok::Config::ConfigManager<T>;                                                \
+    template <>                                                                                     \
+    Varnok::Config::TableInfo Varnok::Config::ShippedTable<T>() {                                   \
+        return {T::ReflectTypeName(), [] { return Varnok::Config::ConfigManager<T>::Instance().Count(); }, \
+                [] { Varnok::Config::ConfigManager<T>::DestroyInstanceForTests(); },                \
+                [](const std::string& text) { return Varnok::Config::UnknownDocumentMembers<T>(text); }}; \
     }

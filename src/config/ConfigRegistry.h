@@ -1,5 +1,7 @@
-// The list of every table the game ships, each with a way to load it through its manager. Tables
-// put themselves on it from their own source files.
+// The list of every table the game ships, each with a way to load it through its manager. The list
+// is written out once, in ConfigRegistry.cpp; each table's own source file defines its entry
+// (ShippedTable<Row>, through VARNOK_CONFIG_TABLE or OwnTableInfo). Nothing registers itself at
+// start-up, so a program links only the tables it uses, and all of them when it walks this list.
 #pragma once
 
 #include <cstddef>
@@ -26,8 +28,11 @@ struct TableInfo {
     MemberCheck unknownMembers;
 };
 
-bool RegisterTable(TableInfo info);
-// Sorted by name.
+// The entry of one shipped row type, defined in the row type's own source file.
+template <class Row>
+TableInfo ShippedTable();
+
+// Every shipped table, sorted by name.
 std::vector<TableInfo> RegisteredTables();
 
 }  // namespace Varnok::Config

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitEnums.h"
+#include "defs/UnitEnums.h"
 #include "config/BaseConfig.h"
-#include "player/ItemEnums.h"
+#include "defs/ItemEnums.h"
 
 namespace Varnok::Config {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "config/BaseConfig.h"
 
 namespace Varnok::Config {

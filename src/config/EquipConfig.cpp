@@ -4,22 +4,23 @@
 
 #include "config/CardConfig.h"
 #include "config/ConfigLoader.h"
+#include "config/OwnTableInfo.h"
 #include "core/Random.h"
 
 namespace Varnok::Config {
 
 using Base::Utils::RandomTool;
 
-namespace {
+template <>
+TableInfo ShippedTable<EquipConfig>() {
+    return OwnTableInfo<EquipConfig>(&EquipConfigManager::id2EquipmentTable);
+}
+template <>
+TableInfo ShippedTable<EquipAttrConfig>() {
+    return OwnTableInfo<EquipAttrConfig>(&EquipConfigManager::id2EquipAttrTable);
+}
 
-const bool equipTableRegistered =
-    RegisterTable({"EquipConfig", [] { return EquipConfigManager::Instance().id2EquipmentTable.size(); },
-                   [] { EquipConfigManager::DestroyInstanceForTests(); },
-                   [](const std::string& text) { return UnknownDocumentMembers<EquipConfig>(text); }});
-const bool gemTableRegistered =
-    RegisterTable({"EquipAttrConfig", [] { return EquipConfigManager::Instance().id2EquipAttrTable.size(); },
-                   [] { EquipConfigManager::DestroyInstanceForTests(); },
-                   [](const std::string& text) { return UnknownDocumentMembers<EquipAttrConfig>(text); }});
+namespace {
 
 template <class Pred>
 std::vector<const EquipConfig*> EquipWhere(Pred pred) {

@@ -9,7 +9,7 @@
 #include "config/BaseConfig.h"
 #include "config/ConfigTable.h"
 #include "core/Singleton.h"
-#include "player/ItemEnums.h"
+#include "defs/ItemEnums.h"
 
 namespace Varnok::Config {
 

@@ -3,19 +3,19 @@
 #include <limits>
 
 #include "config/ConfigLoader.h"
+#include "config/OwnTableInfo.h"
 #include "core/Random.h"
-#include "player/BaseItem.h"
 
 namespace Varnok::Config {
 
 using Base::Utils::RandomTool;
 
-namespace {
+template <>
+TableInfo ShippedTable<ItemConfig>() {
+    return OwnTableInfo<ItemConfig>(&ItemConfigManager::id2ItemTable);
+}
 
-const bool itemTableRegistered =
-    RegisterTable({"ItemConfig", [] { return ItemConfigManager::Instance().id2ItemTable.size(); },
-                   [] { ItemConfigManager::DestroyInstanceForTests(); },
-                   [](const std::string& text) { return UnknownDocumentMembers<ItemConfig>(text); }});
+namespace {
 
 // Takes amount distinct ids one by one, each a uniform pick among those still left.
 std::vector<int32_t> DrawDistinct(std::vector<int32_t> ids, int32_t amount) {
@@ -98,11 +98,6 @@ std::vector<int32_t> ItemConfigManager::GetRandomItemsByClass(Base::ItemClass it
     for (int32_t i : RandomTool::GetRandomIndexNoSync(static_cast<int32_t>(ids.size()), count))
         picked.push_back(ids[static_cast<std::size_t>(i)]);
     return picked;
-}
-
-std::shared_ptr<Base::Item> ItemConfigManager::GenerateItem(int32_t itemID) {
-    const ItemConfig* row = GetConfig(itemID);
-    return row ? std::make_shared<Base::Item>(row) : nullptr;
 }
 
 }  // namespace Varnok::Config

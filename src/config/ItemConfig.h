@@ -10,11 +10,7 @@
 #include "config/BaseConfig.h"
 #include "config/ConfigTable.h"
 #include "core/Singleton.h"
-#include "player/ItemEnums.h"
-
-namespace Varnok::Base {
-class Item;
-}
+#include "defs/ItemEnums.h"
 
 namespace Varnok::Config {
 
@@ -85,8 +81,7 @@ public:
     static std::vector<int32_t> GetShopGoods(int32_t amount);
     // The ids of a class; when there are more than count, count of them in draw order.
     static std::vector<int32_t> GetRandomItemsByClass(Base::ItemClass itemClass, int32_t count);
-    // A new item on the row of that id; nothing when the id has no row.
-    static std::shared_ptr<Base::Item> GenerateItem(int32_t itemID);
+    // A new item on a row is made by the items themselves: Base::Utils::GenerateItem.
 
     ConfigTable<ItemConfig> id2ItemTable;
     bool loaded = false;

@@ -4,16 +4,15 @@
 #include <stdexcept>
 
 #include "config/ConfigLoader.h"
-#include "config/UnitTableRegistration.h"
+#include "config/OwnTableInfo.h"
 #include "core/Random.h"
 
-namespace {
-using namespace Varnok::Config;
-
-const bool monsterRegistered = RegisterOwnTable<MonsterConfig>(&MonsterConfigManager::id2MonsterTable);
-}  // namespace
-
 namespace Varnok::Config {
+
+template <>
+TableInfo ShippedTable<MonsterConfig>() {
+    return OwnTableInfo<MonsterConfig>(&MonsterConfigManager::id2MonsterTable);
+}
 
 MonsterConfigManager& MonsterConfigManager::Instance() {
     auto& m = Base::Singleton<MonsterConfigManager>::Instance();

@@ -1,16 +1,18 @@
 #include "config/NPCConfig.h"
 
 #include "config/ConfigLoader.h"
-#include "config/UnitTableRegistration.h"
-
-namespace {
-using namespace Varnok::Config;
-
-const bool npcRegistered = RegisterOwnTable<NPCConfig>(&NPCConfigManager::id2ConfigTable);
-const bool mapNpcRegistered = RegisterOwnTable<MapNPCConfig>(&NPCConfigManager::id2MapNpcTable);
-}  // namespace
+#include "config/OwnTableInfo.h"
 
 namespace Varnok::Config {
+
+template <>
+TableInfo ShippedTable<NPCConfig>() {
+    return OwnTableInfo<NPCConfig>(&NPCConfigManager::id2ConfigTable);
+}
+template <>
+TableInfo ShippedTable<MapNPCConfig>() {
+    return OwnTableInfo<MapNPCConfig>(&NPCConfigManager::id2MapNpcTable);
+}
 
 NPCConfigManager& NPCConfigManager::Instance() {
     auto& m = Base::Singleton<NPCConfigManager>::Instance();

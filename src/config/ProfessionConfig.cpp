@@ -6,16 +6,15 @@
 #include "config/CommonRewardConfig.h"
 #include "config/ConfigLoader.h"
 #include "config/RoomConfig.h"
-#include "config/UnitTableRegistration.h"
+#include "config/OwnTableInfo.h"
 #include "core/Random.h"
 
-namespace {
-using namespace Varnok::Config;
-
-const bool professionRegistered = RegisterOwnTable<ProfessionConfig>(&ProfessionConfigManager::id2ConfigTable);
-}  // namespace
-
 namespace Varnok::Config {
+
+template <>
+TableInfo ShippedTable<ProfessionConfig>() {
+    return OwnTableInfo<ProfessionConfig>(&ProfessionConfigManager::id2ConfigTable);
+}
 
 namespace {
 

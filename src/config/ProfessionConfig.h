@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitEnums.h"
+#include "defs/UnitEnums.h"
 #include "config/ConfigTable.h"
 #include "config/CreatureConfig.h"
 #include "config/TalentSkillPoolConfig.h"

@@ -8,7 +8,7 @@
 
 #include "config/BaseConfig.h"
 #include "config/ConfigManager.h"
-#include "player/ItemEnums.h"
+#include "defs/ItemEnums.h"
 
 namespace Varnok::Config {
 

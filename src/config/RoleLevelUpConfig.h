@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitEnums.h"
+#include "defs/UnitEnums.h"
 #include "config/BaseConfig.h"
 #include "config/ConfigManager.h"
 

@@ -9,8 +9,8 @@
 
 #include "config/BaseConfig.h"
 #include "config/ConfigManager.h"
-#include "player/HomeEnums.h"
-#include "player/ItemEnums.h"
+#include "defs/HomeEnums.h"
+#include "defs/ItemEnums.h"
 
 namespace Varnok::Config {
 

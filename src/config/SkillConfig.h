@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleEnums.h"
-#include "battle/UnitEnums.h"
+#include "defs/BattleEnums.h"
+#include "defs/UnitEnums.h"
 #include "config/BaseConfig.h"
 
 namespace Varnok::Config {

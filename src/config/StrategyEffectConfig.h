@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/UnitEnums.h"
+#include "defs/UnitEnums.h"
 #include "config/BaseConfig.h"
 #include "config/SkillConfig.h"
 

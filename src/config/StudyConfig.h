@@ -5,7 +5,7 @@
 
 #include "config/BaseConfig.h"
 #include "config/ConfigManager.h"
-#include "player/HomeEnums.h"
+#include "defs/HomeEnums.h"
 
 namespace Varnok::Config {
 

@@ -5,25 +5,18 @@
 #include <utility>
 
 #include "config/ConfigLoader.h"
-
-namespace {
-using namespace Varnok::Config;
-
-template <class Row, class Map>
-bool RegisterTaskTable(Map TaskConfigManager::*map) {
-    TableInfo info;
-    info.name = Row::ReflectTypeName();
-    info.load = [map] { return (TaskConfigManager::Instance().*map).size(); };
-    info.reset = [] { TaskConfigManager::DestroyInstanceForTests(); };
-    info.unknownMembers = [](const std::string& text) { return UnknownDocumentMembers<Row>(text); };
-    return RegisterTable(std::move(info));
-}
-
-const bool taskTableRegistered = RegisterTaskTable<TaskConfig>(&TaskConfigManager::id2TaskTable);
-const bool taskDetailTableRegistered = RegisterTaskTable<TaskDetailConfig>(&TaskConfigManager::id2TaskDetailTable);
-}  // namespace
+#include "config/OwnTableInfo.h"
 
 namespace Varnok::Config {
+
+template <>
+TableInfo ShippedTable<TaskConfig>() {
+    return OwnTableInfo<TaskConfig>(&TaskConfigManager::id2TaskTable);
+}
+template <>
+TableInfo ShippedTable<TaskDetailConfig>() {
+    return OwnTableInfo<TaskDetailConfig>(&TaskConfigManager::id2TaskDetailTable);
+}
 
 TaskConfigManager& TaskConfigManager::Instance() {
     auto& m = Base::Singleton<TaskConfigManager>::Instance();

@@ -7,9 +7,9 @@
 
 #include "config/BaseConfig.h"
 #include "config/ConfigTable.h"
-#include "config/OlderModeEnums.h"
+#include "defs/OlderModeEnums.h"
 #include "core/Singleton.h"
-#include "player/HomeEnums.h"
+#include "defs/HomeEnums.h"
 
 namespace Varnok::Config {
 

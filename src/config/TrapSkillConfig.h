@@ -2,20 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "config/ConfigManager.h"
 #include "config/SkillConfig.h"
 
-namespace Varnok::Base {
-class Trap;
-class TrapSkill;
-}  // namespace Varnok::Base
-
 namespace Varnok::Config {
-
-struct TrapConfig;
 
 struct TrapSkillConfig : BaseSkillConfig {
     std::string Desc;
@@ -36,12 +28,7 @@ struct TrapSkillConfig : BaseSkillConfig {
         SkillSubType = subType;
         Value = value;
     }
-
-    // The running skill of a trap: a time-driven skill effect when the row names an effect, else
-    // the trap-skill kind named "Trap_" + ID; set up with this row's id, the trap and the type row.
-    // Throws when the row names no effect and no such kind exists.
-    std::shared_ptr<Base::TrapSkill> GetTrapInstance(const std::shared_ptr<Base::Trap>& trap,
-                                                     const TrapConfig* trapConfig) const;
+    // The running skill a row gives a trap is made by the battle: Base::Utils::GetTrapInstance.
 
     VARNOK_REFLECT(TrapSkillConfig, BaseSkillConfig, Desc, SkillType, SkillSubType, CostTime, Value)
 };

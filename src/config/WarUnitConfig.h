@@ -7,7 +7,7 @@
 
 #include "config/BaseConfig.h"
 #include "config/ConfigManager.h"
-#include "config/OlderModeEnums.h"
+#include "defs/OlderModeEnums.h"
 
 namespace Varnok::Config {
 

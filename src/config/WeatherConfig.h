@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "battle/BattleEnums.h"
+#include "defs/BattleEnums.h"
 #include "config/BaseConfig.h"
 
 namespace Varnok::Config {

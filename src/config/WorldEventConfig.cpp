@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
 #include "config/ConfigLoader.h"
 #include "config/ProfessionConfig.h"
 #include "core/Random.h"
@@ -18,9 +17,9 @@ std::vector<const WorldEventConfig*> WorldEventConfigManager::GetNormalWorldEven
 }
 
 std::string WorldEventOption::GetMissionActorName() const {
-    if (!missionActor || !missionActor->professionConfig)
+    if (!missionActor || !missionActorProfession || !*missionActorProfession)
         throw std::logic_error("WorldEventOption: no mission actor with a profession");
-    return missionActor->professionConfig->Name;
+    return (*missionActorProfession)->Name;
 }
 
 const WorldEventConfig* WorldEventPoolConfig::GetRandomEventConfig() const {

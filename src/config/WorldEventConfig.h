@@ -2,6 +2,7 @@
 // results; and the weighted pools they are drawn from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,13 +10,15 @@
 
 #include "config/BaseConfig.h"
 #include "config/ConfigManager.h"
-#include "world/WorldEnums.h"
+#include "defs/WorldEnums.h"
 
 namespace Varnok::Base {
 class Adventurer;
 }
 
 namespace Varnok::Config {
+
+struct ProfessionConfig;
 
 // A change of a result's weight by the crew's adventure skill.
 struct SResultRateModify {
@@ -56,8 +59,18 @@ struct WorldEventOption {
     std::vector<EventEffectResult> effectResultList;
 
     // The member who acts out the option. The world-event screen sets it each time it lists the
-    // options; it is the one part of a loaded row that changes, hence mutable.
-    void SetMissionActor(std::shared_ptr<Base::Adventurer> adventurer) const { missionActor = std::move(adventurer); }
+    // options; it is the one part of a loaded row that changes, hence mutable. The tables sit below
+    // the units, so the setter is a template compiled where the adventurer is known; it keeps where
+    // the unit holds its profession row, which GetMissionActorName reads.
+    template <class Unit>
+    void SetMissionActor(std::shared_ptr<Unit> adventurer) const {
+        missionActorProfession = adventurer ? &adventurer->professionConfig : nullptr;
+        missionActor = std::move(adventurer);
+    }
+    void SetMissionActor(std::nullptr_t) const {
+        missionActor = nullptr;
+        missionActorProfession = nullptr;
+    }
     bool HasMissionActor() const { return missionActor != nullptr; }
     const std::shared_ptr<Base::Adventurer>& GetMissionActor() const { return missionActor; }
     // The profession name of the mission actor; there must be one.
@@ -65,6 +78,7 @@ struct WorldEventOption {
 
 private:
     mutable std::shared_ptr<Base::Adventurer> missionActor;
+    mutable const ProfessionConfig* const* missionActorProfession = nullptr;  // the actor's own member
 
     VARNOK_REFLECT(WorldEventOption, Varnok::Reflect::NoBase, optionDialog, eventDescExtra, requireProfessionLst,
                    requireItemLst, showWhenItemAvailable, effectResultList)

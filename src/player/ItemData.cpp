@@ -4,11 +4,11 @@
 #include <string>
 
 #include "config/ItemConfig.h"
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 
 namespace Varnok::Base {
 
-ItemData::ItemData(int32_t itemId, int32_t n) : item(Config::ItemConfigManager::GenerateItem(itemId)), count(n) {
+ItemData::ItemData(int32_t itemId, int32_t n) : item(Utils::GenerateItem(itemId)), count(n) {
     if (!item) throw std::invalid_argument("item stack: no item row " + std::to_string(itemId));
 }
 

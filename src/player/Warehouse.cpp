@@ -9,7 +9,7 @@
 #include "config/ItemConfig.h"
 #include "config/RewardPoolConfig.h"
 #include "core/DebugInfo.h"
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 
 namespace Varnok::Base {
 

@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
-#include "battle/SlotDictionary.h"
+#include "defs/SlotDictionary.h"
 #include "config/BaseConfig.h"
 #include "player/ItemData.h"
-#include "player/ItemEnums.h"
-#include "player/SerializableRoleData.h"
+#include "defs/ItemEnums.h"
+#include "units/SerializableRoleData.h"
 #include "platform/base/Reflect.h"
 
 namespace Varnok::Base {

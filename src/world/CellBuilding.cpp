@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
+#include "battle/BattleInitInfo.h"
 #include "config/BuildingConfig.h"
 #include "config/ConfigManager.h"
+#include "config/GameConsts.h"
 #include "config/ProfessionConfig.h"
 #include "config/SimpleBuildingConfig.h"
 #include "config/StageConfig.h"
-#include "core/GameConsts.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
-#include "player/EquipData.h"
-#include "player/RewardDrop.h"
+#include "units/Adventurer.h"
+#include "units/EquipData.h"
+#include "units/RewardDrop.h"
+#include "units/UnitGeneration.h"
 #include "world/StageWorld.h"
 #include "world/WorldPlayerServices.h"
 #include "world/WorldUtils.h"
@@ -105,11 +106,11 @@ void CellBuilding::DrawRoom(const Config::BuildingConfig& row) {
 // ---------------------------------------------------------------- events
 
 void CellBuilding::AttrChanged() {
-    MsgManager::Instance().DispatchMsg(EEvent::BuildingAttrChange, MsgParam::Of(Self()));
+    MsgManager::Instance().DispatchMsg(EEvent::BuildingAttrChange, MsgParam::Of(Param()));
 }
 
-void CellBuilding::NotifyActorChange() {
-    MsgManager::Instance().DispatchMsg(EEvent::BuildingActorChange, MsgParam::Of(Self()));
+void CellBuilding::ActorChanged() {
+    MsgManager::Instance().DispatchMsg(EEvent::BuildingActorChange, MsgParam::Of(Param()));
 }
 
 void CellBuilding::AddTriggerEvent(int32_t worldEventId) {
@@ -173,7 +174,7 @@ void CellBuilding::AddRole(const RoleDataPtr& record, int32_t index) {
         index = Utils::FilterEmptyPos(*profession, *this);
     }
     if (index != -1) embattleConfigs.push_back(std::make_shared<EmbattleData>(index, record));
-    NotifyActorChange();
+    ActorChanged();
 }
 
 void CellBuilding::AddNonBattleRole(const Adventurer& unit) {
@@ -182,7 +183,7 @@ void CellBuilding::AddNonBattleRole(const Adventurer& unit) {
 
 void CellBuilding::AddNonBattleRole(const RoleDataPtr& record) {
     nonBattleRoles.push_back(record);
-    NotifyActorChange();
+    ActorChanged();
 }
 
 bool CellBuilding::HasSoldier() const {
@@ -254,7 +255,7 @@ void CellBuilding::Occupy(int32_t newOwner) {
         WorldPlayerServices().EnterDiscoveryPhase();
     if (!nonBattleRoles.empty() && !HasBuildingEvent(EBuildingEvent::HireEx)) AddBuildingEvent(EBuildingEvent::Hire);
     AttrChanged();
-    MsgManager::Instance().DispatchMsg(EEvent::BuildingOccupied, MsgParam::Of(Self()));
+    MsgManager::Instance().DispatchMsg(EEvent::BuildingOccupied, MsgParam::Of(Param()));
     if (Row().storyTask != 0) Utils::TriggerStory(Row().storyTask, nullptr);
 }
 
@@ -291,7 +292,7 @@ std::string CellBuilding::GetRewardStr() const { return HasReward() ? normalRewa
 void CellBuilding::GatherRewardLst() {
     WorldPlayerServices().AddReward(std::make_shared<CommonReward>(*normalReward));
     normalReward->Clear();
-    MsgManager::Instance().DispatchMsg(EEvent::BuildingItemChange, MsgParam::Of(Self()));
+    MsgManager::Instance().DispatchMsg(EEvent::BuildingItemChange, MsgParam::Of(Param()));
 }
 
 void CellBuilding::ClearReward() {
@@ -327,6 +328,14 @@ int32_t FilterEmptyPos(const Config::ProfessionConfig& profession, const CellBui
     const auto& first = profession.isMelee ? melee : other;
     const auto& second = profession.isMelee ? other : melee;
     return RandomTool::GetRandomListItemNoSync(first.empty() ? second : first);
+}
+
+void RefreshBattleBuildingReward(BattleBuilding& building, int32_t enemyCount) {
+    if (auto* stageBuilding = dynamic_cast<CellBuilding*>(&building)) stageBuilding->RefreshReward(enemyCount);
+}
+
+void OccupyBattleBuilding(BattleBuilding& building, int32_t owner) {
+    if (auto* stageBuilding = dynamic_cast<CellBuilding*>(&building)) stageBuilding->Occupy(owner);
 }
 
 }  // namespace Utils

@@ -2,7 +2,8 @@
 // post, an event site, a room plot, the boss. The battle's part of it (formation, roles, fallen,
 // reinforcements, loot, element override) is BattleBuilding, so a battle fought here writes
 // straight into it; everything else the screens show and the stage run needs is added here.
-// Most changes are announced on the event bus with the building as p1.
+// Changes are announced on the event bus with the building as p1, always as a
+// std::shared_ptr<BattleBuilding> (the battle raises the same events); listeners cast it back.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleInitInfo.h"
+#include "battle/BattleBuilding.h"
 #include "config/EnemyPoolConfig.h"
-#include "player/Warehouse.h"
+#include "defs/WorldEnums.h"
 #include "platform/base/Reflect.h"
+#include "player/Warehouse.h"
 #include "world/FuncRoomData.h"
 #include "world/GoodsData.h"
-#include "world/WorldEnums.h"
 
 namespace Varnok::Config {
 struct BuildingConfig;
@@ -69,6 +70,8 @@ public:
     static CellBuildingPtr Create(int32_t id, int32_t soldierCount, int32_t level, int32_t levelOffset);
 
     CellBuildingPtr Self() { return std::static_pointer_cast<CellBuilding>(weak_from_this().lock()); }
+    // The building as the bus carries it.
+    BattleBuildingPtr Param() { return weak_from_this().lock(); }
 
     // --- roles ---
     void AddRole(const Adventurer& unit, int32_t index);
@@ -92,7 +95,7 @@ public:
     bool IsReinforcement(const std::string& guid) const { return GetReinforceData(guid) != nullptr; }
 
     // --- owner ---
-    void Occupy(int32_t newOwner) override;
+    void Occupy(int32_t newOwner);
     int32_t GetScoutedLevel() const;
     void ElementBalanceChange(int32_t change);
 
@@ -112,7 +115,7 @@ public:
     // --- rewards ---
     int32_t GetBaseReward() const;
     // 1 + the successes of enemyCount - 1 even chances, as drops of the base reward pool.
-    void RefreshReward(int32_t enemyCount) override;
+    void RefreshReward(int32_t enemyCount);
     bool HasReward() const { return normalReward && !normalReward->IsEmpty(); }
     std::string GetRewardStr() const;
     void GatherRewardLst();
@@ -138,13 +141,11 @@ public:
     void SaveDatas() { warehouse.SaveItems(); }
     void LoadDatas() { warehouse.LoadItems(); }
 
-protected:
-    void NotifyActorChange() override;
-
 private:
     void Setup(int32_t buildingId, int32_t soldiers, int32_t levelOffset);
     void DrawRoom(const Config::BuildingConfig& row);
     void AttrChanged();
+    void ActorChanged();
     const Config::BuildingConfig& Row() const;
     void AddRecruit(const Config::ProfessionConfig& profession);
 
@@ -158,6 +159,11 @@ namespace Utils {
 // A free formation slot for a unit of that profession: melee units take the front row 0-2 while it
 // has room, others the back row 3-5, each falling back to the other row; -1 when both are full.
 int32_t FilterEmptyPos(const Config::ProfessionConfig& profession, const CellBuilding& building);
+// The world's steps of a won battle's write-back, for the battle services to hand the building to:
+// the reward choice and the occupation. A building that is only the battle's part (a replay's)
+// is no stage building and is left as it is.
+void RefreshBattleBuildingReward(BattleBuilding& building, int32_t enemyCount);
+void OccupyBattleBuilding(BattleBuilding& building, int32_t owner);
 }  // namespace Utils
 
 }  // namespace Varnok::Base

@@ -2,18 +2,18 @@
 // recruits of the hire, extra-hire, special-hire, other-player and test services.
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
 #include "config/BuildingConfig.h"
 #include "config/EquipConfig.h"
+#include "config/GameConsts.h"
 #include "config/ProfessionConfig.h"
 #include "core/DebugInfo.h"
-#include "core/GameConsts.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
-#include "player/EquipData.h"
 #include "player/ItemData.h"
-#include "player/RewardDrop.h"
+#include "units/Adventurer.h"
+#include "units/EquipData.h"
+#include "units/RewardDrop.h"
+#include "units/UnitGeneration.h"
 #include "world/CellBuilding.h"
 #include "world/WorldManager.h"
 #include "world/WorldPlayerServices.h"

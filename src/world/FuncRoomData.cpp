@@ -3,7 +3,7 @@
 #include "config/ConfigManager.h"
 #include "config/SimpleBuildingConfig.h"
 #include "core/MsgManager.h"
-#include "player/RewardDrop.h"
+#include "units/RewardDrop.h"
 
 namespace Varnok::Base {
 

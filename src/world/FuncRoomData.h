@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "player/CommonReward.h"
+#include "defs/WorldEnums.h"
 #include "platform/base/Reflect.h"
-#include "world/WorldEnums.h"
+#include "units/CommonReward.h"
 
 namespace Varnok::Config {
 struct SimpleBuildingConfig;

@@ -5,13 +5,13 @@
 #include "battle/UnitFormulas.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
+#include "config/Formulas.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
-#include "core/Formulas.h"
-#include "player/EquipData.h"
-#include "player/CommonReward.h"
-#include "player/ItemData.h"
 #include "platform/base/Format.h"
+#include "player/ItemData.h"
+#include "units/CommonReward.h"
+#include "units/EquipData.h"
 
 namespace Varnok::Base {
 

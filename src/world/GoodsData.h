@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitRecords.h"
-#include "player/SerializableRoleData.h"
+#include "defs/WorldEnums.h"
 #include "platform/base/Reflect.h"
-#include "world/WorldEnums.h"
+#include "units/SerializableRoleData.h"
+#include "units/UnitRecords.h"
 
 namespace Varnok::Config {
 struct CardConfig;

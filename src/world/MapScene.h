@@ -12,8 +12,8 @@
 #include "core/Coordinate.h"
 #include "core/PathData.h"
 #include "core/Singleton.h"
+#include "defs/WorldEnums.h"
 #include "platform/base/Reflect.h"
-#include "world/WorldEnums.h"
 
 namespace Varnok::Base {
 

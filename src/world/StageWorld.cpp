@@ -4,12 +4,12 @@
 
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
+#include "config/GameConsts.h"
 #include "config/RefreshEventConfig.h"
 #include "config/StageConfig.h"
-#include "core/GameConsts.h"
 #include "core/MsgManager.h"
-#include "player/RewardDrop.h"
 #include "platform/base/Format.h"
+#include "units/RewardDrop.h"
 #include "world/WorldManager.h"
 #include "world/WorldPlayerServices.h"
 
@@ -101,7 +101,7 @@ void StageWorld::MoveCoord(Coordinate coord) {
     auto dic = buildingData.LoadBuildingDic();
     auto it = dic.find(coord);
     if (it == dic.end()) throw std::invalid_argument("no building at " + coord.ToString());
-    MsgManager::Instance().DispatchMsg(EEvent::MissionTeamWillChangePos, MsgParam::Of(it->second));
+    MsgManager::Instance().DispatchMsg(EEvent::MissionTeamWillChangePos, MsgParam::Of(BattleBuildingPtr(it->second)));
 }
 
 void StageWorld::CostTime() {

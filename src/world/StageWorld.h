@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Coordinate.h"
-#include "player/HomeEnums.h"
+#include "defs/HomeEnums.h"
 #include "platform/base/Reflect.h"
 #include "world/CellBuilding.h"
 

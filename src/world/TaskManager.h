@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "config/OlderModeEnums.h"
 #include "core/Singleton.h"
-#include "player/HomeEnums.h"
+#include "defs/HomeEnums.h"
+#include "defs/OlderModeEnums.h"
 #include "player/Task.h"
 
 namespace Varnok::Base {

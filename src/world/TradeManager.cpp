@@ -1,7 +1,7 @@
 #include "world/TradeManager.h"
 
 #include "config/ItemConfig.h"
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 
 namespace Varnok::Base {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 
 namespace Varnok::Base {
 

@@ -4,28 +4,28 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitGeneration.h"
 #include "config/AreaConfig.h"
 #include "config/BuildingConfig.h"
 #include "config/BuildingCustomData.h"
 #include "config/ConfigManager.h"
 #include "config/EnemyPoolConfig.h"
+#include "config/GameConsts.h"
 #include "config/NPCConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/RoomConfig.h"
 #include "config/StageConfig.h"
 #include "config/WorldEventConfig.h"
 #include "core/DebugInfo.h"
-#include "battle/NPCCreature.h"
-#include "core/GameConsts.h"
 #include "core/Guid.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
-#include "player/EquipData.h"
-#include "player/ItemData.h"
-#include "player/RewardDrop.h"
 #include "platform/base/Format.h"
+#include "player/ItemData.h"
+#include "units/Adventurer.h"
+#include "units/EquipData.h"
+#include "units/NPCCreature.h"
+#include "units/RewardDrop.h"
+#include "units/UnitGeneration.h"
 #include "world/CellBuilding.h"
 #include "world/StageWorld.h"
 #include "world/WorldPlayerServices.h"
@@ -399,7 +399,7 @@ void StartBuildingBattle(int32_t buildingId) {
     const int32_t score = GetCurWorldScore();
     auto building = CellBuilding::Create(buildingId, world ? world->soldierBaseCount : 0, score);
     WorldManager::Instance().ApplyBuilding(world.get(), *building);
-    MsgManager::Instance().DispatchMsg(EEvent::PreBattleStart, MsgParam::Of(building));
+    MsgManager::Instance().DispatchMsg(EEvent::PreBattleStart, MsgParam::Of(BattleBuildingPtr(building)));
 }
 
 std::shared_ptr<StageWorld> StartStageWorld(int32_t objId, int32_t configId, int32_t areaId) {

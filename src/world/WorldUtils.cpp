@@ -12,8 +12,8 @@
 #include "config/WarUnitConfig.h"
 #include "config/WorldEventConfig.h"
 #include "core/MsgManager.h"
-#include "player/CommonReward.h"
-#include "player/EquipData.h"
+#include "units/CommonReward.h"
+#include "units/EquipData.h"
 #include "world/WorldPlayerServices.h"
 
 namespace Varnok::Base::Utils {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/AttackRecords.h"
 #include "battle/BattleActor.h"
 #include "battle/BattleHero.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/BattleAttribute.h"
-#include "battle/SlotDictionary.h"
+#include "defs/SlotDictionary.h"
 
 using namespace Varnok::Base;
 

@@ -10,7 +10,7 @@
 #include "battle/BaseBuff.h"
 #include "battle/BattleAttribute.h"
 #include "battle/IBuffHolder.h"
-#include "battle/SlotDictionary.h"
+#include "defs/SlotDictionary.h"
 #include "config/BuffConfig.h"
 #include "config/ConfigManager.h"
 #include "support/ConfigFixture.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleActor.h"
 #include "battle/DynamicParam.h"
 #include "battle/IBattleFieldContext.h"

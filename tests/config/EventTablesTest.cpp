@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/EventConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/StoryTaskConfig.h"

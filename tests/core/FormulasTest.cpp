@@ -5,7 +5,7 @@
 #include "config/CardConfig.h"
 #include "config/CreatureConfig.h"
 #include "config/EquipConfig.h"
-#include "core/Formulas.h"
+#include "config/Formulas.h"
 
 using namespace Varnok;
 using Base::Formulas;

@@ -6,7 +6,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/ConstConfig.h"
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 #include "platform/base/Settings.h"
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"

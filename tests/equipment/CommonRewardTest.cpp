@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/CardConfig.h"
 #include "config/ItemConfig.h"
 #include "equipment/EquipmentFixtures.h"
 #include "platform/base/Json.h"
-#include "player/CommonReward.h"
-#include "player/EquipData.h"
-#include "player/SerializableRoleData.h"
+#include "units/CommonReward.h"
+#include "units/EquipData.h"
+#include "units/SerializableRoleData.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "config/WeaponCardPoolConfig.h"
 #include "equipment/EquipmentFixtures.h"
 #include "platform/base/Json.h"
-#include "player/EquipData.h"
+#include "units/EquipData.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

@@ -10,10 +10,10 @@
 #include "config/RewardPoolConfig.h"
 #include "config/TalentSkillPoolConfig.h"
 #include "equipment/EquipmentFixtures.h"
-#include "player/CommonReward.h"
-#include "player/EquipData.h"
-#include "player/RewardDrop.h"
-#include "player/SerializableRoleData.h"
+#include "units/CommonReward.h"
+#include "units/EquipData.h"
+#include "units/RewardDrop.h"
+#include "units/SerializableRoleData.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "actors/ActorFixture.h"
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BattleFieldManager.h"
 #include "battle/BattleInitInfo.h"
 #include "battle/BattlePlayerServices.h"

@@ -268,7 +268,7 @@ TEST_F(FieldTest, WonBuildingBattleWritesItsOutcomeBack) {
     EXPECT_TRUE(building->reinforceDatas.empty());
     EXPECT_EQ(roleChange.count, 2);
     EXPECT_EQ(attrChange.count, 1);
-    EXPECT_EQ(attrChange.last.Get<Base::BuildingPtr>(0), building);
+    EXPECT_EQ(attrChange.last.Get<Base::BattleBuildingPtr>(0), building);
 }
 
 TEST_F(FieldTest, LostOrBuildinglessBattleWriteBack) {

@@ -9,7 +9,7 @@
 
 #include "battle/BaseBuff.h"
 #include "config/BuffConfig.h"
-#include "core/LuaCore.h"
+#include "battle/LuaCore.h"
 #include "platform/base/Paths.h"
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "battle/BattleHQ.h"
-#include "battle/Monster.h"
+#include "units/Monster.h"
 #include "config/MonsterConfig.h"
 #include "core/Random.h"
 #include "support/ConfigFixture.h"

@@ -4,7 +4,7 @@
 #include "config/ItemConfig.h"
 #include "config/TaskConfig.h"
 #include "core/MsgManager.h"
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 #include "support/ConfigFixture.h"
 #include "world/TaskManager.h"
 #include "world/TradeManager.h"

@@ -5,7 +5,7 @@
 #include "battle/Card.h"
 #include "battle/PlayerOperation.h"
 #include "battle/TriggerBuff.h"
-#include "core/GameConsts.h"
+#include "config/GameConsts.h"
 
 namespace Varnok::Testing {
 namespace {

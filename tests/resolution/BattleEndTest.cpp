@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "battle/TriggerBuff.h"
-#include "core/Formulas.h"
-#include "core/GameConsts.h"
+#include "config/Formulas.h"
+#include "config/GameConsts.h"
 #include "core/MsgManager.h"
 
 namespace Varnok::Testing {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/AttackRecords.h"
 #include "battle/BaseBuff.h"
 #include "battle/BaseEffect.h"

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "core/LuaCore.h"
+#include "battle/LuaCore.h"
 #include "skills/SkillFixture.h"
 
 namespace Varnok::Testing {

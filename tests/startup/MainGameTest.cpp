@@ -1,7 +1,7 @@
 // Start-up of the model root. These run in their own program: InitGame happens once per process.
 #include <gtest/gtest.h>
 
-#include "core/MainGame.h"
+#include "world/MainGame.h"
 #include "core/MsgManager.h"
 #include "platform/base/Settings.h"
 #include "support/TestSupport.h"

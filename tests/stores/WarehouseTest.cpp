@@ -9,7 +9,7 @@
 #include "config/ConfigManager.h"
 #include "config/ItemConfig.h"
 #include "config/RewardPoolConfig.h"
-#include "player/BaseItem.h"
+#include "units/BaseItem.h"
 #include "player/ItemData.h"
 #include "player/Warehouse.h"
 #include "platform/base/Json.h"
@@ -265,10 +265,10 @@ TEST_F(WarehouseTest, ListsPickStacksByTheirRows) {
 }
 
 TEST_F(WarehouseTest, StacksAreMadeOnlyFromExistingRows) {
-    auto torch = Config::ItemConfigManager::GenerateItem(3);
+    auto torch = Base::Utils::GenerateItem(3);
     ASSERT_NE(torch, nullptr);
     EXPECT_EQ(torch->GetName(), "火把");
-    EXPECT_EQ(Config::ItemConfigManager::GenerateItem(2), nullptr);
+    EXPECT_EQ(Base::Utils::GenerateItem(2), nullptr);
     EXPECT_THROW(ItemData(2, 1), std::invalid_argument);
     EXPECT_THROW(store.ItemChange(2, 1), std::invalid_argument);
 

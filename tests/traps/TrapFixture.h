@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Adventurer.h"
+#include "units/Adventurer.h"
 #include "battle/BaseEffect2.h"
 #include "battle/BattleActor.h"
 #include "battle/Trap.h"

@@ -183,16 +183,16 @@ TEST_F(TrapTest, InstancesComeFromTheEffectOrTheKindNamedAfterTheRow) {
     auto trap = std::make_shared<Trap>(Coordinate{0, 0}, EBattleTeamType::Defender);
     const auto* type = Config::GetConfig<Config::TrapConfig>(3);
     const auto* effectRow = Config::GetConfig<Config::TrapSkillConfig>(11);
-    auto effectSkill = effectRow->GetTrapInstance(trap, type);
+    auto effectSkill = Utils::GetTrapInstance(*effectRow, trap, type);
     ASSERT_NE(dynamic_cast<TrapSkillEffect*>(effectSkill.get()), nullptr);
     EXPECT_EQ(effectSkill->config, effectRow);
     EXPECT_EQ(effectSkill->_trap.lock(), trap);
     EXPECT_EQ(effectSkill->_trapCfg, type);
 
-    auto kind = Config::GetConfig<Config::TrapSkillConfig>(30003)->GetTrapInstance(trap, type);
+    auto kind = Utils::GetTrapInstance(*Config::GetConfig<Config::TrapSkillConfig>(30003), trap, type);
     ASSERT_NE(dynamic_cast<Trap_30003*>(kind.get()), nullptr);
     EXPECT_EQ(kind->name, "充能");
-    EXPECT_THROW(Config::GetConfig<Config::TrapSkillConfig>(30004)->GetTrapInstance(trap, type),
+    EXPECT_THROW(Utils::GetTrapInstance(*Config::GetConfig<Config::TrapSkillConfig>(30004), trap, type),
                  std::invalid_argument);
 }
 

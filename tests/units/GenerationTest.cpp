@@ -3,7 +3,7 @@
 #include <set>
 
 #include "UnitFixture.h"
-#include "battle/UnitGeneration.h"
+#include "units/UnitGeneration.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

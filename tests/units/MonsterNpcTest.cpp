@@ -3,9 +3,9 @@
 #include <set>
 
 #include "UnitFixture.h"
-#include "battle/Monster.h"
-#include "battle/NPCCreature.h"
-#include "battle/UnitGeneration.h"
+#include "units/Monster.h"
+#include "units/NPCCreature.h"
+#include "units/UnitGeneration.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UnitFixture.h"
-#include "battle/NPCCreature.h"
-#include "battle/UnitGeneration.h"
+#include "units/NPCCreature.h"
+#include "units/UnitGeneration.h"
 #include "platform/base/Json.h"
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "battle/Adventurer.h"
-#include "battle/NPCCreature.h"
-#include "battle/UnitGeneration.h"
+#include "units/Adventurer.h"
+#include "units/NPCCreature.h"
+#include "units/UnitGeneration.h"
 #include "config/NPCConfig.h"
 #include "config/ProfessionConfig.h"
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 #include "support/TestSupport.h"
 
 using namespace Varnok;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Adventurer.h"
-#include "battle/UnitPlayerServices.h"
+#include "units/Adventurer.h"
+#include "units/UnitPlayerServices.h"
 #include "config/AdventureSkillConfig.h"
 #include "config/CardConfig.h"
 #include "config/CommonRewardConfig.h"
@@ -26,8 +26,8 @@
 #include "config/WeaponCardPoolConfig.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
-#include "player/CommonReward.h"
-#include "player/EquipData.h"
+#include "units/CommonReward.h"
+#include "units/EquipData.h"
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"
 

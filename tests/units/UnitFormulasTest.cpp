@@ -2,7 +2,7 @@
 
 #include "UnitFixture.h"
 #include "battle/UnitFormulas.h"
-#include "player/SerializableRoleData.h"
+#include "units/SerializableRoleData.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

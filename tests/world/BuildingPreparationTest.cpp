@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <set>
 
-#include "battle/Adventurer.h"
 #include "battle/BattleInitInfo.h"
 #include "config/ProfessionConfig.h"
-#include "player/EquipData.h"
 #include "player/ItemData.h"
+#include "units/Adventurer.h"
+#include "units/EquipData.h"
 #include "world/WorldData.h"
 #include "world/WorldFixture.h"
 
@@ -176,7 +176,7 @@ TEST_F(BuildingPreparationTest, OccupyKeepsReinforcementsWithoutASlotWaiting) {
     std::vector<EEvent> seen;
     for (EEvent e : {EEvent::BuildingAttrChange, EEvent::BuildingOccupied})
         MsgManager::Instance().AddListener(this, e, [&seen, e](const MsgParam& p) {
-            if (p.Get<CellBuildingPtr>(0)) seen.push_back(e);
+            if (std::dynamic_pointer_cast<CellBuilding>(p.Get<BattleBuildingPtr>(0))) seen.push_back(e);
         }, -1, false);
 
     struct Phase : DefaultWorldPlayerServices {

@@ -1,7 +1,7 @@
 // A battle at a stage building: the start record reads the building's formation, and the battle's
 // write-back lands in that very building (fallen roles, occupation for the player).
+#include "config/GameConsts.h"
 #include "field/FieldFixture.h"
-#include "core/GameConsts.h"
 #include "world/CellBuilding.h"
 #include "world/WorldPlayerServices.h"
 
@@ -10,14 +10,14 @@ using namespace Varnok::Base;
 
 namespace {
 
-// The player data's battle services hand the win's reward choice and occupation to the building.
+// The player data's battle services hand the win's reward choice and occupation to the world.
 class StagePlayer : public Testing::FieldPlayer {
 public:
     void RefreshBuildingReward(BattleBuilding& building, int32_t n) override {
-        building.RefreshReward(n);
+        Utils::RefreshBattleBuildingReward(building, n);
     }
     void OccupyBuilding(BattleBuilding& building, int32_t owner) override {
-        building.Occupy(owner);
+        Utils::OccupyBattleBuilding(building, owner);
     }
 };
 

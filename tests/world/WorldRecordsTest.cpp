@@ -2,10 +2,10 @@
 
 #include "config/SimpleBuildingConfig.h"
 #include "config/WorldEventConfig.h"
-#include "player/EquipData.h"
-#include "player/ItemData.h"
 #include "platform/base/Json.h"
 #include "platform/base/Paths.h"
+#include "player/ItemData.h"
+#include "units/EquipData.h"
 #include "world/FuncRoomData.h"
 #include "world/MapScene.h"
 #include "world/WorldFixture.h"
