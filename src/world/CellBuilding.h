@@ -69,7 +69,6 @@ public:
     // The same at an explicit level, 3 higher when the row has a hard-level template above 0.
     static CellBuildingPtr Create(int32_t id, int32_t soldierCount, int32_t level, int32_t levelOffset);
 
-    CellBuildingPtr Self() { return std::static_pointer_cast<CellBuilding>(weak_from_this().lock()); }
     // The building as the bus carries it.
     BattleBuildingPtr Param() { return weak_from_this().lock(); }
 
