@@ -1,0 +1,78 @@
+// Built-in assets by path ("Sprite/Item/sword", "Prefab/UI/MessagePanel"), looked up without
+// regard to case and without the file's extension. A missing sprite, clip or material is none
+// (the caller's own fallback applies; an image without a sprite draws a labelled placeholder);
+// a missing template is an error.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Backend.h"
+
+namespace Varnok::Engine {
+
+class Template;
+
+struct Sprite {
+    std::string path;  // the asset path it was asked by
+    std::string name;  // the last part of the path
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<Texture> texture;
+};
+
+struct AudioClip {
+    std::string path;
+    std::string name;
+    std::filesystem::path file;
+};
+
+struct Material {
+    std::string name;
+    bool grey = false;
+};
+
+class Assets {
+public:
+    explicit Assets(IBackend& backend);
+    ~Assets();
+
+    // The file of an asset path, trying the given extensions when the path has none of its own.
+    std::optional<std::filesystem::path> Resolve(std::string_view assetPath, const std::vector<std::string>& extensions) const;
+    std::optional<std::string> ReadText(std::string_view assetPath) const;
+
+    const Sprite* GetSprite(std::string_view assetPath);
+    // Every sprite of a sheet in sheet order; a plain picture is a sheet of one.
+    std::vector<const Sprite*> GetSprites(std::string_view assetPath);
+    const AudioClip* GetAudioClip(std::string_view assetPath);
+    // "Material/UIGrey" is built in: it draws an image in grey.
+    const Material* GetMaterial(std::string_view assetPath);
+    // Throws TemplateError when the template is missing or does not load.
+    std::shared_ptr<const Template> LoadTemplate(std::string_view assetPath);
+    bool HasTemplate(std::string_view assetPath) const;
+    // Asset paths below a folder ("Prefab/UI") with the given extension (".json"), without it, as
+    // the files spell them, sorted.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+
+    // Looks at the assets folder again (after files were added).
+    void Rescan();
+    void SetRoot(const std::filesystem::path& root);
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    static std::string Key(std::string_view path);
+    IBackend& backend_;
+    std::filesystem::path root_;
+    std::map<std::string, std::filesystem::path> files_;  // lower-case relative path -> file
+    std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::map<std::string, std::unique_ptr<AudioClip>> clips_;
+    std::map<std::string, std::unique_ptr<Material>> materials_;
+    std::map<std::string, std::shared_ptr<const Template>> templates_;
+};
+
+}  // namespace Varnok::Engine

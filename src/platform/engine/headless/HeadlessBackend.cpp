@@ -1,0 +1,140 @@
+#include "platform/engine/headless/HeadlessBackend.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/engine/RichText.h"
+
+namespace Varnok::Engine {
+
+namespace {
+class HeadlessTexture : public Texture {};
+
+// The size of a PNG from its header; other pictures count as 64 by 64.
+std::pair<int, int> PictureSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    if (in.read(reinterpret_cast<char*>(h), 24) && h[1] == 'P' && h[2] == 'N' && h[3] == 'G') {
+        auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
+        return {be(16), be(20)};
+    }
+    return {64, 64};
+}
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(Vec2 windowSize, double frameSeconds, bool captureLog)
+    : size_(windowSize), frameSeconds_(frameSeconds), capturing_(captureLog) {
+    if (capturing_)
+        previousHook_ = Common::SetLogHook([this](Common::LogLevel level, const std::string& m, const std::string& t) {
+            log_.push_back({level, m, t});
+            // A hook installed before (a test's own capture) still hears every line.
+            if (previousHook_) previousHook_(level, m, t);
+        });
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (capturing_) Common::SetLogHook(previousHook_);
+}
+
+bool HeadlessBackend::LogContains(const std::string& piece) const {
+    for (auto& l : log_)
+        if (l.message.find(piece) != std::string::npos || l.trace.find(piece) != std::string::npos) return true;
+    return false;
+}
+
+void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
+    for (auto& e : queued_) {
+        if (e.type == InputEvent::Type::Resized) size_ = e.position;
+        out.push_back(std::move(e));
+    }
+    queued_.clear();
+}
+
+void HeadlessBackend::BeginFrame(Color) { lastFrame_.clear(); }
+
+void HeadlessBackend::SetClip(const Rect*) {}
+
+void HeadlessBackend::FillRect(const Rect& r, Color c) {
+    if (recordDrawing) lastFrame_.push_back({DrawCommand::Fill, r, c, {}, false});
+}
+
+void HeadlessBackend::DrawTexture(const Texture& t, const Rect& r, Color tint, bool grey) {
+    if (recordDrawing) lastFrame_.push_back({DrawCommand::Picture, r, tint, std::to_string(t.width) + "x" + std::to_string(t.height), grey});
+}
+
+void HeadlessBackend::DrawText(std::string_view utf8, float pixelSize, bool, Color c, Vec2 topLeft) {
+    if (recordDrawing) lastFrame_.push_back({DrawCommand::Words, {topLeft.x, topLeft.y, Width(utf8, pixelSize, false), LineHeight(pixelSize)}, c, std::string(utf8), false});
+}
+
+std::shared_ptr<Texture> HeadlessBackend::LoadTexture(const std::filesystem::path& file) {
+    auto t = std::make_shared<HeadlessTexture>();
+    auto [w, h] = PictureSize(file);
+    t->width = w;
+    t->height = h;
+    return t;
+}
+
+float HeadlessBackend::Width(std::string_view utf8, float size, bool) {
+    float w = 0;
+    for (auto& cp : SplitCodepoints(utf8)) w += IsWide(cp) ? size : size * 0.5f;
+    return w;
+}
+
+void HeadlessBackend::PlayMusic(const std::filesystem::path& file, float volume) {
+    music = file.stem().string();
+    musicVolume = volume;
+    audioLog.push_back("music " + music);
+}
+
+void HeadlessBackend::StopMusic() {
+    audioLog.push_back("stop music");
+    music.clear();
+}
+
+int HeadlessBackend::PlaySound(const std::filesystem::path& file, float) {
+    audioLog.push_back("sound " + file.stem().string());
+    return ++nextSound_;
+}
+
+void HeadlessBackend::StopSound(int) {}
+
+namespace {
+InputEvent Event(InputEvent::Type type, Vec2 position = {}, int button = 0) {
+    InputEvent e;
+    e.type = type;
+    e.position = position;
+    e.button = button;
+    return e;
+}
+}  // namespace
+
+void HeadlessBackend::PointerMove(Vec2 p) { Queue(Event(InputEvent::Type::PointerMove, p)); }
+void HeadlessBackend::PointerDown(Vec2 p, int button) { Queue(Event(InputEvent::Type::PointerDown, p, button)); }
+void HeadlessBackend::PointerUp(Vec2 p, int button) { Queue(Event(InputEvent::Type::PointerUp, p, button)); }
+
+void HeadlessBackend::PressKey(Key k) {
+    InputEvent e = Event(InputEvent::Type::KeyDown);
+    e.key = k;
+    Queue(e);
+    e.type = InputEvent::Type::KeyUp;
+    Queue(e);
+}
+
+void HeadlessBackend::TypeText(const std::string& text) {
+    InputEvent e = Event(InputEvent::Type::TextInput);
+    e.text = text;
+    Queue(e);
+}
+
+void HeadlessBackend::Compose(const std::string& text, int cursor) {
+    InputEvent e = Event(InputEvent::Type::TextEditing);
+    e.text = text;
+    e.cursor = cursor;
+    Queue(e);
+}
+
+void HeadlessBackend::Resize(Vec2 size) { Queue(Event(InputEvent::Type::Resized, size)); }
+void HeadlessBackend::SendPause(bool paused) { Queue(Event(paused ? InputEvent::Type::Pause : InputEvent::Type::Resume)); }
+void HeadlessBackend::SendQuit() { Queue(Event(InputEvent::Type::Quit)); }
+
+}  // namespace Varnok::Engine

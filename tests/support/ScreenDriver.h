@@ -1,0 +1,66 @@
+// Drives interface screens in tests with the headless backend: open a template, click by name (a
+// pointer event at the element's centre, through the real hit test, so a hidden or covered
+// element is not reached), type, drag, read a text and dump the visible tree.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/headless/HeadlessBackend.h"
+
+namespace Varnok::Testing {
+
+class ScreenDriver {
+public:
+    // A fresh engine on the headless backend with one canvas ("Canvas" with "Root" and "Top").
+    explicit ScreenDriver(Engine::Vec2 windowSize = {1280, 720}, bool makeCanvas = true);
+    ~ScreenDriver();
+
+    Engine::Engine& engine() { return *engine_; }
+    Engine::HeadlessBackend& backend() { return *backend_; }
+    Engine::GameObject* canvas() const { return canvas_; }
+    Engine::GameObject* root() const;
+    Engine::GameObject* top() const;
+    // Templates come from this folder instead of the shipped assets.
+    void UseAssets(const std::filesystem::path& folder);
+
+    // Instantiates a template under the normal or top layer and runs one frame.
+    Engine::GameObject* Open(const std::string& templatePath, bool onTop = false);
+
+    // An element by name (the first visible one, depth first) or by path from a root
+    // ("Canvas/Root/Panel/OkBtn"); none when absent.
+    Engine::GameObject* Find(const std::string& nameOrPath) const;
+    Engine::GameObject* Get(const std::string& nameOrPath) const;  // fails the test when absent
+
+    // A click at the element's centre; true when the element (or one inside it) was the top-most
+    // thing there, as a player would have reached it.
+    bool Click(const std::string& nameOrPath);
+    // A click at a screen point (pixels, origin at the bottom-left corner).
+    void ClickAt(Engine::Vec2 screenPoint);
+    void Hover(const std::string& nameOrPath);
+    void Type(const std::string& nameOrPath, const std::string& text);
+    void Compose(const std::string& text);
+    void Key(Engine::Key k);
+    // Drags from the element's centre by a distance in screen pixels, in a few moves.
+    void Drag(const std::string& nameOrPath, Engine::Vec2 by, int moves = 5);
+    // The text shown by the element (its Text, or its input field's text).
+    std::string TextOf(const std::string& nameOrPath) const;
+    bool IsVisible(const std::string& nameOrPath) const;
+    std::string Dump() const { return Engine::DumpVisibleTree(*engine_); }
+    std::vector<Engine::GameObject*> HitsAt(Engine::Vec2 screenPoint) const;
+
+    void Frames(int n = 1);
+    void Seconds(double s);
+
+private:
+    Engine::Vec2 ToWindow(Engine::Vec2 screen) const;
+    Engine::HeadlessBackend* backend_ = nullptr;
+    std::unique_ptr<Engine::Engine> engine_;
+    Engine::GameObject* canvas_ = nullptr;
+};
+
+}  // namespace Varnok::Testing
