@@ -15,9 +15,9 @@
 #include "config/EnemyPoolConfig.h"
 #include "defs/WorldEnums.h"
 #include "platform/base/Reflect.h"
+#include "player/GoodsData.h"
 #include "player/Warehouse.h"
 #include "world/FuncRoomData.h"
-#include "world/GoodsData.h"
 
 namespace Varnok::Config {
 struct BuildingConfig;

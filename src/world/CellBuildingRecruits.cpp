@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "config/BuildingConfig.h"
+#include "config/CardConfig.h"
+#include "config/ConfigManager.h"
 #include "config/EquipConfig.h"
 #include "config/GameConsts.h"
 #include "config/ProfessionConfig.h"
@@ -30,8 +32,16 @@ const Config::ProfessionConfig& ProfessionRow(int32_t professionId) {
     return *row;
 }
 
-void AppendGoods(std::vector<GoodsPtr>& list, const std::vector<GoodsPtr>& more) {
-    list.insert(list.end(), more.begin(), more.end());
+// A shop's goods of a drawn bundle: each stack an item in the shop's currency, each piece of
+// equipment, each strategy card with stock 1 (members are no shop goods).
+void AppendGoods(std::vector<GoodsPtr>& list, const CommonReward& bundle, EPriceType itemPriceType) {
+    for (const auto& stack : bundle.items) list.push_back(std::make_shared<GoodsData>(ItemData(stack), itemPriceType));
+    for (const auto& equip : bundle.equipDatas) list.push_back(std::make_shared<GoodsData>(equip));
+    for (int32_t cardId : bundle.strategyLst) {
+        const auto* card = Config::GetConfig<Config::CardConfig>(cardId);
+        if (!card) throw std::invalid_argument("goods of card " + std::to_string(cardId) + ": no card row");
+        list.push_back(std::make_shared<GoodsData>(*card, 1));
+    }
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ void CellBuilding::RefreshConfigGoodsLst() {
     if (row.goodRewardId == 0 && row.extraGoodItemLst.empty()) return;
     if (row.goodRewardId != 0) {
         auto bundle = Utils::GetMergedRewardDrop(row.goodRewardId, row.goodCount);
-        AppendGoods(goodsLst, Utils::ToGoodsDataLst(*bundle, row.goodPriceType, false));
+        AppendGoods(goodsLst, *bundle, row.goodPriceType);
     } else {
         // A row without a goods pool sells its listed items, in the row's currency.
         for (const auto& stack : row.extraGoodItemLst)
@@ -64,7 +74,7 @@ void CellBuilding::RefreshGoodsLst(EShopType shopType) {
         }
     } else if (shopType == EShopType::Shop) {
         auto bundle = Utils::GetMergedRewardDrop(GameConsts::RewardPool_CommonShop, 6);
-        AppendGoods(goodsLst, Utils::ToGoodsDataLst(*bundle, EPriceType::Gold, false));
+        AppendGoods(goodsLst, *bundle, EPriceType::Gold);
     }
     warehouse.SaveItems();
 }

@@ -88,7 +88,7 @@ int32_t StageWorld::GetSelectCountPerMarch() const {
 
 void StageWorld::RefreshGoodsLst(bool isGem) {
     auto bundle = Utils::GetMergedRewardDrop(isGem ? 71 : 70, 6);
-    godCheatGoodLst = Utils::ToGoodsDataLst(*bundle, EPriceType::Gold, true);
+    godCheatGoodLst = bundle->ToGoodsDataLst();
     for (const auto& goods : godCheatGoodLst) {
         goods->price = 1;
         goods->isGodCheat = true;
