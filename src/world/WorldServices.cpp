@@ -103,6 +103,14 @@ void WorldStageServices::AddExplorePoint(int32_t count) {
     if (auto world = WorldPlayerServices().CurWorld()) world->explorePoint += count;
 }
 
+bool WorldBattleServices::BuildingInStage(const BattleBuilding& building) const {
+    auto world = WorldPlayerServices().CurWorld();
+    if (!world) return false;
+    if (world->battleBuilding.get() == &building) return true;
+    const auto& slots = world->buildingData.buildings;
+    return std::any_of(slots.begin(), slots.end(), [&](const CellBuildingPtr& b) { return b.get() == &building; });
+}
+
 void WorldBattleServices::SetStageLightCount(int32_t lightCount) {
     if (auto world = WorldPlayerServices().CurWorld()) world->lightCount = lightCount;
 }

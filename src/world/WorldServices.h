@@ -49,6 +49,9 @@ public:
 
 class WorldBattleServices : public PlayerBattleServices {
 public:
+    // The current stage's battle building or one of its visible buildings; a home-base or warzone
+    // building is no part of the stage.
+    bool BuildingInStage(const BattleBuilding& building) const override;
     void SetStageLightCount(int32_t lightCount) override;
     int32_t CurrentStageBossBuilding() const override;
     float CurrentStageRewardRate() const override;

@@ -11,7 +11,7 @@ using namespace Varnok::Base;
 namespace {
 
 // The player data's battle services hand the win's reward choice and occupation to the world.
-class StagePlayer : public Testing::FieldPlayer {
+class StagePlayer : public Testing::BattlePlayerDouble {
 public:
     void RefreshBuildingReward(BattleBuilding& building, int32_t n) override {
         Utils::RefreshBattleBuildingReward(building, n);
@@ -23,11 +23,7 @@ public:
 
 class StageBattleTest : public Testing::FieldTest {
 protected:
-    StageBattleTest() {
-        stagePlayer->ship = player->ship;
-        stagePlayer->chessRoles = player->chessRoles;
-        RegisterBattlePlayerServices(stagePlayer);
-    }
+    StageBattleTest() { UsePlayer(stagePlayer); }
     std::shared_ptr<StagePlayer> stagePlayer = std::make_shared<StagePlayer>();
 };
 
@@ -44,8 +40,8 @@ TEST_F(StageBattleTest, ABattleReadsTheFormationAndWritesBackIntoTheStageBuildin
     EXPECT_NE(info->defenderEmbattles[1]->role, building->embattleConfigs[1]->role);  // the battle fights copies
 
     auto field = Start(info);
-    ASSERT_EQ(field->defenders.size(), 2u);
-    field->enemyDeathActors = field->defenders;
+    ASSERT_EQ(field->Defenders().size(), 2u);
+    field->enemyDeathActors = field->Defenders();
     BattleFieldManager::Instance().BattleEndBuilding(EBattleTeamType::Defender, *field);
 
     EXPECT_TRUE(building->embattleConfigs.empty());

@@ -59,6 +59,8 @@ TEST_F(WorldServicesTest, TheBattlesWriteBackReachesTheStage) {
     auto building = world->buildingData.buildings[2];
     world->battleBuilding = building;
     auto& battle = BattlePlayerServices();
+    EXPECT_TRUE(battle.BuildingInStage(*building));
+    EXPECT_FALSE(battle.BuildingInStage(*CellBuilding::Create(1, 0, 0)));  // the camp, no part of the stage
     battle.SetStageLightCount(-3);
     EXPECT_EQ(world->lightCount, -3);
     EXPECT_EQ(battle.CurrentStageBossBuilding(), 222);
