@@ -1,11 +1,12 @@
-// The varnok program: the command line, then start-up. Until the client exists it runs the data
-// check (app/DataCheck.h).
+// The varnok program: the command line, then start-up: the client (app/ClientCommand.h), or under
+// --headless or --autoplay the data check (app/DataCheck.h).
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "app/ClientCommand.h"
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
 #include "platform/base/Paths.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
     try {
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
+        if (!options.headless && !options.autoplay) return Varnok::App::RunClient();
         if (options.autoplay)
             std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
                       "(starts the model root, loads every shipped table and prints what it found).");
