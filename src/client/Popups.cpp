@@ -101,6 +101,12 @@ void UIHint::Update() {
     }
 }
 
+void UIHint::OnDestroy() {
+    auto done = std::move(moveDoneEvent);
+    moveDoneEvent = nullptr;
+    if (done) done();
+}
+
 void UIHint::MoveDone() {
     auto done = std::move(moveDoneEvent);
     moveDoneEvent = nullptr;

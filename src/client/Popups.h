@@ -23,6 +23,8 @@ public:
     void Update() override;
     // The end of the toast's animation.
     void MoveDone();
+    // A toast that goes before its end (its canvas went) still counts itself out.
+    void OnDestroy() override;
 };
 
 class UIMessageBox : public Engine::Component {
