@@ -138,5 +138,14 @@ TEST_F(SceneChange, TheTitleScreensStartButtonRunsTheMainModeIntoTheHomeBase) {
     EXPECT_FALSE(SceneLoaded("EndlessScene"));
 }
 
+TEST_F(SceneChange, ClosingTheWindowQuitsTheLoopCleanly) {
+    Boot();
+    driver.backend().SendQuit();
+    EXPECT_EQ(driver.engine().Run(), 0);
+    // Quitting forgets the singletons; nothing is left to reach a component that goes away.
+    EXPECT_FALSE(ClientCore::HasInstance());
+    EXPECT_FALSE(UIManager::HasInstance());
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
