@@ -7,7 +7,12 @@
 #include "client/ClientPlayerServices.h"
 #include "client/GameHelper.h"
 #include "client/Resources.h"
+#include "battle/UnitFormulas.h"
+#include "config/ConfigManager.h"
+#include "config/EquipConfig.h"
 #include "config/ItemConfig.h"
+#include "config/RewardPoolConfig.h"
+#include "units/EquipData.h"
 #include "core/DebugInfo.h"
 #include "core/TimeManager.h"
 #include "platform/base/Format.h"
@@ -18,6 +23,8 @@ namespace {
 
 constexpr int32_t kGemItem = 30;
 constexpr int32_t kWishStoneItem = 41;
+constexpr int32_t kHealPointItem = 50;
+constexpr int32_t kRecycleItem = 27;
 
 bool PaidOrHint(bool paid, const char* hint) {
     if (!paid) ShowHint(hint);
@@ -35,6 +42,36 @@ bool CostPlayerGodCheat(int32_t cost) {
 }
 bool CostScoreItem(const Config::ItemKVP& item) { return CostScoreItem(std::vector<Config::ItemKVP>{item}); }
 bool CostScoreItem(const std::vector<Config::ItemKVP>& costLst) { return ClientPlayerServices().CostScoreItem(costLst); }
+
+bool CostScoreItem(int32_t rewardPoolConfigId) {
+    const auto* pool = Config::GetConfig<Config::RewardPoolConfig>(rewardPoolConfigId);
+    const bool paid = pool && CostScoreItem(pool->GetItemKvpLst());
+    return PaidOrHint(paid, "物资不足!");
+}
+
+void HealPointHealRole(const std::string& guid, int32_t hpHeal) {
+    if (!CostScoreItem(Config::ItemKVP(kHealPointItem, hpHeal))) return;
+    ClientPlayerServices().ChangeRoleHP(guid, hpHeal);
+    ShowHint(Common::StrFormat("回复HPx{0}", hpHeal));
+}
+
+Config::ItemKVP RecycleEquipItem(const Base::EquipData& data) {
+    const auto* row = data.GetEquipConfig();
+    if (row && row->modifyType == Base::EModifyType::ToolsmanModify) return {kRecycleItem, 100};
+    return {kRecycleItem, Base::UnitFormulas::CalcEquipRecycle(data)};
+}
+
+std::string GetItemCountStr(const Config::ItemKVP& item) {
+    const auto* row = Config::ItemConfigManager::GetConfig(item.itemId);
+    return Common::StrFormat("{0}x{1}", row ? row->Name : std::string(), item.count);
+}
+
+const Engine::Sprite* GetOtherPlayerPortrait(int32_t portraitIndex, bool isHead) {
+    if (portraitIndex == -1) return nullptr;
+    return ResourceManager::Instance().GetUnitImage(portraitIndex != 0 ? "Player_Female" : "Player_Male", isHead);
+}
+
+const Engine::Sprite* GetPlayerPortrait(bool isHead) { return GetOtherPlayerPortrait(ClientPlayerServices().PortraitIndex(), isHead); }
 
 std::string GetPlayTimeStr(int64_t seconds) {
     // Exactly one hour reads "1小时" (the minutes branch ends below 60 minutes).

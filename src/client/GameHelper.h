@@ -16,6 +16,11 @@
 
 namespace Varnok::Base {
 class CommonReward;
+class EquipData;
+}
+
+namespace Varnok::Engine {
+struct Sprite;
 }
 
 namespace Varnok::Client {
@@ -65,6 +70,17 @@ bool CostPlayerGem(int32_t cost);
 bool CostPlayerGodCheat(int32_t cost);
 bool CostScoreItem(const Config::ItemKVP& item);
 bool CostScoreItem(const std::vector<Config::ItemKVP>& costLst);
+// The cost list of a reward pool row; short (or no such row): hint "物资不足!".
+bool CostScoreItem(int32_t rewardPoolConfigId);
+// Pays item 50 x hpHeal, then heals the unit and hints "回复HPx{0}"; nothing when short.
+void HealPointHealRole(const std::string& guid, int32_t hpHeal);
+// What recycling an equipment gives: 100 of item 27 for a tools-man modification, else the formula.
+Config::ItemKVP RecycleEquipItem(const Base::EquipData& data);
+// "{0}x{1}" with the item's name and the count.
+std::string GetItemCountStr(const Config::ItemKVP& item);
+// The player's portrait ("Player_Male" for index 0, "Player_Female" otherwise); none for -1.
+const Engine::Sprite* GetPlayerPortrait(bool isHead);
+const Engine::Sprite* GetOtherPlayerPortrait(int32_t portraitIndex, bool isHead);
 
 // ---- formats and clock ----
 std::string GetPlayTimeStr(int64_t seconds);

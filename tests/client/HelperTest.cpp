@@ -67,6 +67,14 @@ TEST_F(Helpers, CostsHintWhenShortAndPayAllOrNothing) {
     driver.Frames(1);
     EXPECT_NE(driver.Dump().find("金币不足！"), std::string::npos);
     EXPECT_EQ(GH::ReplaceKeyword("#PlayerName来了"), "阿尔来了");
+    // A pool id without a row pays nothing and says so; healing that cannot be paid shows nothing.
+    EXPECT_FALSE(GH::CostScoreItem(987654));
+    EXPECT_EQ(GH::ShowHintCount(), 3);
+    GH::HealPointHealRole("guid", 9);
+    EXPECT_EQ(GH::ShowHintCount(), 3);
+    GH::HealPointHealRole("guid", 2);
+    EXPECT_EQ(GH::ShowHintCount(), 4);
+    EXPECT_EQ(GH::GetOtherPlayerPortrait(-1, true), nullptr);
 }
 
 TEST_F(Helpers, LookupsByNameSearchOnceAndPreferTheShallowerPath) {
