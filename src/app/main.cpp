@@ -1,5 +1,5 @@
-// The varnok program: the command line, then start-up: the client (app/ClientCommand.h), or under
-// --headless or --autoplay the data check (app/DataCheck.h).
+// The varnok program: the command line, then start-up: the client (app/ClientCommand.h), plain
+// --headless the player summary (app/PlayerCommand.h), --autoplay the data check (app/DataCheck.h).
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -9,6 +9,9 @@
 #include "app/ClientCommand.h"
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
+#include "app/PlayerCommand.h"
+#include "app/Services.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -63,9 +66,14 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
+    // Writes cut short by a crash leave their temporary files; the files themselves are whole.
+    Varnok::Common::RemoveStaleTempFiles(Varnok::Common::PersistentDataPath());
     try {
+        Varnok::App::RegisterServices();
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         if (!options.headless && !options.autoplay) return Varnok::App::RunClient();
+        // Plain --headless makes or loads the game and prints its summary.
+        if (options.headless && !options.autoplay) return Varnok::App::RunPlayerCommand();
         if (options.autoplay)
             std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
                       "(starts the model root, loads every shipped table and prints what it found).");
