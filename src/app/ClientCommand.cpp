@@ -5,6 +5,7 @@
 
 #include "app/ChooseBackend.h"
 #include "client/ClientClasses.h"
+#include "client/PlayerClientServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ui.h"
 
@@ -16,6 +17,7 @@ int RunClient() {
     const bool headless = backend->Name() == "headless";
     if (!note.empty()) std::fprintf(stderr, "varnok: %s\n", note.c_str());
     Engine::Engine engine(std::move(backend));
+    Client::RegisterPlayerClientServices();
     Client::RegisterClientClasses();
     Client::RegisterClientScenes(engine.scenes());
     engine.scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);
