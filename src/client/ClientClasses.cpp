@@ -121,6 +121,13 @@ void RegisterStandIns() {
         .Field("inputField", &InputTextPanel::inputField)
         .Bind("ClickConfirm", &InputTextPanel::ClickConfirm)
         .Bind("ClickClose", &InputTextPanel::ClickClose);
+    Registry::Register<SelectRoleItem>("SelectRoleItem");
+    Registry::Register<SelectMultiRolePanel>("SelectMultiRolePanel", "UIPanel")
+        .Field("listRoot", &SelectMultiRolePanel::listRoot)
+        .Field("descText", &SelectMultiRolePanel::descText)
+        .Field("countText", &SelectMultiRolePanel::countText)
+        .Bind("ClickConfirm", &SelectMultiRolePanel::ClickConfirm)
+        .Bind("ClickClose", &SelectMultiRolePanel::ClickClose);
     Registry::Register<BlackScreenPanel>("BlackScreenPanel", "UIPanel").Field("black", &BlackScreenPanel::black);
     Registry::Register<StartUpPanel>("StartUpPanel", "UIPanel")
         .Bind("ClickStart", &StartUpPanel::ClickStart)

@@ -3,7 +3,10 @@
 #include "battle/BattleFieldManager.h"
 #include "client/ClientPlayerServices.h"
 #include "client/GameHelper.h"
+#include "client/StandIns.h"
 #include "client/UIManager.h"
+#include "units/Adventurer.h"
+#include "units/CommonReward.h"
 #include "core/DebugInfo.h"
 #include "platform/engine/Assets.h"
 #include "world/MainGame.h"
@@ -162,6 +165,50 @@ void ClientCore::BattleBackToWorld(FollowUp followUp) {
         return;
     }
     if (battleEndBackEvent) battleEndBackEvent(std::move(followUp));
+}
+
+namespace {
+
+constexpr int32_t kDisbandRewardItem = 33;
+constexpr int32_t kDisbandRichProfession = 3132;
+constexpr int32_t kDisbandRichCount = 30;
+
+void GiveDisbandReward(int32_t count) {
+    auto reward = std::make_shared<Base::CommonReward>();
+    reward->AddItem(kDisbandRewardItem, count);
+    ClientPlayerServices().AddGlobalReward(reward);
+}
+
+}  // namespace
+
+void ClientCore::ShowDisbandPanel() {
+    auto roles = ClientPlayerServices().DisbandableCityRoles();
+    const auto limit = static_cast<int32_t>(roles.size());
+    SelectRolesAction handler = [](const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
+        auto& player = ClientPlayerServices();
+        int32_t total = 0;
+        for (const auto& unit : chosen) {
+            player.DisbandRole(unit);
+            total += unit && unit->ProfessionId == kDisbandRichProfession ? kDisbandRichCount : 1;
+        }
+        GiveDisbandReward(total);
+        GameHelper::ShowHint("遣散成功!");
+        player.SavePlayerData();
+    };
+    UIManager::Instance().OpenPanel(UIPanelType::SelectMultiRolePanel, roles, limit, handler);
+}
+
+void ClientCore::ShowTavernDisbandPanel() {
+    auto roles = ClientPlayerServices().TavernRoles();
+    const auto limit = static_cast<int32_t>(roles.size());
+    SelectRolesAction handler = [](const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
+        auto& player = ClientPlayerServices();
+        for (const auto& unit : chosen) player.DisbandTavernRole(unit);
+        GiveDisbandReward(static_cast<int32_t>(chosen.size()));
+        GameHelper::ShowHint("酒馆遣散成功!");
+        player.SavePlayerData();
+    };
+    UIManager::Instance().OpenPanel(UIPanelType::SelectMultiRolePanel, roles, limit, handler);
 }
 
 // ---- ClientInitiator ----

@@ -81,6 +81,11 @@ public:
     // The named object of the client core's own table (the popup templates); none when absent.
     Engine::GameObject* GetGameObject(const std::string& name);
 
+    // The tavern screen's two disband buttons: the multi-role selection over the free city roles
+    // (or the tavern's roles); the chosen ones leave for item 33.
+    void ShowDisbandPanel();
+    void ShowTavernDisbandPanel();
+
     static constexpr const char* kBattleScene = "BattleScene";
     static constexpr const char* kRiderScene = "RiderScene";
 

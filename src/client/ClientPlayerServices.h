@@ -10,7 +10,13 @@
 #include <vector>
 
 #include "battle/BattleBuilding.h"
+#include "units/SerializableRoleData.h"
 #include "config/BaseConfig.h"
+
+namespace Varnok::Base {
+class Adventurer;
+class CommonReward;
+}
 
 namespace Varnok::Client {
 
@@ -48,6 +54,14 @@ public:
     virtual bool CostItem(int32_t /*itemId*/, int32_t /*count*/) { return false; }
     virtual bool CostScoreItem(const std::vector<Config::ItemKVP>& /*items*/) { return false; }
     virtual void ChangeRoleHP(const std::string& /*guid*/, int32_t /*change*/) {}
+
+    // --- the tavern screen's disbanding ---
+    // The free city roles, those entered for a mission included, that are not locked.
+    virtual std::vector<Base::RoleDataPtr> DisbandableCityRoles() const { return {}; }
+    virtual std::vector<Base::RoleDataPtr> TavernRoles() const { return {}; }
+    virtual void DisbandRole(const std::shared_ptr<Base::Adventurer>& /*unit*/) {}
+    virtual void DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& /*unit*/) {}
+    virtual void AddGlobalReward(const std::shared_ptr<Base::CommonReward>& /*reward*/) {}
 };
 
 IClientPlayerServices& ClientPlayerServices();

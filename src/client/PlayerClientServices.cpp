@@ -65,6 +65,30 @@ void PlayerClientServices::ChangeRoleHP(const std::string& guid, int32_t change)
         }
 }
 
+std::vector<Base::RoleDataPtr> PlayerClientServices::DisbandableCityRoles() const {
+    std::vector<Base::RoleDataPtr> out;
+    if (auto* p = Player())
+        for (const auto& role : p->GetFreeCityRoleLst(true))
+            if (role && !role->isLocked) out.push_back(role);
+    return out;
+}
+
+std::vector<Base::RoleDataPtr> PlayerClientServices::TavernRoles() const {
+    return Player() ? Player()->tavernRoleLst : std::vector<Base::RoleDataPtr>{};
+}
+
+void PlayerClientServices::DisbandRole(const std::shared_ptr<Base::Adventurer>& unit) {
+    if (auto* p = Player(); p && unit) p->DisbandRole(unit);
+}
+
+void PlayerClientServices::DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& unit) {
+    if (auto* p = Player(); p && unit) p->DisbandTavernRole(*unit);
+}
+
+void PlayerClientServices::AddGlobalReward(const std::shared_ptr<Base::CommonReward>& reward) {
+    if (auto* p = Player()) p->AddGlobalReward(reward);
+}
+
 void ModelClientServices::SavePlayerData() { ClientPlayerServices().SavePlayerData(); }
 
 void ModelClientServices::OpenWorldEventPanel(int32_t worldEventId) {

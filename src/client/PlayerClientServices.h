@@ -25,6 +25,11 @@ public:
     bool CostItem(int32_t itemId, int32_t count) override;
     bool CostScoreItem(const std::vector<Config::ItemKVP>& items) override;
     void ChangeRoleHP(const std::string& guid, int32_t change) override;
+    std::vector<Base::RoleDataPtr> DisbandableCityRoles() const override;
+    std::vector<Base::RoleDataPtr> TavernRoles() const override;
+    void DisbandRole(const std::shared_ptr<Base::Adventurer>& unit) override;
+    void DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& unit) override;
+    void AddGlobalReward(const std::shared_ptr<Base::CommonReward>& reward) override;
 };
 
 class ModelClientServices : public Base::IClientServices {

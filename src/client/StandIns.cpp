@@ -61,6 +61,47 @@ void BlackScreenPanel::Update() {
     if (elapsed_ >= duration_ && ran_) ClosePanel();
 }
 
+void SelectRoleItem::DrawToDo(const Base::RoleDataPtr& role) {
+    GetRefsText("Label")->SetText(role ? Common::StrFormat("{0}  Lv.{1}", role->name, role->level) : std::string());
+}
+
+void SelectMultiRolePanel::OnOpen() {
+    roles_ = GetParam<std::vector<Base::RoleDataPtr>>(0);
+    chosen.clear();
+    if (descText) descText->SetText(GetParam<std::string>(3));
+    if (!list_) list_ = UIList<Base::RoleDataPtr, SelectRoleItem>::Create(listRoot, false);
+    Redraw();
+}
+
+void SelectMultiRolePanel::Toggle(const Base::RoleDataPtr& role) {
+    auto it = std::find(chosen.begin(), chosen.end(), role);
+    if (it != chosen.end()) {
+        chosen.erase(it);
+    } else if (static_cast<int32_t>(chosen.size()) < GetParam<int32_t>(1)) {
+        chosen.push_back(role);
+    } else {
+        GameHelper::ShowHint("选择的数量已达上限!");
+    }
+    Redraw();
+}
+
+void SelectMultiRolePanel::Redraw() {
+    if (!list_) return;
+    list_->Init(roles_, nullptr, [this](const Base::RoleDataPtr& role, SelectRoleItem*) { Toggle(role); });
+    for (auto* item : list_->GetShowItems())
+        item->SetSingleSelected(std::find(chosen.begin(), chosen.end(), item->data) != chosen.end());
+    if (countText) countText->SetText(Common::StrFormat("已选择 {0}/{1}", chosen.size(), GetParam<int32_t>(1)));
+}
+
+void SelectMultiRolePanel::ClickConfirm() {
+    auto action = GetParam<SelectRolesAction>(2);
+    std::vector<std::shared_ptr<Base::Adventurer>> units;
+    for (const auto& role : chosen)
+        if (role) units.push_back(Base::Utils::GetAdventurerFromData(*role));
+    ClosePanel();
+    if (action) action(units);
+}
+
 void CommonRewardMessage::Init(const std::shared_ptr<Base::CommonReward>& reward,
                                const std::shared_ptr<Base::CommonReward>& extraReward) {
     InitTitle("——·获得奖励·——");

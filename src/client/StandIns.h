@@ -8,9 +8,12 @@
 #include <string>
 
 #include "client/ClientCore.h"
+#include "client/UIList.h"
 #include "client/UIPanel.h"
+#include "units/SerializableRoleData.h"
 
 namespace Varnok::Base {
+class Adventurer;
 class CommonReward;
 }
 
@@ -37,6 +40,35 @@ private:
     float duration_ = 1, elapsed_ = 0;
     bool ran_ = false;
     std::function<void()> action_;
+};
+
+using SelectRolesAction = std::function<void(const std::vector<std::shared_ptr<Base::Adventurer>>&)>;
+
+// One row of the multi-role selection: the role's name and level; its "SingleSelected" mark shows
+// it is chosen.
+class SelectRoleItem : public UIListItem<Base::RoleDataPtr> {
+public:
+    void DrawToDo(const Base::RoleDataPtr& role) override;
+};
+
+// Arguments: [0] the role records, [1] how many may be chosen, [2] the action on the chosen units
+// (SelectRolesAction), [3] an optional description. Confirming closes the screen and runs the
+// action with the chosen units, which may be none.
+class SelectMultiRolePanel : public UIPanel {
+public:
+    UIListRoot* listRoot = nullptr;
+    Engine::Text* descText = nullptr;
+    Engine::Text* countText = nullptr;
+    std::vector<Base::RoleDataPtr> chosen;
+    void OnOpen() override;
+    void ClickConfirm();
+    void ClickClose() { ClosePanel(); }
+
+private:
+    void Toggle(const Base::RoleDataPtr& role);
+    void Redraw();
+    std::unique_ptr<UIList<Base::RoleDataPtr, SelectRoleItem>> list_;
+    std::vector<Base::RoleDataPtr> roles_;
 };
 
 // The reward popup ("CommonReward"): the title and one line of what the reward holds.

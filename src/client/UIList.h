@@ -45,8 +45,9 @@ public:
     virtual void SetSingleSelected(bool selected) {
         if (auto* mark = GameHelper::FindEx(gameObject(), "SingleSelected")) mark->SetActive(selected);
     }
+    // The action runs from a copy: a click that redraws the list replaces it meanwhile.
     void ClickItem() {
-        if (clickItemEvent) clickItemEvent();
+        if (auto action = clickItemEvent) action();
     }
 };
 

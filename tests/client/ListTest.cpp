@@ -112,6 +112,21 @@ TEST_F(Lists, ARedrawKeepsASelectionThatIsStillThereAndClearsOneThatIsNot) {
     EXPECT_EQ(list.GetSingleSelected(), "");
 }
 
+TEST_F(Lists, AClickWhoseActionRedrawsTheListIsSafe) {
+    auto& list = *screen->list;
+    int clicks = 0;
+    std::function<void(const std::string&, NameItem*)> click = [&](const std::string&, NameItem*) {
+        ++clicks;
+        list.Init({"p", "q"}, nullptr, click);  // replaces the running action
+    };
+    list.Init({"p", "q"}, nullptr, click);
+    driver.Frames(1);
+    driver.ClickAt(Engine::ScreenCenter(*list.cachedList[0]));
+    driver.ClickAt(Engine::ScreenCenter(*list.cachedList[0]));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.GetSingleSelected(), "p");
+}
+
 TEST(ListRoot, CreateWithoutARootGivesNone) {
     EXPECT_EQ((UIList<int, UIListItem<int>>::Create(nullptr, true)), nullptr);
 }

@@ -45,6 +45,7 @@ std::string MissingReferences(Engine::GameObject& root) {
         if (auto* p = dynamic_cast<BattleStandInPanel*>(c)) need(p->info, "BattleStandInPanel.info");
         if (auto* p = dynamic_cast<BlackScreenPanel*>(c)) need(p->black, "BlackScreenPanel.black");
         if (auto* s = dynamic_cast<StatusOverlay*>(c)) need(s->statusText, "StatusOverlay.statusText");
+        if (auto* p = dynamic_cast<SelectMultiRolePanel*>(c)) need(p->listRoot && p->descText && p->countText, "SelectMultiRolePanel");
     }
     return missing;
 }
