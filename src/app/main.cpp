@@ -1,6 +1,6 @@
-// The varnok program: the command line, then start-up. Until the client exists it runs the data
-// check (app/DataCheck.h); headless it plays a whole card battle (--battle, --replay, and
-// --autoplay until there is more to play).
+// The varnok program: the command line, then start-up: the client (app/ClientCommand.h); headless
+// a whole card battle (--battle, --replay, and --autoplay until there is more to play), plain
+// --headless the player summary (app/PlayerCommand.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/BattleCommand.h"
+#include "app/ClientCommand.h"
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
 #include "app/PlayerCommand.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
         const bool battle = options.battle || !options.battleOptions.replayFile.empty() ||
                             (options.headless && options.autoplay);
         if (battle) return Varnok::App::RunBattleCommand(options.battleOptions, stdout, stderr);
+        if (!options.headless && !options.autoplay) return Varnok::App::RunClient();
         // Plain --headless makes or loads the game and prints its summary.
         if (options.headless) return Varnok::App::RunPlayerCommand();
         return Varnok::App::RunDataCheck(VARNOK_VERSION);
