@@ -2,6 +2,7 @@
 
 #include "battle/BattleFieldManager.h"
 #include "client/ClientPlayerServices.h"
+#include "client/ErrorLogHook.h"
 #include "client/GameHelper.h"
 #include "client/StandIns.h"
 #include "client/UIManager.h"
@@ -214,9 +215,15 @@ void ClientCore::ShowTavernDisbandPanel() {
 // ---- ClientInitiator ----
 
 void ClientInitiator::Init() {
+    InstallErrorLogHook();
     E().DontDestroyOnLoad(gameObject());
     Base::MainGame::InitGame();
     ClientCore::Instance();
+}
+
+void ClientInitiator::OnDestroy() {
+    if (TryInstance() == this) UninstallErrorLogHook();
+    SceneSingleton<ClientInitiator>::OnDestroy();
 }
 
 void ClientInitiator::ResetGame() { ClientPlayerServices().ResetGame(); }

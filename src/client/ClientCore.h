@@ -100,7 +100,10 @@ private:
 class ClientInitiator : public SceneSingleton<ClientInitiator> {
 public:
     bool isGameRun = false;
+    // Installs the log hook that shows every logged exception in the error box, then starts the
+    // model root and the client core.
     void Init() override;
+    void OnDestroy() override;
     void StartRider(bool isNew);
     void StartGame();
     void StartEndless(bool isNew);
