@@ -1,6 +1,6 @@
-// The varnok program: the command line, then start-up: with a window the client
-// (app/ClientCommand.h); headless a whole card battle (--battle, --replay, and --autoplay until
-// there is more to play) or the player summary (app/PlayerCommand.h); else the data check.
+// The varnok program: the command line, then start-up: the client (app/ClientCommand.h); headless
+// a whole card battle (--battle, --replay, and --autoplay until there is more to play), plain
+// --headless the player summary (app/PlayerCommand.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
