@@ -8,6 +8,10 @@
 #include "units/Adventurer.h"
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
+#include "config/AreaConfig.h"
+#include "config/ConfigManager.h"
+#include "world/StageWorld.h"
+#include "world/WorldPlayerServices.h"
 #include "world/WorldServices.h"
 
 namespace Varnok::Client {
@@ -42,6 +46,16 @@ void PlayerClientServices::SavePlayerData() {
 
 std::vector<Base::EmbattlePtr> PlayerClientServices::EmbattleConfigs() const {
     return Player() ? Player()->EmbattleConfigs() : std::vector<Base::EmbattlePtr>{};
+}
+
+std::optional<int32_t> PlayerClientServices::CurrentStageLightCount() const {
+    if (auto world = Base::WorldPlayerServices().CurWorld()) return world->lightCount;
+    return std::nullopt;
+}
+
+int32_t PlayerClientServices::AreaGodLevelOverride() const {
+    const auto* area = Config::GetConfig<Config::AreaConfig>(Base::WorldPlayerServices().AreaId());
+    return area ? area->godLevelOverride : -1;
 }
 
 void PlayerClientServices::EndlessWin() {

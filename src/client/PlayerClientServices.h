@@ -20,6 +20,9 @@ public:
     int32_t PortraitIndex() const override;
     void SavePlayerData() override;
     std::vector<Base::EmbattlePtr> EmbattleConfigs() const override;
+    // From the campaign world: the current stage run and the area's row.
+    std::optional<int32_t> CurrentStageLightCount() const override;
+    int32_t AreaGodLevelOverride() const override;
     void EndlessWin() override;
     bool UseMoney(int32_t gold) override;
     bool CostItem(int32_t itemId, int32_t count) override;
