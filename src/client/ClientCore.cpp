@@ -6,6 +6,7 @@
 #include "client/GameHelper.h"
 #include "client/StandIns.h"
 #include "client/UIManager.h"
+#include "player/PlayerRecords.h"
 #include "units/Adventurer.h"
 #include "units/CommonReward.h"
 #include "core/DebugInfo.h"
@@ -139,7 +140,16 @@ void ClientCore::StartHQBattle(const Base::BattleBuildingPtr& building) {
     auto& manager = Base::BattleFieldManager::Instance();
     manager.isPlayerTeam = true;
     manager.isHQBattle = true;
+    chessBattleTarget.reset();
     StartBuildingBattle(building, ClientPlayerServices().EmbattleConfigs());
+}
+
+void ClientCore::StartHQBattle(const std::shared_ptr<Base::ChessTarget>& target) {
+    auto& manager = Base::BattleFieldManager::Instance();
+    manager.isPlayerTeam = true;
+    manager.isHQBattle = true;
+    chessBattleTarget = target;
+    StartBuildingBattle(target ? target->building : nullptr, ClientPlayerServices().EmbattleConfigs());
 }
 
 void ClientCore::StartDemoBattle(const Base::BattleBuildingPtr& building) {

@@ -11,6 +11,7 @@
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
 #include "world/StageWorld.h"
+#include "world/WorldManager.h"
 #include "world/WorldPlayerServices.h"
 #include "world/WorldServices.h"
 
@@ -25,6 +26,10 @@ constexpr int32_t kEndlessWinGold = 50;
 
 bool PlayerClientServices::HasPlayerData() const { return Player() != nullptr; }
 void PlayerClientServices::ResetGame() { Base::StartNewGame(); }
+void PlayerClientServices::NewEndlessPlayer() {
+    Base::StartNewGame();
+    Base::WorldManager::Instance().ProcessEndlessRule();
+}
 void PlayerClientServices::FixShipData() {
     if (auto* p = Player()) p->FixShipData();
 }
@@ -63,6 +68,7 @@ void PlayerClientServices::EndlessWin() {
     if (!p) return;
     ++p->worldLevel;
     p->GoldChange(kEndlessWinGold);
+    Base::WorldManager::Instance().ProcessNextEndlessEnmey();
 }
 
 bool PlayerClientServices::UseMoney(int32_t gold) { return Player() && Player()->UseMoney(gold); }

@@ -12,6 +12,7 @@ class PlayerClientServices : public IClientPlayerServices {
 public:
     bool HasPlayerData() const override;
     void ResetGame() override;
+    void NewEndlessPlayer() override;
     void FixShipData() override;
     void SetAgreePrivacy(bool agree) override;
     int32_t UserId() const override;
