@@ -68,7 +68,13 @@ Engine::Scene* ClientCore::ActiveScene() const {
     return nullptr;
 }
 
-void ClientCore::LoadSceneSingle(const std::string& sceneName) { E().scenes().LoadSceneAsync(sceneName, Engine::LoadMode::Single); }
+void ClientCore::LoadSceneSingle(const std::string& sceneName) {
+    if (!E().scenes().IsRegistered(sceneName)) {
+        Base::DebugInfo::Error("没有这个场景: " + sceneName);
+        return;
+    }
+    E().scenes().LoadSceneAsync(sceneName, Engine::LoadMode::Single);
+}
 
 bool ClientCore::ChangeSceneAsync(const std::string& sceneName, FollowUp followUp) {
     if (changingScene_) {
