@@ -86,6 +86,7 @@ const Sprite* Assets::GetSprite(std::string_view assetPath) {
             sprite->width = tex->width;
             sprite->height = tex->height;
             sprite->texture = std::move(tex);
+            sprite->file = *file;
         }
     }
     auto* raw = sprite.get();

@@ -24,6 +24,7 @@ struct Sprite {
     int width = 0;
     int height = 0;
     std::shared_ptr<Texture> texture;
+    std::filesystem::path file;  // the picture it was loaded from
 };
 
 struct AudioClip {

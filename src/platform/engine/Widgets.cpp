@@ -69,7 +69,7 @@ const std::vector<TextLine>& Text::Lines(float width) const {
         return l.lines;
     auto& metrics = Engine::Get().backend().Text();
     std::vector<TextRun> runs = richText ? ParseRichText(text_, color, fontSize, bold)
-                                         : std::vector<TextRun>{{text_, color, fontSize, bold}};
+                                         : std::vector<TextRun>{{text_, color, fontSize, bold, {}}};
     l = Laid{text_, width, fontSize, lineSpacing, bold, richText, wrap, color, LayoutText(runs, width, metrics, lineSpacing, fontSize)};
     return l.lines;
 }

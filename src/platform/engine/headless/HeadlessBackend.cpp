@@ -1,5 +1,6 @@
 #include "platform/engine/headless/HeadlessBackend.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -97,6 +98,12 @@ int HeadlessBackend::PlaySound(const std::filesystem::path& file, float) {
 }
 
 void HeadlessBackend::StopSound(int) {}
+
+void HeadlessBackend::SetCursor(const std::filesystem::path& picture, Vec2 hotspot) {
+    cursor = picture.empty() ? std::string() : picture.stem().string();
+    cursorLog.push_back(cursor.empty() ? std::string("system")
+                                       : cursor + " " + std::to_string(std::lround(hotspot.x)) + "," + std::to_string(std::lround(hotspot.y)));
+}
 
 namespace {
 InputEvent Event(InputEvent::Type type, Vec2 position = {}, int button = 0) {

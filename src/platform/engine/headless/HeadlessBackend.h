@@ -55,6 +55,7 @@ public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void StartTextInput(const Rect&) override { textInputActive = true; }
     void StopTextInput() override { textInputActive = false; }
+    void SetCursor(const std::filesystem::path& picture, Vec2 hotspot) override;
 
     // Input, queued for the next frame. Points are window pixels from the top-left corner.
     void Queue(InputEvent ev) { queued_.push_back(std::move(ev)); }
@@ -94,6 +95,10 @@ public:
     std::string music;
     float musicVolume = 0;
     bool textInputActive = false;
+    // The pointer's picture (its file name without extension), empty for the system's own;
+    // every change in order, as "<name> <x>,<y>" or "system".
+    std::string cursor;
+    std::vector<std::string> cursorLog;
 
 private:
     Vec2 size_;
