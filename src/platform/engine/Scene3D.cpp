@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -22,6 +23,22 @@ std::vector<std::string>& LayerNames() {
 }
 
 Vec2 ScreenSize() { return Engine::Get().backend().Renderer().OutputSize(); }
+
+// The components of a role on active objects, found by the objects' role bits (no cast of every
+// component every frame); the interface's canvases are skipped when asked.
+template <class T>
+std::vector<T*> WithRole(Engine& e, uint32_t role, bool skipCanvases) {
+    std::vector<T*> out;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!o.activeSelf() || o.IsDestroyed() || (skipCanvases && o.HasRole(Role::Canvas))) return;
+        if (o.HasRole(role))
+            for (auto& c : o.components())
+                if ((c->roles() & role) && !c->IsDestroyed()) out.push_back(static_cast<T*>(c.get()));
+        for (auto& ch : o.children()) walk(*ch);
+    };
+    e.ForEachRoot(walk);
+    return out;
+}
 
 float TanHalfFov(const Camera& c) { return std::tan(c.fieldOfView * 0.5f * kDeg); }
 }  // namespace
@@ -52,7 +69,7 @@ uint32_t Layers::Mask(std::initializer_list<std::string> names) {
 // --- Camera ---
 
 Camera* Camera::main() {
-    auto all = Engine::Get().FindObjectsOfType<Camera>();
+    auto all = WithRole<Camera>(Engine::Get(), Role::Camera, false);
     for (auto* c : all)
         if (c->enabled() && c->gameObject()->tag == "MainCamera") return c;
     for (auto* c : all)
@@ -158,7 +175,7 @@ namespace Physics {
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
     std::vector<RaycastHit> hits;
-    for (auto* c : Engine::Get().FindObjectsOfType<Collider>()) {
+    for (auto* c : WithRole<Collider>(Engine::Get(), Role::Collider, false)) {
         GameObject* o = c->gameObject();
         if (!c->enabled() || o->layer < 0 || o->layer > 31 || !(layerMask & (1u << o->layer))) continue;
         float d = 0;
@@ -258,7 +275,7 @@ namespace {
 
 std::vector<Camera*> SortedCameras(Engine& engine) {
     std::vector<Camera*> cams;
-    for (auto* c : engine.FindObjectsOfType<Camera>())
+    for (auto* c : WithRole<Camera>(engine, Role::Camera, false))
         if (c->enabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cams;
@@ -266,11 +283,10 @@ std::vector<Camera*> SortedCameras(Engine& engine) {
 
 std::vector<ScenePiece> PiecesOf(Engine& engine, const Camera& cam) {
     std::vector<ScenePiece> pieces;
-    for (auto* r : engine.FindObjectsOfType<SceneRenderer>()) {
+    // Interface elements are the canvases' to draw.
+    for (auto* r : WithRole<SceneRenderer>(engine, Role::SceneRenderer, true)) {
         GameObject* o = r->gameObject();
         if (!r->enabled() || o->layer < 0 || o->layer > 31 || !(cam.cullingMask & (1u << o->layer))) continue;
-        // Interface elements are the canvases' to draw.
-        if (CanvasOf(*o)) continue;
         r->Collect(cam, pieces);
     }
     // Far first; a higher sorting order on top.
