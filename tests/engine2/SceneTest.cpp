@@ -83,6 +83,13 @@ TEST(RaycastTest, HitsOnlyTheAskedLayersNearestFirst) {
     // Out of reach, beside the ray, on an inactive object: no hit.
     EXPECT_FALSE(Physics::Raycast(ray, hit, 4, Layers::Mask({"CellBattlePos"})));
     EXPECT_FALSE(Physics::Raycast(cam->ScreenPointToRay({10, 10}), hit, 50, Layers::Mask({"BattleActor"})));
+    // The pointer over the cell, seen past the unit's side: the cell.
+    unit->localPosition = {0, 0, 0};
+    cell->localPosition = {4, 0, 3};
+    d.MoveTo(d.ScreenPointOf(cell->WorldPosition()));
+    ASSERT_TRUE(Physics::Raycast(cam->ScreenPointToRay(e.input().mousePosition), hit, 50, Layers::Mask({"CellBattlePos", "BattleActor"})));
+    EXPECT_EQ(hit.gameObject, cell);
+    cell->localPosition = {0, 0, 3};
     unit->SetActive(false);
     ASSERT_TRUE(Physics::Raycast(ray, hit, 50, Layers::Mask({"CellBattlePos", "BattleActor"})));
     EXPECT_EQ(hit.gameObject, cell);
