@@ -1,11 +1,14 @@
 // The varnok program: the command line, then start-up. Until the client exists it runs the data
-// check (app/DataCheck.h).
+// check (app/DataCheck.h); headless it plays a whole card battle (--battle, --replay, and
+// --autoplay until there is more to play).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "app/BattleCommand.h"
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
 #include "app/PlayerCommand.h"
@@ -23,6 +26,8 @@ struct Options {
     std::string dataDir;
     bool headless = false;
     bool autoplay = false;
+    bool battle = false;
+    Varnok::App::BattleCommandOptions battleOptions;
     bool describe = false;
     std::vector<std::string> describeArgs;  // after --describe
 };
@@ -30,10 +35,16 @@ struct Options {
 void PrintUsage() {
     std::puts(
         "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
+        "       varnok --headless --battle [--seed N] [--record FILE]\n"
+        "       varnok --headless --replay FILE\n"
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
-        "  --autoplay      play by itself and print what happens");
+        "  --autoplay      play by itself and print what happens (headless: a whole card battle)\n"
+        "  --battle        play a card battle of the first stage, printed turn by turn\n"
+        "  --seed N        the battle's seed\n"
+        "  --record FILE   write the battle's replay to FILE\n"
+        "  --replay FILE   play a recorded battle again");
 }
 
 }  // namespace
@@ -48,6 +59,20 @@ int main(int argc, char** argv) {
             options.headless = true;
         } else if (std::strcmp(a, "--autoplay") == 0) {
             options.autoplay = true;
+        } else if (std::strcmp(a, "--battle") == 0) {
+            options.battle = true;
+        } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long seed = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0') {
+                std::fprintf(stderr, "varnok: --seed needs a whole number\n");
+                return 2;
+            }
+            options.battleOptions.seed = static_cast<int32_t>(seed);
+        } else if (std::strcmp(a, "--record") == 0 && i + 1 < argc) {
+            options.battleOptions.recordFile = argv[++i];
+        } else if (std::strcmp(a, "--replay") == 0 && i + 1 < argc) {
+            options.battleOptions.replayFile = argv[++i];
         } else if (std::strcmp(a, "--describe") == 0) {
             options.describe = true;
             options.describeArgs.assign(argv + i + 1, argv + argc);
@@ -70,11 +95,12 @@ int main(int argc, char** argv) {
     try {
         Varnok::App::RegisterServices();
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
+        // The most complete headless slice there is: a whole card battle.
+        const bool battle = options.battle || !options.battleOptions.replayFile.empty() ||
+                            (options.headless && options.autoplay);
+        if (battle) return Varnok::App::RunBattleCommand(options.battleOptions, stdout, stderr);
         // Plain --headless makes or loads the game and prints its summary.
-        if (options.headless && !options.autoplay) return Varnok::App::RunPlayerCommand();
-        if (options.autoplay)
-            std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
-                      "(starts the model root, loads every shipped table and prints what it found).");
+        if (options.headless) return Varnok::App::RunPlayerCommand();
         return Varnok::App::RunDataCheck(VARNOK_VERSION);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnok: %s\n", e.what());
