@@ -1,8 +1,12 @@
 // The hollow-out mask, links in texts and run-time pictures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/engine/Assets.h"
 #include "platform/engine/UiExtras.h"
 #include "support/ScreenDriver.h"
+#include "support/TestSupport.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -97,6 +101,53 @@ TEST(RawImageTest, ShowsARunTimePictureAtItsNativeSize) {
     for (auto& c : d.backend().lastFrame())
         if (c.kind == HeadlessBackend::DrawCommand::Fill && c.color == Color{1, 0, 0, 1}) red = c.rect == Rect{608, 344, 32, 32};
     EXPECT_TRUE(red);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Engine;
+
+// The header of a PNG picture of that size (all the headless backend reads of it).
+void WritePng(const std::filesystem::path& file, int w, int h) {
+    std::filesystem::create_directories(file.parent_path());
+    unsigned char b[24] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    auto be = [&](int o, int v) {
+        b[o] = static_cast<unsigned char>(v >> 24);
+        b[o + 1] = static_cast<unsigned char>(v >> 16);
+        b[o + 2] = static_cast<unsigned char>(v >> 8);
+        b[o + 3] = static_cast<unsigned char>(v);
+    };
+    be(16, w);
+    be(20, h);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b), 24);
+}
+
+TEST(SpriteSheetTest, ASheetGivesItsSpritesInOrderAndEachDrawsItsOwnPart) {
+    TempDataDir folder;
+    WritePng(folder.Path() / "Sprite/unit/Knight.png", 64, 32);
+    folder.Write("Sprite/unit/Knight.sheet.json", R"({"grid": [2, 1]})");
+    WritePng(folder.Path() / "Sprite/unit/Archer.png", 40, 40);
+    ScreenDriver d;
+    d.UseAssets(folder.Path());
+    auto& assets = d.engine().assets();
+    auto knight = assets.GetSprites("Sprite/unit/Knight");
+    ASSERT_EQ(knight.size(), 2u);
+    EXPECT_EQ(knight[1]->name, "Knight_1");
+    EXPECT_EQ(knight[1]->region, (Rect{32, 0, 32, 32}));
+    EXPECT_EQ(assets.GetSprites("Sprite/unit/Archer").size(), 1u);  // a plain picture is a sheet of one
+    EXPECT_EQ(assets.GetSprite("Sprite/unit/Knight")->width, 64);   // the picture itself is still whole
+
+    GameObject* head = d.engine().CreateObject("Head", d.root());
+    head->AddComponent<Image>()->SetSprite(knight[1]);
+    d.Frames(1);
+    bool part = false;
+    for (auto& c : d.backend().lastFrame())
+        if (c.kind == HeadlessBackend::DrawCommand::Picture && c.text == "32x32") part = true;
+    EXPECT_TRUE(part);
 }
 
 }  // namespace

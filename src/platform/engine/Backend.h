@@ -33,8 +33,10 @@ public:
     virtual void SetClip(const Rect* clip) = 0;
     virtual void FillRect(const Rect& r, Color c) = 0;
     virtual void DrawTexture(const Texture& t, const Rect& r, Color tint, bool grey) = 0;
-    // The same, mirrored left to right when flipX is set.
-    virtual void DrawTextureFlipped(const Texture& t, const Rect& r, Color tint, bool grey, bool flipX) {
+    // A part of the picture (`source` in its pixels from the top-left corner; empty: all of it),
+    // mirrored left to right when flipX is set.
+    virtual void DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) {
+        (void)source;
         (void)flipX;
         DrawTexture(t, r, tint, grey);
     }

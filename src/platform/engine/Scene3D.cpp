@@ -309,7 +309,7 @@ void DrawScene(Engine& engine, IRenderer& renderer, Assets&) {
             Rect px{p.screen.x, out.y - p.screen.yMax(), p.screen.w, p.screen.h};
             if (p.color.a <= 0 || px.w <= 0 || px.h <= 0) continue;
             if (p.sprite) {
-                renderer.DrawTextureFlipped(*p.sprite->texture, px, p.color, false, p.flipX);
+                DrawSprite(renderer, *p.sprite, px, p.color, false, p.flipX);
                 continue;
             }
             renderer.FillRect(px, PlaceholderColor(p.placeholder.empty() ? p.name : p.placeholder) * p.color);

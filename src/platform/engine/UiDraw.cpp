@@ -104,7 +104,7 @@ void Image::Draw(DrawContext& ctx) {
     if (sprite_ && sprite_->texture) {
         Color t = c;
         t.a *= ctx.alpha;
-        if (t.a > 0) ctx.renderer.DrawTexture(*sprite_->texture, ctx.ToPixels(r), t, IsGrey());
+        if (t.a > 0) DrawSprite(ctx.renderer, *sprite_, ctx.ToPixels(r), t, IsGrey());
         return;
     }
     if (spritePath_.empty()) {

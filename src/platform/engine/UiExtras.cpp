@@ -157,7 +157,7 @@ void RawImage::Draw(DrawContext& ctx) {
     Color tint = color * stateTint;
     tint.a *= ctx.alpha;
     if (sprite && sprite->texture) {
-        ctx.renderer.DrawTexture(*sprite->texture, ctx.ToPixels(r), tint, false);
+        DrawSprite(ctx.renderer, *sprite, ctx.ToPixels(r), tint, false);
         return;
     }
     if (!texture || texture->width <= 0 || texture->height <= 0) return;
@@ -165,7 +165,7 @@ void RawImage::Draw(DrawContext& ctx) {
     for (auto& b : texture->blocks()) {
         // Texture rows run downwards; canvas units upwards.
         Rect cr{r.x + b.rect.x * sx, r.yMax() - (b.rect.y + b.rect.h) * sy, b.rect.w * sx, b.rect.h * sy};
-        if (b.sprite && b.sprite->texture) ctx.renderer.DrawTexture(*b.sprite->texture, ctx.ToPixels(cr), tint, false);
+        if (b.sprite && b.sprite->texture) DrawSprite(ctx.renderer, *b.sprite, ctx.ToPixels(cr), tint, false);
         else if (b.sprite) ctx.Fill(cr, PlaceholderColor(b.sprite->path) * color);
         else ctx.Fill(cr, b.fill * color);
     }

@@ -67,6 +67,14 @@ void HeadlessBackend::DrawText(std::string_view utf8, float pixelSize, bool, Col
     if (recordDrawing) lastFrame_.push_back({DrawCommand::Words, {topLeft.x, topLeft.y, Width(utf8, pixelSize, false), LineHeight(pixelSize)}, c, std::string(utf8), false});
 }
 
+void HeadlessBackend::DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) {
+    if (!recordDrawing) return;
+    bool part = source.w > 0 && source.h > 0;
+    std::string size = part ? std::to_string(std::lround(source.w)) + "x" + std::to_string(std::lround(source.h))
+                            : std::to_string(t.width) + "x" + std::to_string(t.height);
+    lastFrame_.push_back({DrawCommand::Picture, r, tint, size + (flipX ? " mirrored" : ""), grey});
+}
+
 std::shared_ptr<Texture> HeadlessBackend::LoadTexture(const std::filesystem::path& file) {
     auto t = std::make_shared<HeadlessTexture>();
     auto [w, h] = PictureSize(file);

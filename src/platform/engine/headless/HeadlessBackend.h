@@ -34,6 +34,8 @@ public:
     void SetClip(const Rect* clip) override;
     void FillRect(const Rect& r, Color c) override;
     void DrawTexture(const Texture& t, const Rect& r, Color tint, bool grey) override;
+    // Recorded as a picture whose text is the part's size ("32x32") and " mirrored" when flipped.
+    void DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) override;
     void DrawText(std::string_view utf8, float pixelSize, bool bold, Color c, Vec2 topLeft) override;
     void EndFrame() override { ++frames_; }
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override;

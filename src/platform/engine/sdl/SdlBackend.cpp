@@ -168,15 +168,17 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
         SDL_FRect f{r.x, r.y, r.w, r.h};
         SDL_RenderCopyF(renderer, tex, nullptr, &f);
     }
-    void DrawTextureFlipped(const Texture& t, const Rect& r, Color tint, bool grey, bool flipX) override {
-        if (!flipX) return DrawTexture(t, r, tint, grey);
+    void DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) override {
+        if (!flipX && (source.w <= 0 || source.h <= 0)) return DrawTexture(t, r, tint, grey);
         auto& st = static_cast<const SdlTexture&>(t);
         SDL_Texture* tex = grey && st.grey ? st.grey : st.colour;
         if (!tex) return;
         SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
         SDL_SetTextureAlphaMod(tex, Byte(tint.a));
         SDL_FRect f{r.x, r.y, r.w, r.h};
-        SDL_RenderCopyExF(renderer, tex, nullptr, &f, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w), static_cast<int>(source.h)};
+        bool part = source.w > 0 && source.h > 0;
+        SDL_RenderCopyExF(renderer, tex, part ? &src : nullptr, &f, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     void DrawText(std::string_view utf8, float pixelSize, bool bold, Color c, Vec2 topLeft) override {
         int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
