@@ -146,21 +146,21 @@ private:
 // --- Adverts ---
 
 void SimulatedAdvertService::Init(std::function<void(bool, const std::string&)> done) {
-    if (initialised_ || initialising_) {
-        if (done) Engine::Get().Post([done, ok = initialised_] { done(ok, ok ? "already initialised" : "initialising"); });
+    if (state_->initialised || state_->initialising) {
+        if (done) Engine::Get().Post([done, ok = state_->initialised] { done(ok, ok ? "already initialised" : "initialising"); });
         return;
     }
-    initialising_ = true;
-    Engine::Get().Post([this, done] {
-        initialising_ = false;
-        initialised_ = true;
+    state_->initialising = true;
+    Engine::Get().Post([state = state_, done] {
+        state->initialising = false;
+        state->initialised = true;
         if (done) done(true, "desktop simulation");
     });
 }
 
 void SimulatedAdvertService::LoadRewardVideo(const AdRequest& request, AdLoadListener listener) {
     auto& e = Engine::Get();
-    if (!initialised_) {
+    if (!state_->initialised) {
         e.Post([listener] {
             if (listener.onError) listener.onError(-1, "advert service not initialised");
         });

@@ -75,12 +75,16 @@ public:
     float loadSeconds = 0.5f;
     float videoSeconds = 5;
     void Init(std::function<void(bool ok, const std::string& message)> done) override;
-    bool initialised() const override { return initialised_; }
+    bool initialised() const override { return state_->initialised; }
     void LoadRewardVideo(const AdRequest& request, AdLoadListener listener) override;
 
 private:
-    bool initialised_ = false;
-    bool initialising_ = false;
+    // Shared with the completions waiting on the main loop, which may outlive the service.
+    struct State {
+        bool initialised = false;
+        bool initialising = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // --- Analytics and crash reports ---
