@@ -6,6 +6,7 @@
 #include "platform/engine/Model.h"
 #include "platform/engine/Registry.h"
 #include "support/ScreenDriver.h"
+#include "support/TestSupport.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -143,6 +144,40 @@ TEST(VirtualCameraTest, FollowsLooksAtAndFramesAGroup) {
     framing->SetEnabled(false);
     d.Frames(1);
     EXPECT_NEAR(camObj->WorldPosition().x, 18, 1e-4);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Engine;
+
+TEST(SceneTemplateTest, ASceneTemplatePlacesObjectsOnLayersAndStartsItsCutScene) {
+    TempDataDir folder;
+    folder.Write("Timeline/Encounter.json", R"({"tracks": [{"name": "Signals", "markers": [{"time": 0.5, "handler": "ChangeScene", "arg": "WorldScene"}]}]})");
+    folder.Write("Prefab/Scene/Encounter.json", R"({"name": "Encounter", "children": [
+      {"name": "Main Camera", "transform": {"position": [0, 10, -10], "rotation": [45, 0, 0], "tag": "MainCamera"},
+       "components": [{"type": "Camera", "fieldOfView": 50}]},
+      {"name": "Pos", "transform": {"position": [3.2, 0, 3.5], "layer": "CellBattlePos"}, "components": [{"type": "BoxCollider", "size": [3, 0.2, 3]}]},
+      {"name": "Director", "components": [{"type": "SignalTarget"}, {"type": "PlayableDirector", "asset": "Timeline/Encounter", "playOnAwake": true}]}]})");
+    ScreenDriver d;
+    Heard().clear();
+    Registry::Register<SignalTarget>("SignalTarget").Bind("ChangeScene", &SignalTarget::ChangeScene);
+    d.UseAssets(folder.Path());
+    GameObject* scene = d.engine().Instantiate("Prefab/Scene/Encounter", nullptr);
+    GameObject* pos = scene->Find("Pos");
+    EXPECT_EQ(pos->layer, Layers::NameToLayer("CellBattlePos"));
+    EXPECT_EQ(Camera::main()->gameObject()->name(), "Main Camera");
+    d.MoveTo(d.ScreenPointOf(pos->WorldPosition()));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Camera::main()->ScreenPointToRay(d.engine().input().mousePosition), hit, 50, Layers::Mask({"CellBattlePos"})));
+    EXPECT_EQ(hit.gameObject, pos);
+    d.Seconds(0.6);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"ChangeScene WorldScene"}));
+    GameObject* copy = d.engine().Clone(scene->Find("Main Camera"), nullptr);
+    EXPECT_EQ(copy->tag, "MainCamera");
 }
 
 }  // namespace

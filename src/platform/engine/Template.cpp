@@ -354,6 +354,7 @@ GameObject* Template::CopyOf(Engine& engine, GameObject& original, GameObject* p
     copy->localScale = original.localScale;
     copy->localEuler = original.localEuler;
     copy->layer = original.layer;
+    copy->tag = original.tag;
     copy->SetActive(original.activeSelf());
     return copy;
 }
