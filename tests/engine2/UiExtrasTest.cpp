@@ -152,3 +152,28 @@ TEST(SpriteSheetTest, ASheetGivesItsSpritesInOrderAndEachDrawsItsOwnPart) {
 
 }  // namespace
 }  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Engine;
+
+TEST(LocalPointTest, AScreenPointBecomesAPointOfARectangleFromItsPivotAndBack) {
+    ScreenDriver d({1920, 1080});  // canvas units are 1.5 pixels here
+    GameObject* hud = d.engine().CreateObject("HudRoot", d.root());
+    hud->rect.anchorMin = hud->rect.anchorMax = {0, 0};
+    hud->rect.pivot = {0, 0};
+    hud->rect.anchoredPosition = {100, 50};
+    hud->rect.sizeDelta = {400, 300};
+    d.Frames(1);
+    Vec2 local;
+    ASSERT_TRUE(ScreenPointToLocalPoint(*hud, {300, 150}, local));
+    EXPECT_NEAR(local.x, 100, 1e-3);  // 300 px = 200 units, 100 right of the pivot
+    EXPECT_NEAR(local.y, 50, 1e-3);
+    Vec2 back = LocalPointToScreenPoint(*hud, local);
+    EXPECT_NEAR(back.x, 300, 1e-3);
+    EXPECT_NEAR(back.y, 150, 1e-3);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing

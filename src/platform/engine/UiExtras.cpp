@@ -8,6 +8,30 @@
 
 namespace Varnok::Engine {
 
+// --- Local points ---
+
+namespace {
+Vec2 PivotPoint(const GameObject& e) {
+    Rect r = e.worldRect();
+    return {r.x + r.w * e.rect.pivot.x, r.y + r.h * e.rect.pivot.y};
+}
+}  // namespace
+
+bool ScreenPointToLocalPoint(const GameObject& element, Vec2 screen, Vec2& local) {
+    Canvas* c = CanvasOf(element);
+    if (!c) return false;
+    Vec2 d = c->ScreenToCanvas(screen) - PivotPoint(element);
+    Vec2 s = element.worldScale();
+    local = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
+    return true;
+}
+
+Vec2 LocalPointToScreenPoint(const GameObject& element, Vec2 local) {
+    Canvas* c = CanvasOf(element);
+    Vec2 p = PivotPoint(element) + local * element.worldScale();
+    return c ? c->CanvasToScreen(p) : p;
+}
+
 // --- HollowOutMask ---
 
 void HollowOutMask::SetTarget(GameObject* t) { target_ = t ? t->weak_from_this() : std::weak_ptr<GameObject>(); }

@@ -10,6 +10,12 @@
 
 namespace Varnok::Engine {
 
+// A screen point (pixels, origin bottom-left) as a point of an element's rectangle, measured from
+// its pivot in its own units (as a scene point seen through a camera becomes a place for a HUD);
+// false when the element is on no canvas. And back.
+bool ScreenPointToLocalPoint(const GameObject& element, Vec2 screenPoint, Vec2& local);
+Vec2 LocalPointToScreenPoint(const GameObject& element, Vec2 local);
+
 // Darkens its whole rectangle except the target's (the hole). Pointer events inside the hole pass
 // through to what lies below; a click whose press and release both fall inside the hole is
 // reported through onClickTarget (after what lies below has handled it).
