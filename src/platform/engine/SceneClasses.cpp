@@ -21,7 +21,8 @@ void RegisterSceneClasses() {
         .Custom("cullingMask", [](Camera& c, const Value& v, GameObject*, BindContext&) {
             if (!v.is_array()) Detail::WrongValue("a list of layer names", v);
             c.cullingMask = 0;
-            for (const auto& n : v) c.cullingMask |= 1u << Layers::NameToLayer(Detail::ReadPlain<std::string>(n));
+            for (const auto& n : v)
+                if (int l = Layers::NameToLayer(Detail::ReadPlain<std::string>(n)); l >= 0) c.cullingMask |= 1u << l;
         });
     R::Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     R::Register<SpriteRenderer>("SpriteRenderer")
