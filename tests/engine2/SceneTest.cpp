@@ -206,3 +206,34 @@ TEST(ModelTest, AnEffectPlaysForItsDurationAndMayRemoveItself) {
 
 }  // namespace
 }  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Engine;
+
+TEST(SceneClickTest, AClickReachesTheSceneObjectUnderThePointerUnlessTheInterfaceCoversIt) {
+    ScreenDriver d;
+    auto& e = d.engine();
+    GameObject* camObj = e.CreateObject("Main Camera");
+    camObj->localPosition = {0, 0, -10};
+    camObj->AddComponent<Camera>();
+    GameObject* building = e.CreateObject("Cube");
+    building->localPosition = {2, 0, 0};
+    building->AddComponent<BoxCollider>();
+    int clicks = 0;
+    building->AddComponent<SceneClickable>()->onClick.AddListener([&] { ++clicks; });
+    Vec2 at = d.ScreenPointOf(building->WorldPosition());
+    d.ClickAt(at);
+    d.ClickAt(d.ScreenPointOf({-3, 0, 0}));  // beside it
+    EXPECT_EQ(clicks, 1);
+    GameObject* panel = e.CreateObject("Panel", d.root());
+    panel->rect.Stretch();
+    panel->AddComponent<Image>();
+    d.Frames(1);  // laid out
+    d.ClickAt(at);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing

@@ -259,6 +259,29 @@ void Billboard::LateUpdate() {
     SetForward(*gameObject(), cam->forward() * factor, cam->up());
 }
 
+// --- Clicks on scene objects ---
+
+bool SceneClickable::Under(Vec2 screen) const {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    RaycastHit hit;
+    if (!Physics::Raycast(cam->ScreenPointToRay(screen), hit, cam->farClipPlane, layerMask)) return false;
+    return hit.gameObject == gameObject() || hit.gameObject->IsChildOf(gameObject());
+}
+
+void SceneClickable::OnEnable() {
+    listener_ = Engine::Get().events().clicked.AddListener([this](Vec2 press, Vec2 release) {
+        if (!IsActiveAndEnabled() || !Under(press) || !Under(release)) return;
+        if (blockedByInterface && !RaycastAll(Engine::Get(), release).empty()) return;
+        onClick.Invoke();
+    });
+}
+
+void SceneClickable::OnDisable() {
+    if (auto* e = Engine::TryGet()) e->events().clicked.RemoveListener(listener_);
+    listener_ = 0;
+}
+
 // --- Cursor ---
 
 void Cursor::Set(const Sprite* picture, Vec2 hotspot) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Space.h"
@@ -157,6 +158,22 @@ public:
     float factor = 1;
     Camera* camera = nullptr;  // none: the main camera
     void LateUpdate() override;
+};
+
+// A click on a scene object: the main button pressed and released with the main camera's ray
+// meeting this object's collider first (among the mask's layers). With blockedByInterface set, a
+// click that lands on any interface element is not the scene's.
+class SceneClickable : public Component {
+public:
+    Event<> onClick;
+    uint32_t layerMask = Layers::kAll;
+    bool blockedByInterface = true;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool Under(Vec2 screenPoint) const;
+    int listener_ = 0;
 };
 
 // The hardware pointer: a picture (by sprite, or a sprite path) with its hot spot, or the

@@ -33,6 +33,15 @@ void RegisterSceneClasses() {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("size", &SpriteRenderer::size)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    R::Register<SceneClickable>("SceneClickable")
+        .Field("onClick", &SceneClickable::onClick)
+        .Field("blockedByInterface", &SceneClickable::blockedByInterface)
+        .Custom("layers", [](SceneClickable& c, const Value& v, GameObject*, BindContext&) {
+            if (!v.is_array()) Detail::WrongValue("a list of layer names", v);
+            c.layerMask = 0;
+            for (const auto& n : v)
+                if (int l = Layers::NameToLayer(Detail::ReadPlain<std::string>(n)); l >= 0) c.layerMask |= 1u << l;
+        });
     R::Register<Billboard>("Billboard").Field("factor", &Billboard::factor);
     R::Register<SkeletonModel>("SkeletonModel")
         .Field("modelName", &SkeletonModel::modelName)
