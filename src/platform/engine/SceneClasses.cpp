@@ -9,6 +9,17 @@
 
 namespace Varnok::Engine {
 
+namespace {
+// ["CellBattlePos", "BattleActor"]: the mask of those layers.
+uint32_t ReadLayerMask(const Value& v) {
+    if (!v.is_array()) Detail::WrongValue("a list of layer names", v);
+    uint32_t mask = 0;
+    for (const auto& n : v)
+        if (int l = Layers::NameToLayer(Detail::ReadPlain<std::string>(n)); l >= 0) mask |= 1u << l;
+    return mask;
+}
+}  // namespace
+
 void RegisterSceneClasses() {
     using R = Registry;
     R::Register<Camera>("Camera")
@@ -18,12 +29,7 @@ void RegisterSceneClasses() {
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("depth", &Camera::depth)
-        .Custom("cullingMask", [](Camera& c, const Value& v, GameObject*, BindContext&) {
-            if (!v.is_array()) Detail::WrongValue("a list of layer names", v);
-            c.cullingMask = 0;
-            for (const auto& n : v)
-                if (int l = Layers::NameToLayer(Detail::ReadPlain<std::string>(n)); l >= 0) c.cullingMask |= 1u << l;
-        });
+        .Custom("cullingMask", [](Camera& c, const Value& v, GameObject*, BindContext&) { c.cullingMask = ReadLayerMask(v); });
     R::Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     R::Register<SpriteRenderer>("SpriteRenderer")
         .Custom("sprite", [](SpriteRenderer& s, const Value& v, GameObject*, BindContext&) {
@@ -36,12 +42,7 @@ void RegisterSceneClasses() {
     R::Register<SceneClickable>("SceneClickable")
         .Field("onClick", &SceneClickable::onClick)
         .Field("blockedByInterface", &SceneClickable::blockedByInterface)
-        .Custom("layers", [](SceneClickable& c, const Value& v, GameObject*, BindContext&) {
-            if (!v.is_array()) Detail::WrongValue("a list of layer names", v);
-            c.layerMask = 0;
-            for (const auto& n : v)
-                if (int l = Layers::NameToLayer(Detail::ReadPlain<std::string>(n)); l >= 0) c.layerMask |= 1u << l;
-        });
+        .Custom("layers", [](SceneClickable& c, const Value& v, GameObject*, BindContext&) { c.layerMask = ReadLayerMask(v); });
     R::Register<Billboard>("Billboard").Field("factor", &Billboard::factor);
     R::Register<SkeletonModel>("SkeletonModel")
         .Field("modelName", &SkeletonModel::modelName)
