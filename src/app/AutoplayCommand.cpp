@@ -22,6 +22,7 @@
 #include "world/CellBuilding.h"
 #include "world/Expedition.h"
 #include "world/StageWorld.h"
+#include "world/Tavern.h"
 #include "world/WorldPlayerServices.h"
 #include "world/WorldServices.h"
 
@@ -84,7 +85,7 @@ void AtHome(std::FILE* out, PlayerData& player) {
     std::fprintf(out, "home base: %zu buildings, date %d/%d/%d hour %d\n", player.buildingLst.size(),
                  player.CurrentGameDate.Year, player.CurrentGameDate.Month, player.CurrentGameDate.Day,
                  player.CurrentGameDate.Hour);
-    player.UpdateHomeTimers();
+    Tavern::UpdateHomeTimers(player);
     for (const auto& entry : player.GetGatherProductionLst()) {
         if (entry->itemReward.count == 0) continue;
         std::fprintf(out, "  collected %s x%d\n", ItemName(entry->itemReward.itemId).c_str(), entry->itemReward.count);

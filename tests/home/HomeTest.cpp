@@ -9,6 +9,7 @@
 #include "core/TimeManager.h"
 #include "support/ConfigFixture.h"
 #include "support/PlayerFixture.h"
+#include "world/Tavern.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -307,6 +308,45 @@ TEST_F(HomeTest, AChessRowWithoutACostNeverRestoresStamina) {
     P().ApplyChessResult(target, false);
     P().ApplyChessResult(target, true);
     EXPECT_EQ(P().chessData->hpRate, 50);
+}
+
+// ---------------- tavern ----------------
+
+TEST_F(HomeTest, ARefreshMakesASoldierCartAndSpecialCartsLeaveAfterThreeHours) {
+    clock.Sync();
+    P().completedWarzoneLst.clear();  // no trade task anywhere: no trade cart
+    P().counterDownData->NextTavernUpdateTime = 0;
+    ASSERT_TRUE(Base::Tavern::UpdateTavern(P()));
+    ASSERT_EQ(P().tavernData->counterdownLst.size(), 1u);
+    EXPECT_EQ(P().tavernData->counterdownLst[0]->eventType, Base::ETavernEventType::Soldier);
+    for (const auto& cart : P().tavernData->spCounterDownLst) EXPECT_NE(cart->eventType, Base::ETavernEventType::Task);
+    EXPECT_FALSE(Base::Tavern::UpdateTavern(P()));  // not yet time again
+
+    auto special = std::make_shared<Base::TavernEventData>();
+    special->eventType = Base::ETavernEventType::Gem;
+    special->expiredTime = clock.Now() + Base::Utils::SecondToTick(3 * 3600);
+    P().tavernData->spCounterDownLst = {special};
+    clock.Advance(2 * 3600);
+    Base::Tavern::UpdateTavern(P());
+    EXPECT_EQ(P().tavernData->spCounterDownLst.size(), 1u);
+    clock.Advance(3600);
+    Base::Tavern::UpdateTavern(P());
+    EXPECT_TRUE(P().tavernData->spCounterDownLst.empty());
+    EXPECT_EQ(Base::Tavern::GetTavernEventLst(P()).size(), 1u);
+}
+
+TEST_F(HomeTest, AtMostThreeTravellersAndNeverOfTypeAll) {
+    P().travellerLst.clear();
+    for (int i = 0; i < 3; ++i) Base::Tavern::AddTraveller(P(), Base::ETravellerType::Member);
+    auto first = P().travellerLst.front();
+    Base::Tavern::AddTraveller(P(), Base::ETravellerType::All);
+    ASSERT_EQ(P().travellerLst.size(), 3u);
+    EXPECT_NE(P().travellerLst.front(), first);
+    for (int seed = 0; seed < 8; ++seed) {
+        Base::Utils::RandomTool::Reseed(seed);
+        Base::Tavern::AddTraveller(P(), Base::ETravellerType::All);
+        EXPECT_NE(P().travellerLst.back()->type, Base::ETravellerType::All);
+    }
 }
 
 }  // namespace
