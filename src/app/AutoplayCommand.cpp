@@ -166,6 +166,7 @@ RoadResult PlayRoad(std::optional<int32_t> seed, std::FILE* out) {
         throw std::runtime_error("the expedition to area " + std::to_string(areaId) + " could not start: " + why);
     std::fprintf(out, "expedition to area %d with %zu city roles\n", areaId, soldiers.size());
     PrintCrew(out, *player);
+    std::fprintf(out, "  supplies offered: %zu\n", player->shipData->selectableSupplyLst.size());
 
     bool fell = false;
     while (true) {

@@ -459,6 +459,13 @@ public:
     // The result of a chess battle against the target.
     void ApplyChessResult(const std::shared_ptr<ChessTarget>& target, bool win);
 
+    // ---------------- run-start supplies ----------------
+    // A new offer: two strategy cards, then modifications of cost 2, 3 and 4.
+    void GenerateSupplyLst();
+    // Applies one offered supply and takes it off the offer (paying is the caller's part). A
+    // modification for all reaches every member of the formation and every toolsman on board.
+    void ApplySelectableSupply(const std::shared_ptr<CommonSingleReward>& reward);
+
     // ---------------- home-base timers ----------------
     // One fixed step of the home base's real-time timers (production, tavern travellers, guild
     // tasks, chess refresh and stamina). Nothing runs before the game clock was synchronised.

@@ -93,6 +93,7 @@ std::string StartArea(int32_t areaId, int32_t heroIdx, const std::vector<std::st
         player.ResetCampBuilding();
         player.ResetShipBuilding();
         player.AddItems(area.initRes);
+        player.GenerateSupplyLst();
         ChangeShipState(player, EShipState::LandMission);
         return "";
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "config/GuildTaskConfig.h"
 #include "battle/UnitFormulas.h"
 #include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "config/ChessBattleMissionConfig.h"
 #include "config/HQBuildingConfig.h"
 #include "core/TimeManager.h"
@@ -347,6 +348,37 @@ TEST_F(HomeTest, AtMostThreeTravellersAndNeverOfTypeAll) {
         Base::Tavern::AddTraveller(P(), Base::ETravellerType::All);
         EXPECT_NE(P().travellerLst.back()->type, Base::ETravellerType::All);
     }
+}
+
+// ---------------- run-start supplies ----------------
+
+TEST_F(HomeTest, ASupplyForAllReachesEveryMemberOfTheFormation) {
+    for (const auto& unit : P().GetCityAdventurers()) P().MemberJoin(unit, false);  // the crew of a run
+    ASSERT_FALSE(P().embattleConfigs.empty());
+    auto count = [](const Base::RoleDataPtr& role) {
+        return role->missionEquipLst ? role->missionEquipLst->size() : std::size_t{0};
+    };
+    std::vector<std::size_t> before;
+    for (const auto& slot : P().embattleConfigs) before.push_back(count(slot->role));
+    auto modify = std::make_shared<Base::RoleModify>();
+    modify->modifyOnly = Base::ERoleModifyType::All;
+    modify->modifyData = Base::Utils::GenerateRandomModify(Base::EModifyType::MissionModify, 1);
+    auto supply = std::make_shared<Base::CommonSingleReward>(modify);
+    P().shipData->selectableSupplyLst = {supply};
+    P().ApplySelectableSupply(supply);
+    EXPECT_TRUE(P().shipData->selectableSupplyLst.empty());
+    for (std::size_t i = 0; i < P().embattleConfigs.size(); ++i)
+        EXPECT_EQ(count(P().embattleConfigs[i]->role), before[i] + 1) << i;
+}
+
+TEST_F(HomeTest, TheSupplyOfferHoldsTwoCardsThenModificationsOfCostTwoToFour) {
+    P().GenerateSupplyLst();
+    const auto& offer = P().shipData->selectableSupplyLst;
+    ASSERT_EQ(offer.size(), 5u);
+    EXPECT_EQ(offer[0]->type, Base::ECommonRewardType::Card);
+    EXPECT_EQ(offer[1]->type, Base::ECommonRewardType::Card);
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(offer[static_cast<std::size_t>(i)]->roleModify->cost, i);
+    EXPECT_EQ(offer[4]->roleModify->modifyOnly, Base::ERoleModifyType::All);
 }
 
 }  // namespace
