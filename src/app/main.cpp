@@ -8,6 +8,7 @@
 
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
+#include "app/GenConfigCodeCommand.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -22,12 +23,15 @@ struct Options {
     bool autoplay = false;
     bool describe = false;
     std::vector<std::string> describeArgs;  // after --describe
+    bool genConfigCode = false;
+    std::vector<std::string> genConfigCodeArgs;  // after --gen-config-code
 };
 
 void PrintUsage() {
     std::puts(
         "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
+        "       varnok [--data-dir DIR] --headless --gen-config-code ID\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens");
@@ -49,6 +53,10 @@ int main(int argc, char** argv) {
             options.describe = true;
             options.describeArgs.assign(argv + i + 1, argv + argc);
             break;
+        } else if (std::strcmp(a, "--gen-config-code") == 0) {
+            options.genConfigCode = true;
+            options.genConfigCodeArgs.assign(argv + i + 1, argv + argc);
+            break;
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -64,6 +72,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
     try {
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
+        if (options.genConfigCode) return Varnok::App::GenConfigCodeCommand(options.genConfigCodeArgs);
         if (options.autoplay)
             std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
                       "(starts the model root, loads every shipped table and prints what it found).");
