@@ -1,5 +1,6 @@
 // Reading rows from their documents. Include this only in a table's own source file, which then
-// names its row type once with VARNOK_CONFIG_TABLE(RowType).
+// names its row type once with VARNOK_CONFIG_TABLE(RowType) and adds it to the list of shipped
+// tables in ConfigRegistry.cpp.
 #pragma once
 
 #include <memory>

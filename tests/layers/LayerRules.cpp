@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,27 @@ std::string Backend(const std::string& path) {
     for (const auto& backend : kBackends)
         if (Under(path, backend)) return backend;
     return "";
+}
+
+// The name of an include line and whether it was quoted ("..." rather than <...>); nothing when the
+// line is not an #include (a commented-out one is not).
+std::optional<std::pair<std::string, bool>> IncludeOf(const std::string& line) {
+    std::size_t i = 0;
+    const auto skipSpace = [&] {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    };
+    skipSpace();
+    if (i >= line.size() || line[i] != '#') return std::nullopt;
+    ++i;
+    skipSpace();
+    if (line.compare(i, 7, "include") != 0) return std::nullopt;
+    i += 7;
+    skipSpace();
+    if (i >= line.size() || (line[i] != '"' && line[i] != '<')) return std::nullopt;
+    const bool quoted = line[i] == '"';
+    const auto end = line.find(quoted ? '"' : '>', i + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return std::make_pair(line.substr(i + 1, end - i - 1), quoted);
 }
 
 std::string Join(const std::vector<std::string>& layers) {
@@ -102,8 +124,6 @@ std::optional<std::string> ForbiddenSystemInclude(const std::string& from, const
 }
 
 std::vector<std::string> CheckTree(const fs::path& srcRoot) {
-    static const std::regex quoted(R"(^\s*#\s*include\s*"([^"]+)\")");
-    static const std::regex angled(R"(^\s*#\s*include\s*<([^>]+)>)");
     static const std::array<std::string, 5> kSourceExtensions{".h", ".hpp", ".cpp", ".cc", ".inl"};
 
     std::vector<fs::path> files;
@@ -125,19 +145,21 @@ std::vector<std::string> CheckTree(const fs::path& srcRoot) {
         std::ifstream in(file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
+            const auto include = IncludeOf(line);
+            if (!include) continue;
+            const auto& [name, quoted] = *include;
             std::optional<std::string> why;
-            if (std::regex_search(line, m, quoted)) {
-                std::string to = m[1].str();
+            if (quoted) {
+                std::string to = name;
                 // A name next to the including file means that file; otherwise it is read from src/.
                 if (fs::exists(file.parent_path() / to))
                     to = fs::relative(fs::weakly_canonical(file.parent_path() / to), fs::weakly_canonical(srcRoot))
                              .generic_string();
                 why = ForbiddenInclude(from, to);
-                if (why) why = "#include \"" + m[1].str() + "\": " + *why;
-            } else if (std::regex_search(line, m, angled)) {
-                why = ForbiddenSystemInclude(from, m[1].str());
-                if (why) why = "#include <" + m[1].str() + ">: " + *why;
+                if (why) why = "#include \"" + name + "\": " + *why;
+            } else {
+                why = ForbiddenSystemInclude(from, name);
+                if (why) why = "#include <" + name + ">: " + *why;
             }
             if (why) problems.push_back("src/" + from + ":" + std::to_string(number) + ": " + *why);
         }
