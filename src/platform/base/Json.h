@@ -150,8 +150,10 @@ struct Codec<std::vector<T>> {
         std::vector<T> out;
         out.reserve(n.size());
         for (const auto& e : n) {
-            out.emplace_back();
-            Codec<T>::Read(e, out.back());
+            // Read into a value of its own: a list of bools hands out no references to its items.
+            T item{};
+            Codec<T>::Read(e, item);
+            out.push_back(std::move(item));
         }
         v = std::move(out);
     }
