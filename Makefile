@@ -1,10 +1,15 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
+# make fuzz  builds the fuzz harnesses with clang and runs each for FUZZ_SECONDS (new crashes land
+#            in build-fuzz/crashes; copy them to tests/fuzz/corpus/<harness>/ once mended)
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure bench clean
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test build deps configure bench clean fuzz
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/varnok; else ./$(BUILD_DIR)/varnok --headless --autoplay; fi
@@ -24,5 +29,19 @@ deps:
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+fuzz:
+	@scripts/install-deps --fuzz
+	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOK_FUZZ=ON -DVARNOK_BENCH=OFF; fi
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzz_all
+	@mkdir -p $(FUZZ_DIR)/crashes
+	@set -e; for f in $(FUZZ_DIR)/fuzz/fuzz_*; do \
+		h=$${f##*/fuzz_}; mkdir -p $(FUZZ_DIR)/corpus/$$h; \
+		echo "== $$h ($(FUZZ_SECONDS) s)"; \
+		VARNOK_ASSETS=$(CURDIR)/assets $$f -max_total_time=$(FUZZ_SECONDS) \
+			-dict=tests/fuzz/json.dict -max_len=65536 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_DIR)/crashes/$$h- $(FUZZ_DIR)/corpus/$$h tests/fuzz/corpus/$$h; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

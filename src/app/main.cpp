@@ -9,6 +9,9 @@
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
 #include "app/GenConfigCodeCommand.h"
+#include "app/PlayerCommand.h"
+#include "app/Services.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
 #ifndef VARNOK_VERSION
@@ -70,9 +73,14 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) Varnok::Common::SetPersistentDataPath(options.dataDir);
+    // Writes cut short by a crash leave their temporary files; the files themselves are whole.
+    Varnok::Common::RemoveStaleTempFiles(Varnok::Common::PersistentDataPath());
     try {
+        Varnok::App::RegisterServices();
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         if (options.genConfigCode) return Varnok::App::GenConfigCodeCommand(options.genConfigCodeArgs);
+        // Plain --headless makes or loads the game and prints its summary.
+        if (options.headless && !options.autoplay) return Varnok::App::RunPlayerCommand();
         if (options.autoplay)
             std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
                       "(starts the model root, loads every shipped table and prints what it found).");

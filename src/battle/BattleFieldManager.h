@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/BattleInitInfo.h"
+#include "battle/BattlePlayerServices.h"
 #include "core/Coordinate.h"
 #include "core/Singleton.h"
 #include "defs/WorldEnums.h"
@@ -54,12 +55,8 @@ public:
     std::shared_ptr<BattleActor> SummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team,
                                              bool isLogic);
 
-    // The player completes a warzone after a won battle at a building that names one. The player
-    // data sets the completer when it exists; until then nothing is completed.
-    std::function<void(int32_t warzoneId)> warzoneCompleter;
-    void CompleteWarzone(int32_t warzoneId) {
-        if (warzoneCompleter) warzoneCompleter(warzoneId);
-    }
+    // The player completes a warzone after a won battle at a building that names one.
+    void CompleteWarzone(int32_t warzoneId) { BattlePlayerServices().CompleteWarzone(warzoneId); }
 
     void BattleEndBuilding(EBattleTeamType loseTeam, CellBattleField& field);
     void HQBattleEnd(EBattleTeamType loseTeam, CellBattleField& field);

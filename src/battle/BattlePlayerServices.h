@@ -68,6 +68,8 @@ public:
     virtual void OccupyBuilding(BattleBuilding& /*building*/, int32_t /*owner*/) {}
     // After a loss: the stage world fights at no building any more.
     virtual void ClearStageBattleBuilding() {}
+    // After a win at a building that names a warzone: the player completes it.
+    virtual void CompleteWarzone(int32_t /*warzoneId*/) {}
     // The write-back of a chess battle against the attacked target.
     virtual void HQBattleEnd(EBattleTeamType /*loseTeam*/, CellBattleField& /*field*/) {}
 };

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -48,18 +49,14 @@ void LogLine(Common::LogLevel level, const std::string& message, const std::stri
 }
 
 // The file of a module under a folder: its dots become folder separators and ".lua" is appended.
-// A name that would lead out of the folder (an absolute path, a "..") names no file.
+// A name that would lead out of the folder (an absolute path, a "..", a link that resolves
+// outside) names no file.
 std::optional<fs::path> ModuleFile(const fs::path& folder, const std::string& moduleName) {
-    if (moduleName.find('\0') != std::string::npos) return std::nullopt;
     std::string relative = moduleName;
     for (char& c : relative)
         if (c == '.') c = '/';
     relative += ".lua";
-    const fs::path rel(relative);
-    if (rel.has_root_path()) return std::nullopt;
-    for (const auto& part : rel)
-        if (part == "..") return std::nullopt;
-    return folder / rel;
+    return Common::PathInside(folder, relative);
 }
 
 fs::path OverrideFolder() { return Common::PersistentDataPath() / LuaCore::Lua_Path; }
@@ -111,11 +108,105 @@ int SearchFolder(lua_State* L, bool isOverride) {
 int SearchOverride(lua_State* L) { return SearchFolder(L, true); }
 int SearchBuiltIn(lua_State* L) { return SearchFolder(L, false); }
 
-// Opens the standard libraries and puts the game's two folders in place of Lua's own search
-// paths, which would look in the working folder and load native libraries.
+// ---- the sandbox ------------------------------------------------------------------------------
+
+// What the running script has used of its instruction budget, and the memory the environment
+// holds. One environment exists, so one of each.
+struct Limits {
+    std::uint64_t instructions = 0;
+    std::size_t bytes = 0;
+};
+Limits& Use() {
+    static Limits use;
+    return use;
+}
+
+constexpr int kHookStep = 1000;
+
+void* Allocate(void*, void* block, size_t oldSize, size_t newSize) {
+    Limits& use = Use();
+    const std::size_t old = block ? oldSize : 0;  // without a block, oldSize names a kind of object
+    if (newSize == 0) {
+        std::free(block);
+        use.bytes -= old;
+        return nullptr;
+    }
+    if (newSize > old && use.bytes - old + newSize > LuaCore::MemoryCap) return nullptr;  // Lua raises a memory error
+    void* moved = std::realloc(block, newSize);
+    if (moved) use.bytes = use.bytes - old + newSize;
+    return moved;
+}
+
+// Counts instructions; past the budget every further instruction raises an error, so a script
+// that catches the error with pcall still cannot go on.
+void CountInstructions(lua_State* L, lua_Debug*) {
+    Limits& use = Use();
+    const int step = lua_gethookcount(L);
+    use.instructions += static_cast<std::uint64_t>(step);
+    if (use.instructions <= LuaCore::InstructionBudget) {
+        if (step != kHookStep) lua_sethook(L, CountInstructions, LUA_MASKCOUNT, kHookStep);  // a coroutine stopped earlier
+        return;
+    }
+    lua_sethook(L, CountInstructions, LUA_MASKCOUNT, 1);
+    luaL_error(L, "the script ran past its budget of %I instructions", static_cast<lua_Integer>(LuaCore::InstructionBudget));
+}
+
+// An error outside protected mode (the host only calls Lua protected) ends the process, as Lua's
+// own host would; the log says why first.
+int Panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    LogLine(Common::LogLevel::Error, std::string("Lua error outside a protected call: ") + (message ? message : "?"));
+    return 0;
+}
+
+void StartBudget(lua_State* L) {
+    Use().instructions = 0;
+    lua_sethook(L, CountInstructions, LUA_MASKCOUNT, kHookStep);
+}
+
+// load of text only: a precompiled chunk is not checked by Lua and could corrupt the game's memory.
+int LoadText(lua_State* L) {
+    const int given = lua_gettop(L);
+    const int count = given < 3 ? 3 : given;  // an environment argument is passed on only when given
+    lua_settop(L, count);
+    lua_pushliteral(L, "t");
+    lua_replace(L, 3);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, count, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// Opens the libraries scripts may use (no io, os or debug: a script of the data folder must not
+// run commands, touch files, end the game or reach into the host), leaves out the loaders of files
+// and native libraries, and puts the game's two folders in place of Lua's own search paths.
 int SetUpEnvironment(lua_State* L) {
-    luaL_openlibs(L);
+    static const luaL_Reg libraries[] = {
+        {LUA_GNAME, luaopen_base},          {LUA_LOADLIBNAME, luaopen_package}, {LUA_COLIBNAME, luaopen_coroutine},
+        {LUA_TABLIBNAME, luaopen_table},    {LUA_STRLIBNAME, luaopen_string},   {LUA_MATHLIBNAME, luaopen_math},
+        {LUA_UTF8LIBNAME, luaopen_utf8},
+    };
+    for (const luaL_Reg& library : libraries) {
+        luaL_requiref(L, library.name, library.func, 1);
+        lua_pop(L, 1);
+    }
+    for (const char* name : {"dofile", "loadfile"}) {
+        lua_pushnil(L);
+        lua_setglobal(L, name);
+    }
+    lua_getglobal(L, "load");
+    lua_pushcclosure(L, LoadText, 1);
+    lua_setglobal(L, "load");
+
     lua_getglobal(L, "package");
+    for (const char* name : {"loadlib", "searchpath"}) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, name);
+    }
+    for (const char* name : {"path", "cpath"}) {
+        lua_pushliteral(L, "");
+        lua_setfield(L, -2, name);
+    }
     lua_getfield(L, -1, "searchers");
     lua_createtable(L, 3, 0);
     lua_rawgeti(L, -2, 1);  // the preload searcher stays first
@@ -152,6 +243,7 @@ struct ProtectedError {
 std::optional<ProtectedError> RunProtected(lua_State* L, lua_CFunction function, void* argument, int& base) {
     base = lua_gettop(L);
     if (!lua_checkstack(L, 8)) return ProtectedError{"the Lua stack is full", {}};
+    StartBudget(L);
     lua_pushcfunction(L, MessageHandler);
     lua_pushcfunction(L, function);
     lua_pushlightuserdata(L, argument);
@@ -164,6 +256,7 @@ std::optional<ProtectedError> RunProtected(lua_State* L, lua_CFunction function,
     const char* text = lua_tolstring(L, -1, &length);
     std::string whole = text ? std::string(text, length) : std::string("unknown Lua error");
     lua_settop(L, base);
+    if (status == LUA_ERRMEM) lua_gc(L, LUA_GCCOLLECT);  // give back what the failed script left unreachable
     ProtectedError error;
     std::size_t cut = whole.find("\nstack traceback:");
     error.message = whole.substr(0, cut);
@@ -369,8 +462,10 @@ LuaCore::~LuaCore() {
 void LuaCore::Init() {
     cardInfoDelegate = GetCardInfoDelegate();
     if (luaEnv) lua_close(luaEnv);
-    luaEnv = luaL_newstate();
+    Use() = Limits{};
+    luaEnv = lua_newstate(Allocate, nullptr);
     if (!luaEnv) Fail("the Lua environment could not be made");
+    lua_atpanic(luaEnv, Panic);
     int base = 0;
     if (auto error = RunProtected(luaEnv, SetUpEnvironment, nullptr, base))
         Fail("the Lua environment could not be set up: " + error->message, error->trace);

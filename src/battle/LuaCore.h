@@ -8,11 +8,16 @@
 // Scripts answer the callback with a plain table named like the summary's fields (see
 // assets/Lua/main.lua); absent members keep the summary's defaults.
 //
+// Scripts run in a sandbox: no io, os or debug library, no dofile, loadfile or native libraries,
+// load takes text only, and each run has an instruction budget and the environment a memory cap.
+//
 // Every failure of a script (syntax, runtime error, missing module, missing global, a result of the
 // wrong shape) is written to the log with the module's name and then thrown as a LuaException, so
 // that the card use it belongs to fails while the game goes on.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,6 +59,12 @@ public:
     static inline const std::string Lua_Path = "Lua";
     static inline lua_State* luaEnv = nullptr;
     static inline GetCardInfoDelegate cardInfoDelegate;
+
+    // Limits of the scripts: one run (a module's first require, one call of the card-effect
+    // function) may take this many Lua instructions, and the environment may hold this many bytes.
+    // A script that goes past either is stopped with an error naming its module.
+    static inline std::uint64_t InstructionBudget = 20'000'000;
+    static inline std::size_t MemoryCap = std::size_t(64) << 20;
 
     void Init() override;
 

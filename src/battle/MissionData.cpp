@@ -6,6 +6,7 @@
 #include "core/DebugInfo.h"
 #include "core/FileUtils.h"
 #include "platform/base/Json.h"
+#include "platform/base/Paths.h"
 
 namespace Varnok::Base {
 
@@ -33,11 +34,13 @@ void MissionData::SetBossSource(std::shared_ptr<WorldMapInstance> source, int32_
 std::shared_ptr<MissionData> MissionData::LoadMissionFile(std::string_view fileName) {
     // Mission names come from table rows, which can be replaced by downloaded files: a name must
     // stay a file of the mission folder.
-    if (fileName.find_first_of("/\\") != std::string_view::npos || fileName.find('\0') != std::string_view::npos) {
-        DebugInfo::Error("关卡文件名不合法:" + std::string(fileName));
+    const std::string path = "Mission/" + std::string(fileName) + ".txt";
+    const auto folder = Common::PersistentDataPath() / "Mission";
+    if (fileName.find_first_of("/\\") != std::string_view::npos ||
+        !Common::PathInside(folder, std::string(fileName) + ".txt")) {
+        DebugInfo::Error("关卡文件名不合法:" + std::string(fileName.substr(0, fileName.find('\0'))));
         return nullptr;
     }
-    std::string path = "Mission/" + std::string(fileName) + ".txt";
     std::optional<std::string> text = Common::FileUtils::LoadPersistenDataText(path);
     if (!text || IsBlank(*text)) return nullptr;
     // A damaged file must not take the editor or the stage down with it.
@@ -45,9 +48,9 @@ std::shared_ptr<MissionData> MissionData::LoadMissionFile(std::string_view fileN
         Json::Node node = Json::ParseText(*text);
         if (!node.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &node);
         auto mission = std::make_shared<MissionData>();
-        Json::Read(node, *mission);
+        Json::ReadAs(node, *mission, path);
         return mission;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         DebugInfo::Error("关卡文件损坏:" + path + " " + e.what());
         return nullptr;
     }

@@ -35,9 +35,10 @@ ConfigTable<T> ParseConfigTable(std::string_view text) {
     if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array())
         throw ConfigLoadError(std::string(T::ReflectTypeName()) + ": not a document with a \"data\" list");
     ConfigTable<T> table;
-    for (const auto& element : doc["data"]) {
+    const Json::Node& rows = doc["data"];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         auto row = std::make_unique<T>();
-        Json::Read(element, *row);
+        Json::ReadAs(rows[i], *row, std::string(T::ReflectTypeName()) + ".data[" + std::to_string(i) + "]");
         row->RestoreEvent();
         table.Add(std::move(row));
     }

@@ -82,3 +82,17 @@ std::string Encryptor::StringToString64(std::string_view text) { return BytesTo6
 std::string Encryptor::String64ToString(std::string_view base64) { return ByteLstToString(String64ToBytes(base64)); }
 
 }  // namespace Varnok::Base::Utils
+
+namespace Varnok::Base::Utils {
+
+namespace {
+std::unique_ptr<Encryptor>& CipherSlot() {
+    static std::unique_ptr<Encryptor> cipher;
+    return cipher;
+}
+}  // namespace
+
+Encryptor* SaveCipher() { return CipherSlot().get(); }
+void SetSaveCipher(std::unique_ptr<Encryptor> cipher) { CipherSlot() = std::move(cipher); }
+
+}  // namespace Varnok::Base::Utils

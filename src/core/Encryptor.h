@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,11 @@ private:
     int32_t _bytesPerThread;
     std::array<uint8_t, 64> _key;
 };
+
+// The process's save cipher, set by the model root's start-up (MainGame::InitGame); null before. Kept
+// here so every layer that reads or writes saves reaches the one cipher.
+Encryptor* SaveCipher();
+void SetSaveCipher(std::unique_ptr<Encryptor> cipher);
 
 }  // namespace Utils
 }  // namespace Varnok::Base

@@ -1,9 +1,11 @@
 #include "core/FileUtils.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 
 namespace Varnok::Common {
@@ -29,10 +31,23 @@ std::optional<std::vector<std::string>> FileUtils::LoadTextLines(std::string_vie
     return SplitCrLfLines(*text);
 }
 
-fs::path FileUtils::PersistentPath(std::string_view relativePath) { return PersistentDataPath() / fs::path(relativePath); }
+namespace {
+fs::path Inside(const fs::path& folder, std::string_view relativePath) {
+    if (auto path = PathInside(folder, relativePath)) return *path;
+    throw std::invalid_argument("the file name \"" + std::string(relativePath.substr(0, relativePath.find('\0'))) +
+                                "\" leads outside " + folder.string());
+}
+}  // namespace
+
+fs::path FileUtils::PersistentPath(std::string_view relativePath) { return Inside(PersistentDataPath(), relativePath); }
 
 std::optional<std::string> FileUtils::LoadPersistenDataText(std::string_view relativePath) {
-    return ReadFileText(PersistentPath(relativePath));
+    try {
+        return ReadFileText(PersistentPath(relativePath));
+    } catch (const std::exception& e) {
+        LogWrite(LogLevel::Error, e.what());
+        return std::nullopt;
+    }
 }
 
 std::string FileUtils::LoadConfigText(const fs::path& fullPath) { return ReadFileText(fullPath).value_or(std::string()); }
@@ -72,12 +87,13 @@ std::vector<std::string> FileUtils::GetAllFileNames(const fs::path& folder, std:
 }
 
 bool FileUtils::IsEditorExist(std::string_view relativePath) {
+    auto path = PathInside(AssetsPath(), relativePath);
     std::error_code ec;
-    return fs::exists(AssetsPath() / fs::path(relativePath), ec);
+    return path && fs::exists(*path, ec);
 }
 
 void FileUtils::SaveEditorPath(std::string_view relativePath, std::string_view text) {
-    SaveConfigText(AssetsPath() / fs::path(relativePath), text);
+    SaveConfigText(Inside(AssetsPath(), relativePath), text);
 }
 
 }  // namespace Varnok::Common

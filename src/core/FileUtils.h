@@ -14,7 +14,8 @@ class FileUtils {
 public:
     // The built-in text asset split at every "\r\n", empty entries removed; nothing when missing.
     static std::optional<std::vector<std::string>> LoadTextLines(std::string_view assetPath);
-    // The whole text of persistent folder + "/" + path; nothing when it cannot be read.
+    // The whole text of persistent folder + "/" + path; nothing when it cannot be read or the path
+    // leads outside the folder.
     static std::optional<std::string> LoadPersistenDataText(std::string_view relativePath);
     // The whole text of the file, or the empty text when it does not exist.
     static std::string LoadConfigText(const std::filesystem::path& fullPath);
@@ -28,6 +29,8 @@ public:
     static bool IsEditorExist(std::string_view relativePath);
     static void SaveEditorPath(std::string_view relativePath, std::string_view text);
 
+    // The file of the persistent folder a relative name gives; throws std::invalid_argument for a
+    // name that leads outside the folder (see Common::PathInside).
     static std::filesystem::path PersistentPath(std::string_view relativePath);
 };
 

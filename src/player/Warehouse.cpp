@@ -49,11 +49,15 @@ void Warehouse::SaveItems() {
 
 bool Warehouse::AddItem(const ItemData& stack) {
     const int32_t id = stack.ID();
+    if (stack.count < 0)
+        throw std::invalid_argument("item store: cannot add a negative count (" + std::to_string(stack.count) +
+                                    ") of item " + std::to_string(id));
     const int32_t maximum = RowOf(stack).GetMaxCount();
     int32_t change;
     if (ItemDataPtr* held = CarriedItems.Find(id)) {
         const int32_t old = (*held)->count;
-        (*held)->count = CappedSum(old, stack.count, maximum);
+        // A cap that has fallen below the held count stops the gain; it never takes items away.
+        (*held)->count = std::max(old, CappedSum(old, stack.count, maximum));
         change = (*held)->count - old;
     } else {
         auto added = std::make_shared<ItemData>(id, std::min(stack.count, maximum));

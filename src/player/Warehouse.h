@@ -44,7 +44,8 @@ public:
     void SaveItems();
 
     // Adds up to the item's maximum count; the change told to ItemAddEvent is what the count
-    // really moved, negative when the maximum has fallen below the held count. Always true.
+    // really moved (0 when the maximum has fallen below the held count: adding never lowers a
+    // count). A negative count throws std::invalid_argument. Always true.
     bool AddItem(const ItemData& stack);
     // AddItem of every entry with a count other than 0, in map order.
     void AddItems(const ItemCountMap& items);

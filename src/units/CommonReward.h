@@ -49,6 +49,7 @@ public:
 };
 
 class CommonSingleReward;
+class GoodsData;
 
 class CommonReward {
 public:
@@ -73,6 +74,10 @@ public:
     // Appends the other bundle's stacks (unmerged), members, cards and equipment; its role
     // modifications stay behind.
     void Merge(const CommonReward& other);
+    // count of the goods: an item stack (unmerged), count cards, or the goods' piece or role.
+    void AddGoods(const GoodsData& goods, int32_t count);
+    // Goods for every entry: stacks priced in gold, then pieces, one per card, then members.
+    std::vector<std::shared_ptr<GoodsData>> ToGoodsDataLst() const;
     // Score stacks become trunc(rate x count), in single precision.
     void ApplyRewardRate(float rate);
     void Clear();

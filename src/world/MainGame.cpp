@@ -16,7 +16,7 @@ void MainGame::InitGame() {
     initFlag = true;
     std::string key = Common::Settings::Get(SaveKeySetting);
     if (key.empty()) DebugInfo::Error("存档密钥未设置");
-    encryptor = std::make_unique<Utils::Encryptor>(key, 1024);
+    Utils::SetSaveCipher(std::make_unique<Utils::Encryptor>(key, 1024));
 }
 
 // Taking each manager's Instance creates it and runs its Init once.

@@ -5,11 +5,10 @@
 #include <memory>
 
 #include "core/Encryptor.h"
+#include "player/CurrentPlayer.h"
 #include "platform/base/Reflect.h"
 
 namespace Varnok::Base {
-
-class PlayerData;
 
 // The device-wide settings file "Data/Global.txt".
 struct GlobalSaveData {
@@ -22,7 +21,8 @@ class MainGame {
 public:
     MainGame() = delete;
 
-    static inline std::shared_ptr<PlayerData> playerData;
+    // The current player data; the player layer keeps it (CurrentPlayerSlot), so its rules reach it.
+    static inline std::shared_ptr<PlayerData>& playerData = CurrentPlayerSlot();
     static inline std::shared_ptr<GlobalSaveData> globalData;
     static inline bool initFlag = false;
     static inline bool isTestBattle = false;
@@ -31,14 +31,13 @@ public:
     // builds the save cipher from the save key setting. Later calls do nothing.
     static void InitGame();
     // The save cipher; null before InitGame().
-    static Utils::Encryptor* GetEncryptor() { return encryptor.get(); }
+    static Utils::Encryptor* GetEncryptor() { return Utils::SaveCipher(); }
 
     // The name of the save key setting.
     static constexpr const char* SaveKeySetting = "saveKey";
 
 private:
     static void initModules();
-    static inline std::unique_ptr<Utils::Encryptor> encryptor;
 };
 
 }  // namespace Varnok::Base

@@ -79,6 +79,7 @@ public:
     std::vector<int32_t> CompletedWarzoneLst() const override { return completedWarzones; }
 
     void SetStageLightCount(int32_t n) override { log.push_back("light " + std::to_string(n)); }
+    void CompleteWarzone(int32_t id) override { log.push_back("warzone " + std::to_string(id)); }
     bool RemoveMemberWithRetreat(const std::shared_ptr<Base::Adventurer>& unit) override {
         log.push_back("remove " + unit->guid);
         return std::find(retreating.begin(), retreating.end(), unit->guid) != retreating.end();

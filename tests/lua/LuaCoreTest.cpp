@@ -228,4 +228,88 @@ TEST_F(LuaHostTest, ModuleNamesNeitherLeaveTheFoldersNorRunAsCode) {
     }
 }
 
+TEST_F(LuaHostTest, ScriptsCannotReachFilesCommandsNativeCodeOrBinaryChunks) {
+    Override("main", "function getCardEffectSimpleInfo() return {} end");
+    Override("battle.probe", R"(
+        local function absent(...)
+            for i = 1, select('#', ...) do if select(i, ...) ~= nil then return false end end
+            return true
+        end
+        local compiled = string.dump(function() return 1 end)
+        local f = load("return y", "c", "t", nil)
+        return tostring(absent(io, os, debug, dofile, loadfile, package.loadlib, package.searchpath,
+                               package.loaded.io, package.loaded.os, package.loaded.debug)) .. " " ..
+               tostring(load(compiled, "c", "b") == nil and load(compiled) == nil) .. " " ..
+               tostring(load("return 40 + 2")() == 42 and load("return x", "c", "bt", { x = 7 })() == 7) .. " " ..
+               tostring(not pcall(f)))");
+    LuaCore& host = LuaCore::Instance();
+    EXPECT_EQ(host.DoLua("battle.probe").at(0), "true true true true")
+        << "no io, os, debug or file loaders; load takes text only and passes an explicit nil environment on";
+}
+
+class LuaLimitsTest : public LuaHostTest {
+protected:
+    void SetUp() override {
+        LuaHostTest::SetUp();
+        LuaCore::InstructionBudget = 2'000'000;
+        LuaCore::MemoryCap = std::size_t(8) << 20;
+    }
+    void TearDown() override {
+        LuaCore::InstructionBudget = budget;
+        LuaCore::MemoryCap = cap;
+        LuaHostTest::TearDown();
+    }
+    const std::uint64_t budget = LuaCore::InstructionBudget;
+    const std::size_t cap = LuaCore::MemoryCap;
+};
+
+TEST_F(LuaLimitsTest, AScriptPastItsInstructionBudgetOrMemoryCapIsStoppedNamingItsModule) {
+    struct Case {
+        std::string module, text, problem;
+    };
+    const std::vector<Case> cases{
+        {"battle.spin", "while true do end", "budget"},
+        {"battle.catches", "while true do pcall(function() while true do end end) end", "budget"},
+        {"battle.coroutines", "local c = coroutine.wrap(function() while true do end end) c()", "budget"},
+        {"battle.hoard", "hoard = {} for i = 1, 1e9 do hoard[i] = string.rep('x', 100) .. i end", "memory"},
+        {"battle.huge", "return string.rep('x', 1 << 30)", "memory"},
+    };
+    Override("main", R"(
+        function getCardEffectSimpleInfo(a, t)
+            if t == "spin" then while true do end end
+            return { damage = 3 }
+        end)");
+    for (const Case& c : cases) Override(c.module, c.text);
+    Override("battle.ok", "return 'ok'");
+    LuaCore& host = LuaCore::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        try {
+            host.DoLua(c.module);
+            ADD_FAILURE() << "the script was not stopped";
+        } catch (const LuaException& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Lua module '" + c.module + "' failed"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.problem), std::string::npos) << what;
+        }
+        EXPECT_EQ(host.GetDelegate()("a", "b").damage, 3) << "the host goes on";
+    }
+    EXPECT_THROW(host.GetDelegate()("a", "spin"), LuaException);
+    EXPECT_TRUE(log.Contains("getCardEffectSimpleInfo of module 'main' failed: "));
+    EXPECT_EQ(host.DoLua("battle.ok").at(0), "ok");
+}
+
+TEST_F(LuaHostTest, AModuleFileLinkedFromOutsideItsFolderIsRefused) {
+    Override("main", "function getCardEffectSimpleInfo() return {} end");
+    data.Write("elsewhere/secret.lua", "return 'outside'");
+    BuiltIn("battle.linked", "return 'built-in'");
+    fs::create_directories(data.Path() / "Lua/battle");
+    fs::create_symlink(data.Path() / "elsewhere/secret.lua", data.Path() / "Lua/battle/linked.lua");
+    fs::create_symlink(data.Path() / "elsewhere", data.Path() / "Lua/away");
+    LuaCore& host = LuaCore::Instance();
+    EXPECT_EQ(host.DoLua("battle.linked").at(0), "built-in");
+    EXPECT_THROW(host.DoLua("away.secret"), LuaException);
+    EXPECT_EQ(LuaCore::CustomLoaderMethod("battle.linked"), std::nullopt);
+}
+
 }  // namespace

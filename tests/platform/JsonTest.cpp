@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -65,10 +66,87 @@ TEST(JsonTest, RoundTripsFloatsAsSinglePrecision) {
 }
 
 TEST(JsonTest, WrongShapesFail) {
-    EXPECT_THROW(Json::FromJson<Record>(R"({"names":"not a list"})"), nlohmann::json::exception);
-    EXPECT_THROW(Json::FromJson<Record>("[1]"), nlohmann::json::exception);
+    EXPECT_THROW(Json::FromJson<Record>(R"({"names":"not a list"})"), Json::ReadError);
+    EXPECT_THROW(Json::FromJson<Record>("[1]"), Json::ReadError);
     EXPECT_THROW(Json::FromJson<Record>("{"), nlohmann::json::exception);
     EXPECT_NO_THROW(Json::FromJson<Record>("\xEF\xBB\xBF{}")) << "a byte-order mark is accepted";
+}
+
+struct Numbers {
+    int32_t i = 7;
+    uint8_t byte = 7;
+    int64_t ticks = 7;
+    float rate = 7;
+    EKind kind = EKind::B;
+    bool flag = true;
+    std::map<int32_t, int32_t> byId;
+    std::vector<Inner> inners;
+    Inner inner;
+    VARNOK_REFLECT(Numbers, Varnok::Reflect::NoBase, i, byte, ticks, rate, kind, flag, byId, inners, inner)
+};
+
+TEST(JsonTest, ValuesAFieldCannotHoldAreRefusedNamingTheMember) {
+    struct Case {
+        const char* text;
+        const char* path;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {R"({"i":1e10})", "Numbers.i"},
+             {R"({"i":4294967297})", "Numbers.i"},
+             {R"({"i":-2147483649})", "Numbers.i"},
+             {R"({"i":2.9})", "Numbers.i"},
+             {R"({"i":true})", "Numbers.i"},
+             {R"({"i":null})", "Numbers.i"},
+             {R"({"i":"5"})", "Numbers.i"},
+             {R"({"byte":300})", "Numbers.byte"},
+             {R"({"byte":-1})", "Numbers.byte"},
+             {R"({"ticks":9223372036854775808})", "Numbers.ticks"},
+             {R"({"ticks":1e19})", "Numbers.ticks"},
+             {R"({"rate":1e39})", "Numbers.rate"},
+             {R"({"rate":false})", "Numbers.rate"},
+             {R"({"kind":2147483648})", "Numbers.kind"},
+             {R"({"flag":1})", "Numbers.flag"},
+             {R"({"byId":{"4294967297":1}})", "Numbers.byId[\"4294967297\"]"},
+             {R"({"byId":{"x":1}})", "Numbers.byId[\"x\"]"},
+             {R"({"byId":{"1":0.5}})", "Numbers.byId[\"1\"]"},
+             {R"({"inners":[{"n":1},{"n":1.5}]})", "Numbers.inners[1].n"},
+             {R"({"inners":[null]})", "Numbers.inners[0]"},
+             {R"({"inner":null})", "Numbers.inner"},
+         }) {
+        try {
+            Json::FromJson<Numbers>(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const Json::ReadError& e) {
+            EXPECT_EQ(e.Path(), c.path) << c.text << ": " << e.what();
+        }
+    }
+}
+
+TEST(JsonTest, ExactValuesAtTheEdgesOfTheirTypesRead) {
+    auto n = Json::FromJson<Numbers>(
+        R"({"i":-2147483648,"byte":255,"ticks":-9223372036854775808,"rate":3.4e38,"kind":5,"byId":{"-2147483648":2.0}})");
+    EXPECT_EQ(n.i, INT32_MIN);
+    EXPECT_EQ(n.byte, 255);
+    EXPECT_EQ(n.ticks, INT64_MIN);
+    EXPECT_EQ(n.byId.at(INT32_MIN), 2) << "a whole number written with a fraction part is still whole";
+    EXPECT_EQ(Json::FromJson<Numbers>(R"({"i":1e3})").i, 1000);
+}
+
+TEST(JsonTest, NonFiniteFloatsAreWrittenAsTheNearestNumberSoTheRecordReadsBack) {
+    Numbers n;
+    n.rate = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(Json::FromJson<Numbers>(Json::ToJson(n)).rate, std::numeric_limits<float>::max());
+    n.rate = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Json::FromJson<Numbers>(Json::ToJson(n)).rate, 0.0f);
+}
+
+TEST(JsonTest, DocumentsNestedTooDeeplyAreRefusedBeforeParsing) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(Json::ParseText(nested(Json::MaxDepth)));
+    EXPECT_THROW(Json::ParseText(nested(Json::MaxDepth + 1)), Json::ReadError);
+    EXPECT_THROW(Json::ParseText("{\"a\":" + nested(60000) + "}"), Json::ReadError);
+    EXPECT_NO_THROW(Json::ParseText("\"" + std::string(200, '[') + "\"")) << "brackets inside texts do not count";
+    EXPECT_NO_THROW(Json::ParseText(R"(["\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["])"));
 }
 
 TEST(FormatTest, PlaceholdersAndFixedDecimals) {

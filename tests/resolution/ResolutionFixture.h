@@ -101,7 +101,6 @@ protected:
         auto& manager = Base::BattleFieldManager::Instance();
         manager.isReplaying = false;
         manager.isHQBattle = false;
-        manager.warzoneCompleter = [this](int32_t id) { player->log.push_back("warzone " + std::to_string(id)); };
         Base::TriggerBuffManager::Instance().Clean();
         Base::MsgManager::Instance().AddListener(
             this, Base::EEvent::BattleEnd,
@@ -116,7 +115,6 @@ protected:
         Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::BattleEnd);
         Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::ElementBalanceChange);
         auto& manager = Base::BattleFieldManager::Instance();
-        manager.warzoneCompleter = nullptr;
         manager.isReplaying = false;
         manager.isHQBattle = false;
         manager.ClearBattleField();

@@ -78,15 +78,17 @@ TEST_F(WarehouseTest, AddingCapsAtTheMaximumAndTellsTheRealChange) {
     EXPECT_EQ(store.GetItemCount(3), 3);
     EXPECT_EQ(added, (std::vector<ItemKVP>{{3, 3}, {3, 0}}));
 
-    // A cap by city attribute that falls below the held count pulls the count down at the next gain.
+    // A cap by city attribute that falls below the held count stops gains but takes nothing away.
     int32_t ironCap = 10;
     Config::ItemConfig::cityAttrSource = [&ironCap](Base::ECityAttr) { return ironCap; };
     store.AddItem(ItemData(5, 8));
     ironCap = 5;
     added.clear();
     EXPECT_TRUE(store.ItemChange(5, 1));
-    EXPECT_EQ(store.GetItemCount(5), 5);
-    EXPECT_EQ(added, (std::vector<ItemKVP>{{5, -3}}));
+    EXPECT_EQ(store.GetItemCount(5), 8);
+    EXPECT_EQ(added, (std::vector<ItemKVP>{{5, 0}}));
+    EXPECT_THROW(store.AddItem(ItemData(5, -2)), std::invalid_argument);
+    EXPECT_EQ(store.GetItemCount(5), 8);
 
     // An item that can never be stored keeps an empty stack, which is not handed out.
     store.AddItem(ItemData(9, 4));

@@ -24,4 +24,11 @@ struct Base64Error : std::invalid_argument {
 };
 std::vector<uint8_t> Base64Decode(std::string_view text);
 
+namespace detail {
+// The same, in pieces of this many Base64 groups (tests use small pieces to check the joins).
+inline constexpr std::size_t kBase64ChunkGroups = std::size_t(1) << 26;  // 192 MiB in, 256 MiB out
+std::string Base64Encode(const uint8_t* data, std::size_t size, std::size_t chunkGroups);
+std::vector<uint8_t> Base64Decode(std::string_view text, std::size_t chunkGroups);
+}  // namespace detail
+
 }  // namespace Varnok::Common

@@ -1,5 +1,8 @@
 #include "platform/base/Json.h"
 
+#include <algorithm>
+
+#include <cfloat>
 #include <cmath>
 
 namespace Varnok::Json {
@@ -39,12 +42,20 @@ void Writer::UInt(uint64_t v) {
     out_.append(buf, r.ptr);
 }
 
+// JSON has no infinity or NaN, and the reader refuses null for a number: the nearest finite value
+// keeps the record readable.
+namespace {
+template <class F>
+F Finite(F v, F largest) {
+    if (std::isnan(v)) return 0;
+    if (std::isinf(v)) return v > 0 ? largest : -largest;
+    return v;
+}
+}  // namespace
+
 void Writer::Float(float v) {
     BeforeValue();
-    if (!std::isfinite(v)) {
-        out_ += "null";  // JSON has no infinity or NaN
-        return;
-    }
+    v = Finite(v, FLT_MAX);
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out_.append(buf, r.ptr);
@@ -52,10 +63,7 @@ void Writer::Float(float v) {
 
 void Writer::Double(double v) {
     BeforeValue();
-    if (!std::isfinite(v)) {
-        out_ += "null";
-        return;
-    }
+    v = Finite(v, DBL_MAX);
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out_.append(buf, r.ptr);
@@ -120,6 +128,75 @@ void Writer::EndArray() {
     out_ += ']';
 }
 
-Node ParseText(std::string_view text) { return Node::parse(text.begin(), text.end()); }
+ReadError::ReadError(std::string path, std::string problem)
+    : nlohmann::json::exception(600, (path.empty() ? problem : path + ": " + problem).c_str()),
+      path_(std::move(path)),
+      problem_(std::move(problem)) {}
+
+ReadError ReadError::Within(std::string_view parent) const {
+    return ReadError(std::string(parent) + path_, problem_);
+}
+
+namespace detail {
+
+std::string Describe(const Node& n) {
+    switch (n.type()) {
+        case Node::value_t::null: return "null";
+        case Node::value_t::boolean:
+        case Node::value_t::number_integer:
+        case Node::value_t::number_unsigned:
+        case Node::value_t::number_float: return n.dump();
+        case Node::value_t::string: return "a text";
+        case Node::value_t::array: return "a list";
+        case Node::value_t::object: return "an object";
+        default: return "a value of another kind";
+    }
+}
+
+void Refuse(const Node& n, std::string_view expected) {
+    throw ReadError("", "expected " + std::string(expected) + ", found " + Describe(n));
+}
+
+double ToDouble(const Node& n) {
+    if (n.is_number_float()) return n.get_ref<const Node::number_float_t&>();
+    if (n.is_number_unsigned()) return static_cast<double>(n.get_ref<const Node::number_unsigned_t&>());
+    if (n.is_number_integer()) return static_cast<double>(n.get_ref<const Node::number_integer_t&>());
+    Refuse(n, "a number");
+}
+
+}  // namespace detail
+
+namespace {
+// The deepest nesting of objects and lists in a JSON text, looking no further than one past the
+// limit. Strings are skipped, so brackets inside texts do not count.
+std::size_t NestingDepth(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+}  // namespace
+
+Node ParseText(std::string_view text) {
+    // Deep documents would exhaust the stack of whatever walks the parsed tree recursively.
+    if (NestingDepth(text, MaxDepth) > MaxDepth)
+        throw ReadError("", "the document is nested deeper than " + std::to_string(MaxDepth) + " levels");
+    return Node::parse(text.begin(), text.end());
+}
 
 }  // namespace Varnok::Json

@@ -56,6 +56,25 @@ fs::path AssetsPath() {
 
 void SetAssetsPath(const fs::path& dir) { AssetsOverride() = dir; }
 
+std::optional<fs::path> PathInside(const fs::path& folder, std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+    const fs::path relative(name);
+    if (relative.has_root_path()) return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..") return std::nullopt;
+    const fs::path candidate = folder / relative;
+    // Links: where the existing part of the path really leads must still be under the folder.
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(folder, ec);
+    if (ec) return std::nullopt;
+    const fs::path resolved = fs::weakly_canonical(candidate, ec);
+    if (ec) return std::nullopt;
+    auto b = base.begin(), r = resolved.begin();
+    for (; b != base.end() && !b->empty(); ++b, ++r)
+        if (r == resolved.end() || *r != *b) return std::nullopt;
+    return candidate;
+}
+
 std::optional<fs::path> FindAsset(std::string_view assetPath) {
     fs::path base = AssetsPath() / fs::path(assetPath);
     std::error_code ec;

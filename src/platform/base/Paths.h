@@ -17,6 +17,11 @@ void SetPersistentDataPath(const std::filesystem::path& dir);
 std::filesystem::path AssetsPath();
 void SetAssetsPath(const std::filesystem::path& dir);
 
+// The path of a file named by outside data (a table row, a download, a script's require) inside
+// `folder`; nothing when the name could lead anywhere else: an empty or absolute name, a ".." part,
+// a NUL, or a link on the way that resolves outside the folder.
+std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name);
+
 // A built-in asset named without its extension ("Config/CardConfig"): the file itself, or the
 // first of <name>.json, <name>.txt, <name>.lua that exists. Nothing when there is none.
 std::optional<std::filesystem::path> FindAsset(std::string_view assetPath);

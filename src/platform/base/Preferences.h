@@ -1,5 +1,7 @@
 // The device's key-value store of integers ("Privacy", "BGM", ...), kept in prefs.json in the
-// persistent data folder and written whole on every change.
+// persistent data folder and written whole on every change. A member that is no 32-bit integer
+// reads as 0 while the others keep their values; a file that did not read whole is copied aside
+// (prefs.json.broken-<time>) before the first change rewrites it.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // Build settings that must not live in code: the save key, the web service's endpoint, the ids of
 // the advert, analytics and crash-report services. Read from settings.json in the persistent data
-// folder, falling back member by member to the defaults shipped in assets/settings.json.
-// Values are never logged.
+// folder, falling back member by member to the defaults shipped in assets/settings.json: a member
+// that is null, an empty text, a list or an object, or of another kind than its default (a number
+// for a text), keeps the default, with one log line naming the setting. Values are never logged.
 #pragma once
 
 #include <string>

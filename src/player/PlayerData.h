@@ -1,0 +1,448 @@
+// Everything one player owns and has done: the roster, both item stores, the ship and home base,
+// progress, timers, the calendar, account data and logs. Exactly one is current
+// (MainGame::playerData); it is replaced whole, never merged.
+//
+// Saved fields come first in declaration order (their list at the end drives the save); the live
+// units (heroLst, gundamLst, HQActor, shipMembers) are rebuilt from their saved twins by LoadDatas
+// and written back into them by SaveDatas. The rules never save: the caller saves after a change.
+//
+// The operations are grouped by topic over several source files: PlayerData.cpp (new game),
+// PlayerSave.cpp (save steps and migration), PlayerRoster.cpp, PlayerCare.cpp, PlayerTraining.cpp,
+// PlayerModifies.cpp, PlayerItems.cpp, PlayerRewards.cpp, PlayerDraws.cpp, PlayerEquipment.cpp,
+// PlayerStrategy.cpp, PlayerTemplates.cpp and PlayerHome.cpp.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleInitInfo.h"
+#include "units/UnitRecords.h"
+#include "config/BaseConfig.h"
+#include "config/StrategyEffectConfig.h"
+#include "core/Coordinate.h"
+#include "core/GameDate.h"
+#include "units/CommonReward.h"
+#include "player/CurrentPlayer.h"
+#include "player/GoodsData.h"
+#include "defs/HomeEnums.h"
+#include "player/ItemData.h"
+#include "player/PlayerEnums.h"
+#include "player/PlayerRecords.h"
+#include "units/SerializableRoleData.h"
+#include "player/ShipData.h"
+#include "player/Task.h"
+#include "player/Warehouse.h"
+#include "platform/base/Reflect.h"
+
+namespace Varnok::Config {
+struct StrategyConfig;
+struct StrategyEffectConfig;
+struct HQBuildingConfig;
+struct ChessBattleMissionConfig;
+}  // namespace Varnok::Config
+
+namespace Varnok::Base {
+
+class Adventurer;
+struct EventEffectResult;
+
+using AdventurerPtr = std::shared_ptr<Adventurer>;
+using AdventurerList = std::vector<AdventurerPtr>;
+
+class PlayerData {
+public:
+    // Calendar constants.
+    static constexpr int32_t HourPerDay = 4;
+    static constexpr int32_t DayPerMonth = 30;
+    static constexpr int32_t MonthPerYear = 4;
+    // Tavern cart building rows.
+    static constexpr int32_t Cart_Normal = 130;
+    static constexpr int32_t Cart_Equip = 131;
+    static constexpr int32_t Cart_Gem = 132;
+    static constexpr int32_t Cart_Advance = 133;
+    static constexpr int32_t Cart_Shop = 134;
+    static constexpr int32_t Cart_ScoreShop = 157;
+    static constexpr int32_t Cart_ChangeTalent = 161;
+    // Rows a new game starts from.
+    static constexpr int32_t CampBuildingId = 1;
+    static constexpr int32_t ShipBuildingId = 9;
+    static constexpr int32_t FirstHeroId = 1003;
+    static constexpr int32_t NewAssistantId = 1104;
+    static constexpr int32_t FirstLeaderId = 1;
+    static constexpr int32_t FirstLeaderUnit = 109;
+    static constexpr int32_t SearchMaxValue = 1000;
+    static constexpr int32_t MaxFormationIndex = 5;
+
+    // --- saved fields, in declaration order ---
+    std::vector<HQBuildingPtr> buildingLst;
+    std::shared_ptr<ChessData> chessData;
+    bool testMissionMode = false;
+    std::shared_ptr<Warehouse> scoreWarehouse;
+    int32_t playerProfession = 0;
+    std::string userName;
+    int32_t gatherProcess = 0;             // kept so older saves still read
+    std::optional<std::string> guildName;  // kept so older saves still read
+    std::vector<RoleDataPtr> guildMemberDatas;
+    RoleDataPtr HQActorData;
+    std::vector<std::shared_ptr<TravellerData>> travellerLst;
+    std::vector<int32_t> completedAreaLst;
+    int32_t heroId = 0;
+    int32_t heroLevel = 0;  // kept so older saves still read
+    std::vector<int32_t> completedStoryLst;
+    std::shared_ptr<Warehouse> warehouse;
+    std::shared_ptr<SiegeArmyData> siegeArmy;
+    EquipList heroEquipList;
+    EquipList modifyList;
+    EquipList cityEquipLst;
+    std::vector<std::shared_ptr<AdventurerSkill>> skillLst;
+    int32_t alertLevel = 0;
+    std::vector<RoleDataPtr> tavernRoleLst;
+    std::vector<RoleDataPtr> cityRoleLst;
+    std::vector<RoleDataPtr> hospitalRoleLst;
+    std::vector<RoleDataPtr> hospitalHealRoleLst;
+    std::vector<RoleDataPtr> heroRoleLst;
+    std::vector<RoleDataPtr> gundamRoleLst;
+    std::vector<GoodsPtr> catGemShopLst;
+    std::string versionName;
+    AdventurerList heroLst;    // live
+    AdventurerList gundamLst;  // live
+    std::shared_ptr<MilkBook> easyStill;
+    std::shared_ptr<CounterDownData> counterDownData;
+    int32_t userId = 0;
+    int32_t accountId = 0;
+    int32_t portraitIndex = -1;
+    int32_t watchAdsCount = 0;
+    int32_t requestAdsCount = 0;
+    std::vector<EmbattlePtr> embattleConfigs;
+    std::vector<EmbattlePtr> reinforceConfigs;
+    std::vector<int32_t> lpCardLst;
+    std::vector<int32_t> completedWarzoneLst;
+    int32_t storyId = 0;
+    bool newbieGuideFlag = false;
+    EPlayerPhase playerPhase = EPlayerPhase::Discovery;
+    int32_t worldLevel = 0;
+    Coordinate marchStartPos;
+    int32_t AssistantId = 0;
+    AdventurerPtr HQActor;        // live
+    AdventurerList shipMembers;   // live
+    std::vector<std::shared_ptr<SerializableTrapData>> traps;  // never saved
+    std::shared_ptr<SearchProcessData> searchData;
+    bool agreePrivacy = false;
+    std::shared_ptr<BattleReplayInfo> replayData;
+    std::vector<LogEventData> logLst;
+    std::vector<MailPtr> mailLst;  // never saved
+    GameDate CurrentGameDate;
+    std::function<void(int32_t)> GameDateForwardEvent;
+    std::function<void(int32_t)> NewDayEvent;
+    std::function<void(int32_t)> NewMonthEvent;
+    std::function<void(int32_t)> NewYearEvent;
+    std::vector<LeaderPtr> leaderLst;
+    std::vector<std::shared_ptr<ProductionData>> productionLst;
+    int32_t Redpoint_HouseKeeper = 0;
+    ShipPtr shipData;
+    int32_t areaId = 1;
+    int32_t canRetryCount = 0;
+    int32_t MaxRetryCount = 1;
+    std::vector<std::shared_ptr<TechCounterDown>> techCounterDownLst;
+    std::shared_ptr<AreaCareer> areaCareer;
+    std::vector<int32_t> strategyCardLst;
+    std::vector<int32_t> spStrategyCardLst;
+    std::vector<EHQBuildingType> unlockSystemLst;
+    TaskList taskList;
+    std::vector<GuildTaskPtr> guildTaskLst;
+    std::shared_ptr<TavernData> tavernData;
+    std::vector<TeamTemplatePtr> teamTemplateLst;
+    int32_t MaxTeamTemplate = 5;
+
+    // The reader's form: the constructor's values, nothing else filled.
+    PlayerData();
+    ~PlayerData();
+    PlayerData(const PlayerData&) = delete;
+    PlayerData& operator=(const PlayerData&) = delete;
+
+    // ---------------- new game ----------------
+    void NewPlayerData();
+    void InitPlayerData();
+    void NewDemoData();
+    void InitHQActor(bool isFirst);
+    void ResetCampBuilding();
+    void ResetShipBuilding();
+    void NewSiegeArmyData();
+    // Siege soldiers of the older modes (PlayerSiege.cpp): adding raises SoldierJoin (p1 id, p2
+    // count); the caller of CostSiegeUnit checks the owned count first.
+    void AddSiegeUnit(int32_t id, int32_t num);
+    void CostSiegeUnit(int32_t id, int32_t num);
+    void NewLeaderData();
+    CounterDownData& GetCounterDownData() { return *counterDownData; }
+
+    // ---------------- save, load and migration ----------------
+    virtual void SaveDatas();
+    virtual void LoadDatas();
+    void FixedVersion();
+    void FixShipData();
+    void FixHospital();
+    void AddLogEvent(int32_t eventId, const std::string& dataStr);
+    void AddLogEventData(const LogEventData& data) { logLst.push_back(data); }
+    void HandleScoreItemRemoveEvent(const Config::ItemKVP& item);
+    void HandleScoreItemAddEvent(const Config::ItemKVP& item) { (void)item; }
+    // Saved ids whose rows are gone, skipped by the last LoadDatas (each also logged).
+    const std::vector<std::string>& SkippedOnLoad() const { return skippedOnLoad_; }
+
+    // ---------------- account and web-service records ----------------
+    void UpdateAccountInfo(const AccountInfo& info);
+    void SetMailLst(std::vector<MailPtr> mails);
+    void GetMailReward(const MailPtr& mail);
+    bool IsRewardCodeUsed(const std::string& code) const { return easyStill && easyStill->IsRewardCodeUsed(code); }
+    void SaveRewardCode(const std::string& code) { easyStill->AddUsedCodeStr(code); }
+    void SaveActivityCode(const std::string& code) { easyStill->AddUsedActivityStr(code); }
+
+    // ---------------- roster ----------------
+    void MemberJoin(const AdventurerPtr& member, bool dispatchMsg);
+    void MemberJoin(const SerializableRoleData& role, bool dispatchMsg);
+    void HeroJoin(const AdventurerPtr& member);
+    void AddEmbattleConfig(int32_t pos, const Adventurer& ad);
+    bool AddCityRole(const RoleDataPtr& selectedRole, bool forceFlag);
+    void AddTavernRole(const RoleDataPtr& role);
+    // Refuses (false, nothing made) a profession the player already has as a hero.
+    bool AddHero(int32_t configHeroId);
+    void AddGundam(int32_t configGundamId);
+    int32_t GetPlayerEmbattlePos(const Adventurer& ad) const;
+    std::vector<EmbattlePtr> EmbattleConfigs() const;
+    std::vector<EmbattlePtr>& GetOriginsEmbattleData() { return embattleConfigs; }
+    bool IsRoomFull() const { return embattleConfigs.size() > static_cast<std::size_t>(MaxFormationIndex); }
+    bool IsMemberEmbattle(const std::string& guid) const { return GetEmbattleActor(guid) != nullptr; }
+    RoleDataPtr GetEmbattleActor(const std::string& guid) const;
+    void ReplaceEmbattleActor(const std::string& guid, RoleDataPtr newRole);
+    void UpdateRoleDataIfEmbattled(const Adventurer& adventurer);
+    void EmbattledRoleUnembattle(const std::string& guid);
+    int32_t CalcCurEmbattleLeaderShip() const;
+    bool RemoveGuildMember(const std::string& guid, bool leaveNotice);
+    RoleDataPtr RemoveEmbattledRole(const std::string& guid, bool removeNotice);
+    bool RemoveToolsman(const std::string& guid);
+    bool RemoveMember(const std::string& guid, bool leaveNotice);
+    bool RemoveMemberWithRetreat(const AdventurerPtr& ad);
+    bool RoleRetreat(const AdventurerPtr& ad);
+    void GameEndResetRole(Adventurer& guildMember);
+    void RoleInjured(const std::string& guid);
+    bool RemoveCityRole(const std::string& guid);
+    void DisbandRole(const AdventurerPtr& ad);
+    void DisbandTavernRole(const Adventurer& ad);
+    void RemoveHeroActor();
+    void ClearToolman();
+    const AdventurerList& GetHeroLst() const { return heroLst; }
+    const AdventurerList& GetGundamLst() const { return gundamLst; }
+    const AdventurerList* GetMissionHeroLst(EMissionHeroType heroType) const;
+    void UpdateToolsmanRoleData(const Adventurer& adventurer);
+    void UpdateCityRoleData(const Adventurer& adventurer);
+    void ChangeRoleName(const std::string& adventurerGuid, const std::string& newName);
+    bool RoleChangeProfession(const AdventurerPtr& adventurer, int32_t professionId);
+    std::vector<int32_t> GetUnlockedExProfessionLst() const;
+    void ChangeLeaderUnitId(LeaderData& leaderData, int32_t unitId);
+    void SetRoleEnterMission(const Adventurer& ad);
+    const AdventurerList& GetShipMembers() const { return shipMembers; }
+    const AdventurerList& guildMembers() const { return shipMembers; }
+    AdventurerList GetUnEmbattleMembers() const;
+    AdventurerList GetAllMember() const;
+    AdventurerPtr GetGuildMember(const std::string& guid, bool remove);
+    AdventurerPtr GetMember(int32_t professionId) const;
+    AdventurerPtr GetRoleCopy(const std::string& guid) const;
+    int32_t GetRoleProfessionId(const std::string& guid) const;
+    std::string GetHeroGuid() const;
+    bool IsCityRole(const std::string& guid) const { return GetCityRole(guid) != nullptr; }
+    RoleDataPtr GetCityRole(const std::string& guid) const;
+    AdventurerList GetCityAdventurers() const;
+    bool IsCityRoleFull() const;
+    bool IsRoleUnderTask(const std::string& roleGuid) const;
+    bool IsRoleFree(bool includeEnterMission, const SerializableRoleData& cityRole) const;
+    std::vector<RoleDataPtr> GetFreeCityRoleLst(bool includeEnterMission) const;
+    std::vector<const Config::ChessBattleMissionConfig*> GetAllConfigLst() const;
+    int32_t CurPopulation() const { return static_cast<int32_t>(shipMembers.size()); }
+    // Toolsmen that found the ship full, since the last call (MemberJoin reports them here
+    // instead of dropping them unseen).
+    std::vector<RoleDataPtr> TakeRefusedToolsmen();
+
+    // ---------------- team templates ----------------
+    void AddNewTemplate(const std::string& name, const Adventurer& heroRole, const AdventurerList& roleLst);
+    bool IsTeamTemplateFull() const { return teamTemplateLst.size() >= static_cast<std::size_t>(MaxTeamTemplate); }
+    void DeleteTemplate(const TeamTemplatePtr& teamTemplate);
+    // The template as a share code, and a template read back from one (shown, not added). A code
+    // that is not a template, or names rows the tables lack, or counts and levels out of range,
+    // throws std::invalid_argument saying what is wrong.
+    static std::string ToShareCode(const TeamTemplate& teamTemplate);
+    static TeamTemplatePtr ReadShareCode(const std::string& code);
+
+    // ---------------- unit care ----------------
+    void ChangeRoleHP(const AdventurerPtr& ad, int32_t change);
+    void MemberHPChanged(const AdventurerPtr& member, int32_t change);
+    void RoleDataHPChanged(const RoleDataPtr& role, int32_t change);
+    void HealAll(int32_t change);
+    void HealHero(int32_t hpRate);
+    AdventurerList GetNeedHealAdventurers() const;
+    AdventurerList GetNeedHealCityAdventurers() const;
+    void RoleStaminaChange(const std::string& guid, int32_t stamina);
+    void RecoveryStamina(int32_t stamina);
+    void HospitalHeal(const std::string& guid);
+    void CityRoleRecovery(const RoleDataPtr& role);
+
+    // ---------------- training, talents, adventure skills ----------------
+    TrainResult GetTrainResult(const Adventurer& selected, const std::vector<DogFoodData>& dogFoodLst) const;
+    // False, nothing consumed, when an entry holds nothing or offers the trained unit itself.
+    bool TrainSoldier(const AdventurerPtr& adventurer, const std::vector<DogFoodData>& dogFoodLst);
+    std::vector<RoleDataPtr> GetTrainRoleLst(const Adventurer& adventurer) const;
+    bool TryProfessionLevelUp(const AdventurerPtr& ad);
+    // False, nothing paid, when the index is not one of the pool's talents.
+    bool ChangeRoleTalentPoolSelected(const AdventurerPtr& ad, RoleTalentPool& pool, int32_t newIndex,
+                                      bool useProfessionPoint);
+    void ChangeHeroTalentSelected(const AdventurerPtr& ad, ETalentPoolType type, int32_t newId);
+    void ChangeRoleTalent(Adventurer& ad, int32_t talentId);
+    std::vector<int32_t> GetAdventureSkillLevelList(int32_t skillType) const;
+    int32_t GetTeamAdventureSkillLevel(int32_t skillId) const;
+    void AdventurerSkillChange(int32_t id, int32_t level);
+    // False, nothing taken, for an item it does not know or does not hold.
+    bool LeaderTrain(LeaderData& leaderData, int32_t id);
+    void AddLPCard(int32_t cardId);
+    // Experience for one of the unit's adventure skills, up to the skill's maximum level.
+    static void AddAdventureSkillExp(AdventureSkillData& skill, int32_t exp);
+    // Feeds the chosen global-store items to the unit's adventure skill; false, nothing taken, when
+    // the unit lacks the skill, it is at its maximum, or the items are not all held.
+    bool FeedAdventureSkill(const AdventurerPtr& unit, int32_t skillId, const std::vector<SelectItemData>& items);
+
+    // ---------------- modifies ----------------
+    void AddModify(const EquipPtr& equipData);
+    void RemoveModify(const EquipPtr& equipData);
+    void EmbattleAddMissionModify(const AdventurerPtr& ad, const EquipPtr& modifyData);
+    void RoleAddModify(const AdventurerPtr& adventurer, int32_t equipIdx, const EquipPtr& equipData);
+    void OneMemberModify(int32_t modifyId, EModifyLifeType lifeType);
+    void AllTeamModify(int32_t modifyId, EModifyLifeType lifeType);
+    void CleanOneBattleModify();
+
+    // ---------------- item stores ----------------
+    int32_t GetItemCountTeamAndWarehouse(int32_t itemId) const;
+    int32_t GetItemCountScoreWarehouse(int32_t itemId) const;
+    int32_t Gold() const { return GetItemCountTeamAndWarehouse(SpecialItem::Gold); }
+    int32_t Food() const { return GetItemCountTeamAndWarehouse(SpecialItem::Food); }
+    int32_t Gear() const { return GetItemCountTeamAndWarehouse(SpecialItem::SoldierRes); }
+    int32_t KnightRes() const { return GetItemCountTeamAndWarehouse(SpecialItem::KnightRes); }
+    int32_t Score() const { return GetItemCountTeamAndWarehouse(SpecialItem::Score); }
+    int32_t ScienceScore() const { return GetItemCountTeamAndWarehouse(SpecialItem::ScienceScore); }
+    int32_t MagicScore() const { return GetItemCountTeamAndWarehouse(SpecialItem::MagicScore); }
+    int32_t peopleScore() const { return GetItemCountScoreWarehouse(SpecialItem::Score); }
+    int32_t scienceScore() const { return GetItemCountScoreWarehouse(SpecialItem::ScienceScore); }
+    int32_t magicScore() const { return GetItemCountScoreWarehouse(SpecialItem::MagicScore); }
+    ItemDataPtr GetItemData(int32_t itemId) const;
+    ItemDataPtr GetItemDataScoreWarehouse(int32_t itemId) const;
+    int32_t GetScoreItem(int32_t itemId) const { return GetItemCountScoreWarehouse(itemId); }
+    const Warehouse::ItemMap& GetCarryiedItems() const { return warehouse->CarriedItems; }
+    std::vector<ItemDataPtr> GetResItemDataLst() const;
+    std::vector<ItemDataPtr> GetLandMissionScoreItemLst() const;
+    std::vector<ItemDataPtr> GetLandMissionScoreItemDataLst() const;
+    std::vector<ItemDataPtr> GetGlobalScoreItemLst() const;
+    std::vector<ItemDataPtr> GetAllGlobalItemLst() const { return scoreWarehouse->GetAllItemLst(); }
+    std::vector<ItemDataPtr> GetAdSkillItemDataLst(int32_t adSkillId) const;
+    std::vector<ItemDataPtr> GetShipWarehouseItemLst() const;
+    std::vector<ItemDataPtr> GetGodCheatResItemDataLst() const;
+    // Counts below 0 are refused with std::invalid_argument (adding never lowers a count).
+    void AddOneItem(const Config::ItemKVP& item);
+    void AddItems(const std::vector<Config::ItemKVP>& items);
+    void addItem(const Config::ItemKVP& item);
+    bool RemoveItem(const ItemData& item);
+    bool CostItem(int32_t itemId, int32_t count);
+    void GoldChange(int32_t change);
+    bool UseMoney(int32_t gold);
+    void FoodChange(int32_t change);
+    bool FuelChange(int32_t change, bool force);
+    bool CostScoreItem(const Config::ItemKVP& item);
+    bool CostScoreItem(const std::vector<Config::ItemKVP>& items);
+    void GetExp(int32_t experience);
+    // The home base's city attribute: the city rooms' values and the free city roles' skills.
+    int32_t GetCityAttr(ECityAttr cityAttr) const;
+
+    // ---------------- rewards, draws, boxes, goods ----------------
+    void AddReward(const std::shared_ptr<CommonReward>& reward);
+    void addReward(const CommonReward& reward);
+    void AddGlobalReward(const std::shared_ptr<CommonReward>& reward);
+    void AddSingleReward(const std::shared_ptr<CommonSingleReward>& single);
+    void AddSingleReward(const std::vector<std::shared_ptr<CommonSingleReward>>& singles);
+    int32_t GetFixedPrice(int32_t price) const;
+    void RefreshCatGoodsLst();
+    void GetGoods(const GoodsData& goods, int32_t count);
+    // False, nothing granted, when the goods hold nothing to grant.
+    bool AddHQGoods(const GoodsData& goods, int32_t count);
+    int32_t GetCurrentDayRewardId() const;
+    // The day pool of the day those clock ticks fall on (Sunday 80, Monday 77, ...).
+    static int32_t GetDayRewardId(int64_t ticks);
+    static std::vector<int32_t> GetCurrentDayRewardPoolLst(int32_t baseId) { return {baseId, 100, 76}; }
+    bool CostRewardPoolConfig(int32_t rewardPoolId);
+    std::vector<std::shared_ptr<CommonSingleReward>> DrawOne();
+    std::vector<std::shared_ptr<CommonSingleReward>> DrawTen(bool isGem);
+    bool OpenBox(int32_t itemId, int32_t count);
+    std::vector<ItemDataPtr> GetOpenBoxLst() const;
+
+    // ---------------- equipment ----------------
+    void AddCityEquipment(const EquipPtr& piece);
+    void RemoveCityEquipment(const EquipPtr& piece);
+    void AdventurerUnequip(const AdventurerPtr& unit, EModifyType type, int32_t index);
+    void AdventurerEquip(const AdventurerPtr& unit, const EquipPtr& piece, int32_t index);
+    void HeroEquip(const EquipPtr& piece);
+    void HeroUnequip(int32_t slot);
+    EquipList GetEquipListByType(EEquipType type, const EquipPtr& exclusion) const;
+    int32_t GetMaxEquipCraftRank() const;
+    void RecycleCityEquip(const EquipList& pieces);
+
+    // ---------------- strategy cards ----------------
+    void AddStrategyCard(int32_t strategyId);
+    void AddStrategyCardLst(const std::vector<int32_t>& ids);
+    void AddSPStrategy(int32_t strategyId);
+    void RemoveSPStrategy(int32_t strategyId);
+    void RemoveStrategy(int32_t strategyId);
+    void CostStrategyCard(int32_t strategyId) { RemoveStrategy(strategyId); }
+    std::vector<const Config::StrategyConfig*> GetEventStrategyLst() const;
+    void UseEventStrategy(const Config::StrategyConfig& row);
+    int32_t UseBattleFieldStrategy(const Config::StrategyConfig& row, BattleBuilding& building);
+    std::vector<RoleDataPtr> GetTargetRoleLst(const BattleBuilding& building,
+                                              const Config::StrategyEffectConfig& effect) const;
+
+    // ---------------- home base (the least the new game and the save need) ----------------
+    HQBuildingPtr GetBuildingByType(EHQBuildingType type) const;
+    void ForceBuild(const Config::HQBuildingConfig& config, int32_t customPos);
+    void AddHQBuilding(const Config::HQBuildingConfig& config, int32_t customPos);
+    void ApplyTechnologyUpgrade(int32_t techId);
+    void ProcessUpgrade(int32_t techId);
+    void AddProduction(const Config::HQBuildingConfig& config);
+    bool IsSystemUnlocked(EHQBuildingType system) const;
+    void CompleteWarzone(int32_t warzoneId);
+
+    VARNOK_REFLECT(PlayerData, Varnok::Reflect::NoBase, buildingLst, chessData, testMissionMode, scoreWarehouse,
+                   playerProfession, userName, gatherProcess, guildName, guildMemberDatas, HQActorData,
+                   travellerLst, completedAreaLst, heroId, heroLevel, completedStoryLst, warehouse, siegeArmy,
+                   heroEquipList, modifyList, cityEquipLst, skillLst, alertLevel, tavernRoleLst, cityRoleLst,
+                   hospitalRoleLst, hospitalHealRoleLst, heroRoleLst, gundamRoleLst, catGemShopLst, versionName,
+                   easyStill, counterDownData, userId, accountId, portraitIndex, watchAdsCount, requestAdsCount,
+                   embattleConfigs, reinforceConfigs, lpCardLst, completedWarzoneLst, storyId, newbieGuideFlag,
+                   playerPhase, worldLevel, marchStartPos, AssistantId, searchData, agreePrivacy, replayData,
+                   logLst, CurrentGameDate, leaderLst, productionLst, Redpoint_HouseKeeper, shipData, areaId,
+                   canRetryCount, MaxRetryCount, techCounterDownLst, areaCareer, strategyCardLst,
+                   spStrategyCardLst, unlockSystemLst, taskList, guildTaskLst, tavernData, teamTemplateLst,
+                   MaxTeamTemplate)
+
+private:
+    void ConnectScoreStore();
+    void SkipMissingRows();
+    std::vector<std::string> skippedOnLoad_;
+    std::vector<RoleDataPtr> refusedToolsmen_;
+};
+
+using PlayerPtr = std::shared_ptr<PlayerData>;
+
+namespace Utils {
+// The adventure-skill experience the chosen items give: each item's experience times its count.
+int32_t CalcAdskillExp(const std::vector<SelectItemData>& items);
+// Whether a formation slot lies in a strategy card's target area (EmbattleData::IsTarget).
+bool IsEmbattleTarget(int32_t index, Config::EStrategyTarget target);
+}  // namespace Utils
+
+}  // namespace Varnok::Base

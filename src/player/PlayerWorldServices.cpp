@@ -1,0 +1,19 @@
+#include "player/PlayerWorldServices.h"
+
+namespace Varnok::Base {
+
+namespace {
+std::shared_ptr<IPlayerWorldServices>& Registered() {
+    static std::shared_ptr<IPlayerWorldServices> services;
+    return services;
+}
+}  // namespace
+
+IPlayerWorldServices& PlayerWorldServices() {
+    static IPlayerWorldServices none;
+    return Registered() ? *Registered() : none;
+}
+
+void RegisterPlayerWorldServices(std::shared_ptr<IPlayerWorldServices> services) { Registered() = std::move(services); }
+
+}  // namespace Varnok::Base
