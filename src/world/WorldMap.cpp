@@ -160,8 +160,17 @@ void WorldMap::WalkAndArrive(const WorldMapTeamPtr& team) {
         strategy == EWorldTeamStrategy::Enter) {
         if (const auto map = team->GetTargetMap()) {
             const Coordinate goal = CellOf(map->coord);
-            if (team->pos == goal) RunAI(*team, [&] { ai->MoveMapDone(*team); });
-            else StepToward(*team, goal);
+            if (team->pos != goal) {
+                StepToward(*team, goal);
+                return;
+            }
+            RunAI(*team, [&] { ai->MoveMapDone(*team); });
+            // A team back at its home city goes in even when its AI leaves that to the world.
+            if (!team->GetActionFlag() && team->strategy == EWorldTeamStrategy::Back &&
+                map->id == team->belongededMapId) {
+                team->NonPlayerEnterMapItem(map);
+                team->SetActionFlag(true);
+            }
             return;
         }
     }
