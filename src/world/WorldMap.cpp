@@ -230,6 +230,16 @@ void WorldMap::SettleQueues() {
     }
 }
 
+void WorldMap::SaveDatas() {
+    for (const auto& city : townLst) city->SaveDatas();
+    for (const auto& team : allTeamLst) team->SaveDatas();
+}
+
+void WorldMap::LoadDatas() {
+    for (const auto& city : townLst) city->LoadDatas();
+    for (const auto& team : allTeamLst) team->LoadDatas();
+}
+
 void WorldMap::UpdateHours(int32_t hours) {
     for (int32_t h = 0; h < hours; ++h) {
         const auto teams = allTeamLst;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Coordinate.h"
+#include "platform/base/Reflect.h"
 #include "world/City.h"
 #include "world/WorldEventPlace.h"
 #include "world/WorldMapTeam.h"
@@ -42,6 +43,13 @@ public:
 
     // Hours pass one at a time; a city's day passes every fourth hour.
     void UpdateHours(int32_t hours);
+
+    // The stores of cities and teams into their saved lists; after reading, the live stores,
+    // leaders and AIs again (without resetting the teams' strategies).
+    void SaveDatas();
+    void LoadDatas();
+
+    VARNOK_REFLECT(WorldMap, Varnok::Reflect::NoBase, townLst, bossLst, otherLst, allTeamLst, resourcePlaces, hour)
 
 private:
     void ResolveTargets(WorldMapTeam& team) const;

@@ -5,6 +5,10 @@
 #include <deque>
 
 #include "config/TaskConfig.h"
+#include "core/MsgManager.h"
+#include "platform/base/Json.h"
+#include "player/ItemData.h"
+#include "player/PlayerData.h"
 #include "player/Task.h"
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"
@@ -199,6 +203,32 @@ TEST_F(TeamTest, MissionTeamsFollowTheirTask) {
     EXPECT_EQ(scout->strategy, EWorldTeamStrategy::Back);
 }
 
+TEST_F(TeamTest, AWorldTaskCompletesAndPlayerSiegeSoldiersJoin) {
+    Testing::FixtureTables<Config::TaskConfigManager> tasks(Testing::Docs{
+        {"TaskConfig", R"({"data":[{"ID":1,"StoryEvent":55}]})"},
+        {"TaskDetailConfig", R"({"data":[{"ID":1,"RewardPoolIds":[3,4],"RewardPoolRates":[1,1]}]})"}});
+    TaskList list{std::make_shared<Task>(1, 1, -1, 0), std::make_shared<Task>(1, 1, 2, 0)};
+    Task::SetListSource([&] { return &list; });
+    std::vector<EEvent> seen;
+    for (EEvent id : {EEvent::TriggerEvent, EEvent::TaskRemove})
+        MsgManager::Instance().AddListener(&seen, id, [&seen, id](const MsgParam&) { seen.push_back(id); }, -1, false);
+    list[0]->TaskComplete(false);
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(seen, (std::vector<EEvent>{EEvent::TriggerEvent, EEvent::TaskRemove}));
+
+    PlayerData player;
+    int joined = 0;
+    MsgManager::Instance().AddListener(&joined, EEvent::SoldierJoin, [&](const MsgParam&) { ++joined; }, -1, false);
+    player.AddSiegeUnit(2000, 3);
+    player.AddSiegeUnit(2000, 3);
+    player.CostSiegeUnit(2000, 2);
+    EXPECT_EQ(player.siegeArmy->OwnedSiegeUnit(2000), 4);
+    EXPECT_EQ(joined, 2);
+    for (EEvent id : {EEvent::TriggerEvent, EEvent::TaskRemove}) MsgManager::Instance().RemoveListener(&seen, id);
+    MsgManager::Instance().RemoveListener(&joined, EEvent::SoldierJoin);
+    Task::SetListSource(nullptr);
+}
+
 TEST(WorldMapLoopTest, ShippedMapCityTeamsWalkAndComeHome) {
     Testing::TempDataDir data;
     WorldMapServices::DestroyInstanceForTests();
@@ -232,6 +262,20 @@ TEST(WorldMapLoopTest, ShippedMapCityTeamsWalkAndComeHome) {
     world.UpdateHours(48);
     EXPECT_FALSE(patrol->isDisband);
     EXPECT_TRUE(WorldMapServices::Instance().InBounds(patrol->pos));
+
+    // The world's saved form reads back to the same text, its teams with their AI again.
+    patrol->warehouse.AddItem(ItemData(1, 7));
+    world.SaveDatas();
+    const std::string text = Json::ToJson(world);
+    WorldMap loaded;
+    Json::FromJson(text, loaded);
+    loaded.LoadDatas();
+    EXPECT_EQ(Json::ToJson(loaded), text);
+    ASSERT_EQ(loaded.allTeamLst.size(), 1u);
+    EXPECT_NE(loaded.allTeamLst[0]->GetTeamAI(), nullptr);
+    EXPECT_EQ(loaded.allTeamLst[0]->strategy, patrol->strategy);
+    EXPECT_EQ(loaded.allTeamLst[0]->warehouse.GetItemCount(1), 7);
+    EXPECT_EQ(loaded.GetCity(3)->Population, village->Population);
     WorldMapServices::DestroyInstanceForTests();
 }
 
