@@ -1,16 +1,22 @@
-// The varnok program: the command line, then start-up. Until the client exists it runs the data
-// check (app/DataCheck.h).
+// The varnok program: the command line, then start-up: the client (app/ClientCommand.h); headless
+// a whole card battle (--battle, --replay, and --autoplay until there is more to play), plain
+// --headless the player summary (app/PlayerCommand.h).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/BattleCommand.h"
+#include "app/ClientCommand.h"
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
 #include "app/GenConfigCodeCommand.h"
 #include "app/PlayerCommand.h"
 #include "app/Services.h"
+#include "app/StageCommand.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
@@ -24,20 +30,44 @@ struct Options {
     std::string dataDir;
     bool headless = false;
     bool autoplay = false;
+    bool battle = false;
+    Varnok::App::BattleCommandOptions battleOptions;
+    std::optional<int32_t> stage;
+    std::optional<int32_t> seed;
     bool describe = false;
     std::vector<std::string> describeArgs;  // after --describe
     bool genConfigCode = false;
     std::vector<std::string> genConfigCodeArgs;  // after --gen-config-code
 };
 
+// A whole decimal int32, or nothing.
+std::optional<int32_t> ParseInt(const char* text) {
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != std::strlen(text) || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return static_cast<int32_t>(v);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void PrintUsage() {
     std::puts(
         "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
+        "       varnok --headless --battle [--seed N] [--record FILE]\n"
+        "       varnok --headless --replay FILE\n"
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
         "       varnok [--data-dir DIR] --headless --gen-config-code ID\n"
+        "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
-        "  --autoplay      play by itself and print what happens");
+        "  --autoplay      play by itself and print what happens (headless: a whole card battle)\n"
+        "  --battle        play a card battle of the first stage, printed turn by turn\n"
+        "  --stage ID      build the stage run of that stage row and walk it\n"
+        "  --seed N        the battle's seed, or the stage's shared random source\n"
+        "  --record FILE   write the battle's replay to FILE\n"
+        "  --replay FILE   play a recorded battle again");
 }
 
 }  // namespace
@@ -52,6 +82,26 @@ int main(int argc, char** argv) {
             options.headless = true;
         } else if (std::strcmp(a, "--autoplay") == 0) {
             options.autoplay = true;
+        } else if (std::strcmp(a, "--stage") == 0 && i + 1 < argc) {
+            options.stage = ParseInt(argv[++i]);
+            if (!options.stage) {
+                std::fprintf(stderr, "varnok: --stage needs a whole number, not %s\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(a, "--battle") == 0) {
+            options.battle = true;
+        } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc) {
+            auto seed = ParseInt(argv[++i]);
+            if (!seed) {
+                std::fprintf(stderr, "varnok: --seed needs a whole number\n");
+                return 2;
+            }
+            options.battleOptions.seed = seed;
+            options.seed = seed;
+        } else if (std::strcmp(a, "--record") == 0 && i + 1 < argc) {
+            options.battleOptions.recordFile = argv[++i];
+        } else if (std::strcmp(a, "--replay") == 0 && i + 1 < argc) {
+            options.battleOptions.replayFile = argv[++i];
         } else if (std::strcmp(a, "--describe") == 0) {
             options.describe = true;
             options.describeArgs.assign(argv + i + 1, argv + argc);
@@ -79,11 +129,14 @@ int main(int argc, char** argv) {
         Varnok::App::RegisterServices();
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         if (options.genConfigCode) return Varnok::App::GenConfigCodeCommand(options.genConfigCodeArgs);
+        if (options.stage) return Varnok::App::RunStageCommand(*options.stage, options.seed, stdout, stderr);
+        // The most complete headless slice there is: a whole card battle.
+        const bool battle = options.battle || !options.battleOptions.replayFile.empty() ||
+                            (options.headless && options.autoplay);
+        if (battle) return Varnok::App::RunBattleCommand(options.battleOptions, stdout, stderr);
+        if (!options.headless && !options.autoplay) return Varnok::App::RunClient();
         // Plain --headless makes or loads the game and prints its summary.
-        if (options.headless && !options.autoplay) return Varnok::App::RunPlayerCommand();
-        if (options.autoplay)
-            std::puts("varnok --autoplay: nothing is playable headless yet, so this runs the data check "
-                      "(starts the model root, loads every shipped table and prints what it found).");
+        if (options.headless) return Varnok::App::RunPlayerCommand();
         return Varnok::App::RunDataCheck(VARNOK_VERSION);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varnok: %s\n", e.what());

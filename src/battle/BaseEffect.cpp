@@ -248,7 +248,7 @@ void DamageAttackEffect::FixedBuffTypeSpAttr(CardEffectSimpleInfo& summary) cons
 bool SummonEffect::DoEffect() {
     summonDataLst = {};
     for (const Coordinate& cell : _targetPosLst) {
-        ActorPtr unit = ISkillField::Running().SummonActor(summonId, cell, SideOfCell(cell));
+        ActorPtr unit = ISkillField::Running().MakeSummonActor(summonId, cell, SideOfCell(cell));
         summonDataLst.emplace_back(std::move(unit), cell);
     }
     return true;

@@ -38,7 +38,7 @@ std::shared_ptr<Card> SpecialCard(int32_t cardId, const std::string& guid, bool 
 }  // namespace
 
 BattleActor::BattleActor(Coordinate coord, std::shared_ptr<Creature> unit, EBattleTeamType team)
-    : guid(Utils::GetGuid()), Coord(coord), curTeam(team), creature(std::move(unit)) {
+    : guid(Utils::NewBattleActorGuid()), Coord(coord), curTeam(team), creature(std::move(unit)) {
     if (!creature) throw std::invalid_argument("BattleActor: a battle actor needs a unit");
     ExtraAttackSkillLst = creature->extraAttackSkill();
     IsMagicAttack = creature->IsMagic;

@@ -55,6 +55,7 @@ std::shared_ptr<BattleActor> BattleFieldManager::SummonActor(int32_t professionI
     if (!row) throw std::invalid_argument("SummonActor: profession " + std::to_string(professionId) + " has no row");
     const int32_t level = settings && settings->building ? settings->building->level : 1;
     auto unit = Utils::GetAdventurer(*row, level, 1, true);
+    unit->guid = Utils::NewBattleActorGuid();
     if (row->ProfessionType == static_cast<int32_t>(EProfessionType::Rune)) unit->SetActorType(EActorType::AutoActor);
     return DeployActor(unit, cell, team, isLogic);
 }
@@ -64,8 +65,10 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
     IBattlePlayerServices& player = BattlePlayerServices();
     BattleBuildingPtr building = settings ? settings->building : nullptr;
     const bool win = IsAttackerWin && isPlayerTeam;
+    // A building outside the stage world (home base, warzone) has no stage values to read or write.
+    const bool inStage = !building || player.BuildingInStage(*building);
 
-    player.SetStageLightCount(field.elementBalance);
+    if (inStage) player.SetStageLightCount(field.elementBalance);
 
     for (const auto& actor : field.playerDeathActors) {
         auto unit = std::dynamic_pointer_cast<Adventurer>(actor->creature);
@@ -86,7 +89,7 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
         }
     }
 
-    for (const auto& group : field.reinforcements) {
+    for (const auto& group : field.Reinforcements()) {
         if (!group || !group->reinforceData) continue;
         for (const auto& role : group->reinforceData->roleLst) {
             auto unit = role ? Utils::GetAdventurerFromData(*role) : nullptr;
@@ -95,12 +98,12 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
         }
     }
 
-    for (int32_t id : field.usedStrategyCardLst) player.RemoveSPStrategy(id);
+    for (int32_t id : field.Strategy().Used()) player.RemoveSPStrategy(id);
 
     if (!building) return;
 
     const auto enemyCount = static_cast<int32_t>(field.enemyDeathActors.size());
-    const bool boss = player.CurrentStageBossBuilding() == building->id;
+    const bool boss = inStage && player.CurrentStageBossBuilding() == building->id;
     player.AddAreaCareer(1, enemyCount, boss ? field.round : 0, boss ? 0 : field.round);
 
     for (const auto& actor : field.enemyDeathActors) {
@@ -124,7 +127,7 @@ void BattleFieldManager::BattleEndBuilding(EBattleTeamType loseTeam, CellBattleF
         if (row && row->rewardPoolId != 0) {
             auto drop = Utils::GetRewardDrop(row->rewardPoolId, player.CurWorldScore());
             if (drop) {
-                drop->ApplyRewardRate(player.CurrentStageRewardRate());
+                if (inStage) drop->ApplyRewardRate(player.CurrentStageRewardRate());
                 building->normalReward->Merge(*drop);
             }
         }

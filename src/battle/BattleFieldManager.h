@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "battle/BattleGrid.h"
 #include "battle/BattleInitInfo.h"
 #include "battle/BattlePlayerServices.h"
 #include "core/Coordinate.h"
@@ -19,11 +20,6 @@ namespace Varnok::Base {
 class BattleActor;
 class CellBattleField;
 class Creature;
-
-// Coordinates as map keys.
-struct CoordinateLess {
-    bool operator()(Coordinate a, Coordinate b) const { return a.x != b.x ? a.x < b.x : a.y < b.y; }
-};
 
 class BattleFieldManager : public Singleton<BattleFieldManager> {
 public:

@@ -37,6 +37,8 @@ void BattleInitInfo::InitData() {
     });
     initStrategyLst = BattlePlayerServices().SPStrategyCardLst();
     baseStrategyLst = BattlePlayerServices().StrategyCardLst();
+    playerSettings = std::make_shared<BattlePlayerSettings>();
+    playerSettings->Capture();
 }
 
 void BattleInitInfo::SetActor(EBattleTeamType team, const std::vector<EmbattlePtr>& embattles) {

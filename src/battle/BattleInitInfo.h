@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/BattleBuilding.h"
+#include "battle/BattlePlayerSettings.h"
 #include "battle/IBattleField.h"
 #include "battle/PlayerOperation.h"
 #include "core/Coordinate.h"
@@ -39,6 +40,8 @@ public:
     std::vector<int32_t> godIdLst;
     std::vector<int32_t> initStrategyLst;
     std::vector<int32_t> baseStrategyLst;
+    // What the battle reads from the player at its set-up, taken with the strategy lists.
+    std::shared_ptr<BattlePlayerSettings> playerSettings = std::make_shared<BattlePlayerSettings>();
 
     // The reader's form.
     BattleInitInfo();
@@ -46,7 +49,8 @@ public:
     // then InitData.
     explicit BattleInitInfo(BattleBuildingPtr building);
 
-    // The gods this battle may choose and copies of the player's strategy lists.
+    // The gods this battle may choose, copies of the player's strategy lists and of the rest of
+    // what the battle reads from the player.
     void InitData();
     // Defender or Attacker formation replaced by copies of the given slots; other values do nothing.
     void SetActor(EBattleTeamType team, const std::vector<EmbattlePtr>& embattles);
@@ -54,7 +58,7 @@ public:
 
     VARNOK_REFLECT(BattleInitInfo, Varnok::Reflect::NoBase, battleMode, godLevelOverride, elementBalance, seed,
                    attackerEmbattles, defenderEmbattles, attackerTowers, defenderTowers, attackerHero,
-                   reinforcementLst, battleBuilding, godIdLst, initStrategyLst, baseStrategyLst)
+                   reinforcementLst, battleBuilding, godIdLst, initStrategyLst, baseStrategyLst, playerSettings)
 };
 using BattleInitInfoPtr = std::shared_ptr<BattleInitInfo>;
 

@@ -45,6 +45,10 @@ public:
     virtual void CostItem(int32_t /*itemId*/, int32_t /*count*/) {}
 
     // --- the outcome of a building battle (the player is the attacker) ---
+    // Whether the battle's building is part of the current stage world. A home-base or warzone
+    // battle is not: its write-back then reads and writes no stage value (no balance carried on,
+    // no boss building, the reward at its plain rate).
+    virtual bool BuildingInStage(const BattleBuilding& /*building*/) const { return true; }
     // The stage world's element balance carried to the next battle.
     virtual void SetStageLightCount(int32_t /*lightCount*/) {}
     // The member leaves the roster; true when a city soldier retreats instead of falling.

@@ -2,6 +2,7 @@
 #include "battle/CellBattleField.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -40,15 +41,6 @@ void RemoveFieldInitListener(int32_t id) {
 }
 
 }  // namespace Utils
-
-namespace {
-
-// Position ids 1 to 12: the attacker's front row, its back row, the defender's front and back rows,
-// each from lane -1 to 1.
-const Coordinate kPosCells[12] = {{-1, -1}, {-1, 0}, {-1, 1}, {-2, -1}, {-2, 0}, {-2, 1},
-                                  {1, -1},  {1, 0},  {1, 1},  {2, -1},  {2, 0},  {2, 1}};
-
-}  // namespace
 
 // ---- groups ----
 
@@ -90,6 +82,7 @@ CellBattleField::CellBattleField(bool logic) : isLogic(logic) { IBattleFieldCont
 
 CellBattleField::~CellBattleField() {
     *_alive = false;
+    ReleaseRecordedHeroEquipment();
     if (IBattleFieldContext::Current() == this) IBattleFieldContext::SetCurrent(nullptr);
 }
 
@@ -101,14 +94,13 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
     IBattleFieldContext::SetCurrent(this);
     setting = settings;
     fieldInit = true;
+    _nextActorId = 0;
+    UseRecordedHeroEquipment();
 
     const auto listeners = Utils::FieldInitListeners();
     for (const auto& entry : listeners) entry.second(*this);
 
-    switchActorLst = BattlePlayerServices().GuildMembers();
-    mapPosId2Coord.clear();
-    for (int32_t i = 0; i < 12; ++i) mapPosId2Coord.emplace_back(i + 1, kPosCells[i]);
-    maxSelfPosId = 7;
+    switchActorLst = PlayerGuildMembers();
     battleMode = info.battleMode;
     creature2BattleTempData.clear();
     commonRes = ElementResource(6);
@@ -124,12 +116,7 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
     battleScenarios.clear();
     random = Utils::SyncRandom(info.seed);
     actionGroupQueue.clear();
-    attackers.clear();
-    defenders.clear();
-    attackerDic.clear();
-    defenderDic.clear();
-    attackerFloorDic.clear();
-    defenderFloorDic.clear();
+    grid.Clear();
 
     elementBalance = info.elementBalance;
     if (info.godLevelOverride != -1) godLevel = info.godLevelOverride;
@@ -145,7 +132,7 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
 
     attacker = std::make_shared<BattleHero>(EBattleTeamType::Attacker, isLogic);
     if (battleMode == EBattleFieldMode::BattleField) {
-        if (auto hero = BattlePlayerServices().ChessHeroRole())
+        if (auto hero = PlayerChessHero())
             joinRole(*hero, Utils::EmbattleIndexToCoord(4, EBattleTeamType::Attacker), EBattleTeamType::Attacker);
     } else {
         for (const auto& e : info.attackerEmbattles)
@@ -153,7 +140,7 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
                 joinRole(*e->role, Utils::EmbattleIndexToCoord(e->index, EBattleTeamType::Attacker),
                          EBattleTeamType::Attacker);
     }
-    if (auto ship = BattlePlayerServices().ShipUnit()) attacker->AddShipActor(ship);
+    if (auto ship = PlayerShip()) attacker->AddShipActor(ship);
 
     defender = std::make_shared<BattleHero>(EBattleTeamType::Defender, isLogic);
     for (const auto& e : info.defenderEmbattles)
@@ -181,30 +168,23 @@ void CellBattleField::Init(const BattleSettingPtr& settings) {
         reinforcements.push_back(copy);
     }
 
-    AddAssistant(BattlePlayerServices().AssistantId());
+    AddAssistant(PlayerAssistantId());
 
-    for (const auto& [posId, cell] : mapPosId2Coord) {
-        const EBattleTeamType team = posId < maxSelfPosId ? EBattleTeamType::Attacker : EBattleTeamType::Defender;
-        auto floor = manager.SummonActor(FloorProfessionId, cell, team, isLogic);
-        (team == EBattleTeamType::Attacker ? attackerFloorDic : defenderFloorDic)[cell] = floor;
+    for (const auto& [posId, cell] : grid.PosIds()) {
+        const EBattleTeamType team = grid.GetTeamByPos(posId);
+        grid.SetFloorActor(team, cell, manager.SummonActor(FloorProfessionId, cell, team, isLogic));
     }
 
-    strategyCardLst.clear();
-    baseStrategyCardLst.clear();
-    usedStrategyCardLst.clear();
-    strategyCardDeck = BattlePlayerServices().StrategyCardLst();
+    strategy.Reset(PlayerStrategyDeck());
     round = 0;
 }
 
 void CellBattleField::AddBattleActor(const ActorPtr& actor, bool isBattle) {
     if (isBattle) AddActorPos(actor, actor->Coord);
     actor->EnterBattleField();
-    if (isBattle) {
-        auto& list = ListOf(actor->curTeam);
-        if (std::find(list.begin(), list.end(), actor) == list.end()) list.push_back(actor);
-    }
+    if (isBattle) grid.AddToSide(actor);
     SubscribeActorEvents(actor);
-    AddBattleActorEvent(actor);
+    events.AddBattleActorEvent(actor);
 }
 
 void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
@@ -218,22 +198,22 @@ void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
         });
     };
     keep(actor->HpChangeEvent, actor->HpChangeEvent.Add([=](ActorPtr a, int32_t change, bool critical) {
-        if (guard()) self->BattleActorHPChangeEvent(std::move(a), change, critical);
+        if (guard()) self->events.BattleActorHPChangeEvent(std::move(a), change, critical);
     }));
     keep(actor->BuffChangeEvent, actor->BuffChangeEvent.Add([=](ActorPtr a, bool isAdd, BuffPtr buff) {
-        if (guard()) self->BattleActorBuffChangeEvent(std::move(a), isAdd, std::move(buff));
+        if (guard()) self->events.BattleActorBuffChangeEvent(std::move(a), isAdd, std::move(buff));
     }));
     keep(actor->StateBuffChangeEvent, actor->StateBuffChangeEvent.Add([=](ActorPtr a, BuffPtr) {
-        if (guard()) self->BattleActorStateChangeEvent(std::move(a));
+        if (guard()) self->events.BattleActorStateChangeEvent(std::move(a));
     }));
     keep(actor->selfActionStartEvent, actor->selfActionStartEvent.Add([=](ActorPtr a) {
-        if (guard()) self->BattleActorSelfStartEvent(std::move(a));
+        if (guard()) self->events.BattleActorSelfStartEvent(std::move(a));
     }));
     keep(actor->willUnderAttackEvent, actor->willUnderAttackEvent.Add([=](ActorPtr a, ActorPtr by) {
-        if (guard()) self->BattleActorWillUnderAttackEvent(std::move(a), std::move(by));
+        if (guard()) self->events.BattleActorWillUnderAttackEvent(std::move(a), std::move(by));
     }));
     keep(actor->MoveEndEvent, actor->MoveEndEvent.Add([=](ActorPtr a, EMoveEventType kind) {
-        if (guard()) self->BattleActorMoveEndEvent(std::move(a), kind);
+        if (guard()) self->events.BattleActorMoveEndEvent(std::move(a), kind);
     }));
     keep(actor->MoveEvent, actor->MoveEvent.Add([=](ActorPtr a, Coordinate previous) {
         if (guard()) self->UpdateActorPos(a, previous);
@@ -284,6 +264,7 @@ void CellBattleField::AddAssistant(int32_t assistantId) {
     group->reinforceData->distance = random.GetRandom(5, 11);
     group->reinforceData->teamType = EBattleTeamType::Attacker;
     auto unit = Utils::GetAdventurer(*row, 1, 1, true);
+    unit->guid = NextActorGuid();
     group->reinforceData->roleLst.push_back(std::make_shared<SerializableRoleData>(*unit));
     reinforcements.push_back(group);
     if (!isLogic) MsgManager::Instance().DispatchMsg(EEvent::Client_ReinforceChange);
@@ -295,6 +276,7 @@ void CellBattleField::AddEventActor(int32_t professionId) {
     const auto* row = Config::ProfessionConfigManager::Instance().GetConfig(professionId);
     if (!row) throw std::invalid_argument("AddEventActor: profession " + std::to_string(professionId) + " has no row");
     auto unit = Utils::GetAdventurer(*row, godLevel, 1, true);
+    unit->guid = NextActorGuid();
     unit->SetActorType(EActorType::God);
     auto actor = std::make_shared<BattleActor>(Coordinate::Void, unit, playerTeam);
     actor->Mp = 1000;
@@ -330,33 +312,23 @@ std::shared_ptr<BattleHero> CellBattleField::GetEnemyHero(EBattleTeamType team) 
 }
 
 CellBattleField::ActorList CellBattleField::GetCurAreaList(EBattleTeamType team) {
-    if (team == EBattleTeamType::Attacker) return attackers;
-    if (team == EBattleTeamType::Defender) return defenders;
-    return {};
+    const ActorList* side = grid.Side(team);
+    return side ? *side : ActorList{};
 }
 
 CellBattleField::ActorList CellBattleField::GetEnemyGroup(EBattleTeamType team) {
-    if (team == EBattleTeamType::Attacker) return defenders;
-    if (team == EBattleTeamType::Defender) return attackers;
-    return {};
+    if (team != EBattleTeamType::Attacker && team != EBattleTeamType::Defender) return {};
+    return GetCurAreaList(GetEnemyTeamType(team));
 }
 
 CellBattleField::CellMap CellBattleField::GetCurAreaDic(EBattleTeamType team) {
-    if (team == EBattleTeamType::Attacker) return attackerDic;
-    if (team == EBattleTeamType::Defender) return defenderDic;
-    return {};
+    const CellMap* cells = grid.Cells(team);
+    return cells ? *cells : CellMap{};
 }
 
 CellBattleField::CellMap CellBattleField::GetEnemyTeamDic(EBattleTeamType team) {
-    if (team == EBattleTeamType::Attacker) return defenderDic;
-    if (team == EBattleTeamType::Defender) return attackerDic;
-    return {};
-}
-
-CellBattleField::CellMap* CellBattleField::GetFloorDic(EBattleTeamType team) {
-    if (team == EBattleTeamType::Attacker) return &attackerFloorDic;
-    if (team == EBattleTeamType::Defender) return &defenderFloorDic;
-    return nullptr;
+    if (team != EBattleTeamType::Attacker && team != EBattleTeamType::Defender) return {};
+    return GetCurAreaDic(GetEnemyTeamType(team));
 }
 
 EBattleTeamType CellBattleField::GetEnemyTeamType(EBattleTeamType team) {
@@ -367,101 +339,31 @@ CellBattleField::ActorList CellBattleField::GetEnemyArcher(const ActorPtr& actor
     return GetEnemyGroup(actor->curTeam);
 }
 
-CellBattleField::CellMap& CellBattleField::CellMapOf(EBattleTeamType team) {
-    return team == EBattleTeamType::Attacker ? attackerDic : defenderDic;
-}
-
-CellBattleField::ActorList& CellBattleField::ListOf(EBattleTeamType team) {
-    return team == EBattleTeamType::Attacker ? attackers : defenders;
-}
-
 // ---- cells ----
-
-EBattleTeamType CellBattleField::GetTeamByCoord(Coordinate cell) {
-    return cell.x < 0 ? EBattleTeamType::Attacker : EBattleTeamType::Defender;
-}
-
-EBattleTeamType CellBattleField::GetTeamByPos(int32_t posId) const {
-    return posId < maxSelfPosId ? EBattleTeamType::Attacker : EBattleTeamType::Defender;
-}
-
-int32_t CellBattleField::GetMapPosId(Coordinate cell) {
-    for (const auto& [id, c] : mapPosId2Coord)
-        if (c == cell) return id;
-    return -1;
-}
-
-Coordinate CellBattleField::GetCoordByMapPosId(int32_t posId) const {
-    for (const auto& [id, c] : mapPosId2Coord)
-        if (id == posId) return c;
-    return Coordinate::Void;
-}
 
 CellBattleField::ActorPtr CellBattleField::GetActorByMapPosId(int32_t posId) {
     const Coordinate cell = GetCoordByMapPosId(posId);
     return cell == Coordinate::Void ? nullptr : GetActorByCoord(cell);
 }
 
-CellBattleField::ActorPtr CellBattleField::GetActorByCoord(Coordinate cell) {
-    auto& cells = CellMapOf(GetTeamByCoord(cell));
-    auto it = cells.find(cell);
-    return it == cells.end() ? nullptr : it->second;
-}
-
-CellBattleField::ActorPtr CellBattleField::GetFirstActor(EBattleTeamType team, Coordinate cell) {
-    if (team != EBattleTeamType::Attacker && team != EBattleTeamType::Defender) return nullptr;
-    auto& cells = CellMapOf(team);
-    auto it = cells.find(cell);
-    return it == cells.end() ? nullptr : it->second;
-}
-
-std::vector<Coordinate> CellBattleField::GetAllCoord(EBattleTeamType team) {
-    const int32_t sign = team == EBattleTeamType::Attacker ? -1 : 1;
-    std::vector<Coordinate> out;
-    for (int32_t row = 1; row <= 2; ++row)
-        for (int32_t lane = -1; lane <= 1; ++lane) out.emplace_back(sign * row, lane);
-    return out;
-}
-
-std::vector<Coordinate> CellBattleField::GetAvailablePosLst(EBattleTeamType team) {
-    std::vector<Coordinate> out;
-    const CellMap cells = GetCurAreaDic(team);
-    for (Coordinate c : GetAllCoord(team))
-        if (!cells.count(c)) out.push_back(c);
-    return out;
-}
-
-Coordinate CellBattleField::GetAvailablePos(EBattleTeamType team, bool isMelee) {
-    const auto free = GetAvailablePosLst(team);
-    if (free.empty()) return Coordinate::Void;
-    return isMelee ? free.front() : free.back();
-}
-
-void CellBattleField::AddActorPos(const ActorPtr& actor, Coordinate cell) {
-    CellMapOf(actor->curTeam).emplace(cell, actor);  // an occupied cell keeps its occupant
-}
-
-void CellBattleField::RemoveActorPos(const ActorPtr& actor, Coordinate cell, bool /*removeSelf*/) {
-    CellMapOf(actor->curTeam).erase(cell);
-}
-
-void CellBattleField::UpdateActorPos(const ActorPtr& actor, Coordinate previous) {
-    RemoveActorPos(actor, previous, true);
-    AddActorPos(actor, actor->Coord);
-}
-
 CellBattleField::ActorPtr CellBattleField::GetActorIncludeDeath(const std::string& guid) {
-    for (const ActorList* list : {&attackers, &defenders, &playerDeathActors, &enemyDeathActors})
+    for (const ActorList* list : {&Attackers(), &Defenders(), static_cast<const ActorList*>(&playerDeathActors),
+                                  static_cast<const ActorList*>(&enemyDeathActors)})
         for (const auto& a : *list)
             if (a->guid == guid) return a;
     return nullptr;
 }
 
-CellBattleField::ActorPtr CellBattleField::GetFloorActor(EBattleTeamType team, Coordinate cell) {
-    CellMap* floors = GetFloorDic(team);
-    if (!floors) return nullptr;
-    auto it = floors->find(cell);
-    return it == floors->end() ? nullptr : it->second;
+std::string CellBattleField::NextActorGuid() {
+    // The seed keeps ids of battles with different seeds apart; the count keeps them apart within one.
+    char text[33];
+    std::snprintf(text, sizeof text, "%08x%024llx", static_cast<uint32_t>(setting ? setting->battleInitInfo->seed : 0),
+                  static_cast<unsigned long long>(++_nextActorId));
+    return text;
+}
+
+std::string CellBattleField::ShipGuid() const {
+    return attacker && attacker->shipActor ? attacker->shipActor->guid : std::string();
 }
 
 int32_t CellBattleField::GetRandomElement(int32_t value) {

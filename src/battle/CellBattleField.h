@@ -18,11 +18,14 @@
 
 #include "battle/BaseBuff.h"
 #include "battle/BattleActor.h"
+#include "battle/BattleFieldEvents.h"
 #include "battle/BattleFieldManager.h"
+#include "battle/BattleGrid.h"
 #include "battle/BattleHero.h"
 #include "battle/BattleInitInfo.h"
 #include "battle/BattleWeather.h"
 #include "battle/ElementResource.h"
+#include "battle/StrategyCards.h"
 #include "battle/IBattleField.h"
 #include "battle/ISkillField.h"
 #include "core/Coordinate.h"
@@ -37,20 +40,12 @@ struct InteractObjectConfig;
 namespace Varnok::Base {
 
 class Adventurer;
+class BattlePlayerSettings;
+class IUnitPlayerServices;
 class Card;
 class CellBattleField;
 
 enum class SelectTargetErrorCode : int32_t { Success = 0, Taunt = 1, SelfNeedFrontline = 2, Illegal = 3 };
-
-enum class EBattleFieldInfoType : int32_t { PrintCard = 0, ReinforcementJoin = 1, ElementBurst = 2, ExtraDrawCard = 3 };
-
-// What the battle screen is told about a special card, a trigger card, a reinforcement or a burst.
-struct BattleFieldInfo {
-    int32_t printCardType = 0;  // the special index of a played special card, else 0
-    std::shared_ptr<BattleActor> self;
-    std::shared_ptr<BaseBuff> sourceBuff;
-    EBattleFieldInfoType battleFieldInfoType = EBattleFieldInfoType::PrintCard;
-};
 
 enum class EBattleGroupState : int32_t { Normal = 0, Charge = 1 };
 
@@ -110,89 +105,70 @@ public:
     using BuffPtr = std::shared_ptr<BaseBuff>;
 
     static constexpr int32_t FloorProfessionId = 1011;
-    static constexpr int32_t maxRound = 50;  // read by no rule
+    // The last half-turn a battle may reach; the next NewRound ends it with the attacker losing.
+    static constexpr int32_t maxRound = 50;
 
     explicit CellBattleField(bool logic);
     ~CellBattleField() override;
     CellBattleField(const CellBattleField&) = delete;
     CellBattleField& operator=(const CellBattleField&) = delete;
 
-    // --- fields, in order ---
+    // The callbacks the presentation and the trigger effects subscribe to.
+    BattleFieldEvents events;
+
+    // The cells, floors and position ids, with the actors placed on each side.
+    const BattleGrid& Grid() const { return grid; }
+    // Every actor placed on the grid for each side (fighters, towers, summons), in joining order.
+    const ActorList& Attackers() const { return *grid.Side(EBattleTeamType::Attacker); }
+    const ActorList& Defenders() const { return *grid.Side(EBattleTeamType::Defender); }
+    // The ship's strategy deck, hand, base cards and the used ids the write-back reads.
+    const StrategyCards& Strategy() const { return strategy; }
+    StrategyCards& Strategy() { return strategy; }
+
+    // --- read by the presentation, the write-back and the tests; changed only by the field ---
+    const std::vector<std::shared_ptr<CellState>>& Reinforcements() const { return reinforcements; }
+    const ActorList& EventActorLst() const { return eventActorLst; }
+    const std::shared_ptr<BattleWeather>& Weather() const { return battleWeather; }
+    EBattleTeamType LoseTeam() const { return loseTeam; }
+    bool FieldInit() const { return fieldInit; }
+    const BattleSettingPtr& Setting() const { return setting; }
+    const std::vector<ScenarioPtr>& PerformedScenarios() const { return performedScenarios; }
+    const std::vector<ScenarioPtr>& BattleScenarios() const { return battleScenarios; }
+    const std::vector<OperationPtr>& GeneratedOperations() const { return generatedOperations; }
+    const std::vector<OperationPtr>& CachedOperations() const { return cachedOperations; }
+    const std::map<std::string, BattleTempData>& Creature2BattleTempData() const { return creature2BattleTempData; }
+    // The members that can be switched in, and the roles the player can deploy.
+    const std::vector<std::shared_ptr<Adventurer>>& SwitchActorLst() const { return switchActorLst; }
+    const std::vector<std::shared_ptr<Adventurer>>& ReinforceRoleLst() const { return reinforceRoleLst; }
+
+    // --- fields, in order (those read from outside are behind the accessors above) ---
     Utils::SyncRandom random{0};
     EBattleTeamType playerTeam = EBattleTeamType::Attacker;
     EBattleTeamType enemyTeam = EBattleTeamType::Defender;
-    std::vector<std::shared_ptr<CellState>> reinforcements;
     std::vector<std::shared_ptr<void>> actionGroupQueue;  // never filled
-    CellMap attackerDic, defenderDic;
-    CellMap attackerFloorDic, defenderFloorDic;
-    ActorList attackers, defenders;
 
-    BattleCallback<ActorPtr> AddBattleActorEvent;
-    BattleCallback<ActorPtr> BattleActorDeathEvent;
-    BattleCallback<ActorPtr> BattleActorStateChangeEvent;
-    BattleCallback<ActorPtr> BattleActorUnderBPAttackEvent;
-    BattleCallback<ActorPtr> BattleActorDodgeEvent;
-    BattleCallback<ActorPtr, int32_t, bool> BattleActorHPChangeEvent;  // actor, change, critical
-    BattleCallback<ActorPtr, ActorPtr> BattleActorCommandEvent;       // actor, origin target
-    BattleCallback<ActorPtr, EMoveEventType> BattleActorMoveEndEvent;
-    BattleCallback<ActorPtr, ActorList> ActorScenarioCriticalEvent;
-    BattleCallback<ActorPtr, ActorList> ActorScenarioHealEvent;
-    BattleCallback<ActorPtr, bool, BuffPtr> BattleActorBuffChangeEvent;  // actor, added, buff
-    BattleCallback<ActorPtr> BattleActorSelfStartEvent;
-    BattleCallback<ActorPtr, ActorPtr> BattleActorWillUnderAttackEvent;  // target, attacker
-    BattleCallback<ActorPtr, int32_t> BattleActorBeHitEvent;             // actor, minus the damage
-    BattleCallback<> BattleStartEvent;
-    BattleCallback<> NewRoundEvent;
-    BattleCallback<ActorPtr, ActorPtr> PosSwitchEvent;  // source, other (may be none)
 
-    ActorList eventActorLst;
     ActorList playerDeathActors;
     ActorList retreatActors;
     ActorList enemyDeathActors;
     ActorList enemyAreaNetralDeathActors;
-    std::vector<std::pair<int32_t, Coordinate>> mapPosId2Coord;  // ids 1 to 12 in order
-    int32_t maxSelfPosId = 7;
     int32_t curCardPoint = 0;
     int32_t MaxCardPoint = 15;
     int32_t round = 0;
-    std::shared_ptr<BattleWeather> battleWeather;
     int32_t MaxElementChange = 3;
     std::shared_ptr<BattleHero> attacker, defender;
     bool curTeamBattleGroupAttack = false;
     bool IsBattleEnd = false;
-    EBattleTeamType loseTeam = EBattleTeamType::Defender;
     EBattleFieldMode battleMode = EBattleFieldMode::Normal;
-    bool fieldInit = false;
     int32_t scenarioId = 0;
     int32_t battleActionId = 0;
-    BattleSettingPtr setting;
     int32_t shuffleCount = 0;
-    std::vector<ScenarioPtr> performedScenarios;
-    std::vector<ScenarioPtr> battleScenarios;
     ElementResource commonRes;
     int32_t elementBalance = 0;
     bool isLogic = false;
-    std::vector<OperationPtr> generatedOperations, cachedOperations;
     bool isSupplyReady = false;
-    std::vector<int32_t> strategyCardDeck;
-    std::vector<CardPtr> strategyCardLst;
-    std::vector<int32_t> usedStrategyCardLst;
-    std::vector<CardPtr> baseStrategyCardLst;
-    std::map<std::string, BattleTempData> creature2BattleTempData;
-    std::vector<std::shared_ptr<Adventurer>> switchActorLst;
-    std::vector<std::shared_ptr<Adventurer>> reinforceRoleLst;
     int32_t godLevel = 1;
 
-    BattleCallback<ActorPtr, CardPtr> cardUseEvent;
-    BattleCallback<ActorPtr, CardPtr> cardGetEvent;  // never raised
-    BattleCallback<ScenarioPtr> cardScenarioStartEvent;
-    BattleCallback<ScenarioPtr> cardScenarioEndEvent;
-    BattleCallback<ScenarioPtr> addPerformedScenarioEvent;
-    BattleCallback<StepPtr> actorScenarioStartEvent;
-    BattleCallback<StepPtr> actorScenarioEndEvent;
-    BattleCallback<OperationPtr> operationEvent;
-    BattleCallback<OperationPtr> addPlayerOperationEvent;
-    BattleCallback<BattleFieldInfo> battleFieldInfoEvent;
 
     std::vector<int32_t> weatherTypeLst{1, 2, 0};  // read by no rule
 
@@ -210,24 +186,24 @@ public:
     CellMap GetCurAreaDic(EBattleTeamType team);
     CellMap GetEnemyTeamDic(EBattleTeamType team);
     // The side's floor map; nullptr for other values.
-    CellMap* GetFloorDic(EBattleTeamType team);
+    const CellMap* GetFloorDic(EBattleTeamType team) const { return grid.Floors(team); }
     static EBattleTeamType GetEnemyTeamType(EBattleTeamType team);
     ActorList GetEnemyArcher(const ActorPtr& actor);
 
-    static EBattleTeamType GetTeamByCoord(Coordinate cell);
-    EBattleTeamType GetTeamByPos(int32_t posId) const;
-    int32_t GetMapPosId(Coordinate cell) override;
+    static EBattleTeamType GetTeamByCoord(Coordinate cell) { return BattleGrid::GetTeamByCoord(cell); }
+    EBattleTeamType GetTeamByPos(int32_t posId) const { return grid.GetTeamByPos(posId); }
+    int32_t GetMapPosId(Coordinate cell) override { return grid.GetMapPosId(cell); }
     // The cell of the position id; Coordinate::Void for an unknown id.
-    Coordinate GetCoordByMapPosId(int32_t posId) const;
+    Coordinate GetCoordByMapPosId(int32_t posId) const { return grid.GetCoordByMapPosId(posId); }
     ActorPtr GetActorByMapPosId(int32_t posId);
-    ActorPtr GetActorByCoord(Coordinate cell) override;
-    ActorPtr GetFirstActor(EBattleTeamType team, Coordinate cell);
-    std::vector<Coordinate> GetAvailablePosLst(EBattleTeamType team);
-    static std::vector<Coordinate> GetAllCoord(EBattleTeamType team);
-    Coordinate GetAvailablePos(EBattleTeamType team, bool isMelee);
-    void AddActorPos(const ActorPtr& actor, Coordinate cell);
-    void RemoveActorPos(const ActorPtr& actor, Coordinate cell, bool removeSelf);
-    void UpdateActorPos(const ActorPtr& actor, Coordinate previous);
+    ActorPtr GetActorByCoord(Coordinate cell) override { return grid.GetActorByCoord(cell); }
+    ActorPtr GetFirstActor(EBattleTeamType team, Coordinate cell) { return grid.GetFirstActor(team, cell); }
+    std::vector<Coordinate> GetAvailablePosLst(EBattleTeamType team) { return grid.GetAvailablePosLst(team); }
+    static std::vector<Coordinate> GetAllCoord(EBattleTeamType team) { return BattleGrid::GetAllCoord(team); }
+    Coordinate GetAvailablePos(EBattleTeamType team, bool isMelee) { return grid.GetAvailablePos(team, isMelee); }
+    void AddActorPos(const ActorPtr& actor, Coordinate cell) { grid.AddActorPos(actor, cell); }
+    void RemoveActorPos(const ActorPtr& actor, Coordinate cell, bool /*removeSelf*/) { grid.RemoveActorPos(actor, cell); }
+    void UpdateActorPos(const ActorPtr& actor, Coordinate previous) { grid.UpdateActorPos(actor, previous); }
     ActorPtr GetActorIncludeDeath(const std::string& guid) override;
 
     int32_t GetRandom(int32_t min, int32_t max) { return random.GetRandom(min, max); }
@@ -286,6 +262,10 @@ public:
     CardPtr GetCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard);
     EUseCardResult CanUseCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard,
                               bool ignoreStun, const std::shared_ptr<TargetSelect>& targetOverride);
+    // The screen's check of a card while the player chooses: CanUseCard run on a copy of the
+    // battle's generator, so that looking at a card never changes the battle.
+    EUseCardResult CheckCard(const ActorPtr& actor, int32_t index, bool indexIsId,
+                             const std::shared_ptr<TargetSelect>& targetOverride);
     std::vector<CardPtr> GetCurCards(const ActorPtr& actor);
     std::vector<CardPtr> GetAvailableCardLst(const ActorPtr& actor);
     void PrintCard(const ActorPtr& actor, int32_t cardId, const TargetSelect& targetSelect);
@@ -332,18 +312,20 @@ public:
                                           const std::shared_ptr<TargetSelect>& targetOverride);
     SelectTargetErrorCode GetFrontLineTargetCheck(const ActorPtr& owner, int32_t posId);
     ActorList GetFrontLine(const ActorPtr& actor, bool ignoreTaunt);
-    ActorList GetActorCross(const ActorPtr& target, bool includeSelf) override;
-    ActorList GetFloorRow(const ActorPtr& target, bool includeSelf);
-    ActorList GetFloorCross(const ActorPtr& target, bool includeSelf);
+    ActorList GetActorCross(const ActorPtr& target, bool includeSelf) override {
+        return grid.GetActorCross(target, includeSelf);
+    }
+    ActorList GetFloorRow(const ActorPtr& target, bool includeSelf) { return grid.GetFloorRow(target, includeSelf); }
+    ActorList GetFloorCross(const ActorPtr& target, bool includeSelf) { return grid.GetFloorCross(target, includeSelf); }
     ActorList GetLightFloor(bool isTeam, const ActorPtr& target);
-    ActorList GetSelfTeam(const ActorPtr& actor) override;
-    ActorList GetSelfArea(const ActorPtr& actor) override;
-    ActorList GetEnemyTeam(const ActorPtr& actor) override;
+    ActorList GetSelfTeam(const ActorPtr& actor) override { return grid.GetSelfTeam(actor); }
+    ActorList GetSelfArea(const ActorPtr& actor) override { return grid.GetSelfArea(actor); }
+    ActorList GetEnemyTeam(const ActorPtr& actor) override { return grid.GetEnemyTeam(actor); }
     // A unit of the profession for the side on the cell, made by the battle manager, not yet joined.
-    ActorPtr SummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team) override {
+    ActorPtr MakeSummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team) override {
         return BattleFieldManager::Instance().SummonActor(professionId, cell, team, isLogic);
     }
-    int32_t CountRowActor(int32_t x);
+    int32_t CountRowActor(int32_t x) { return grid.CountRowActor(x); }
 
     // ================= attack resolution and action flags =================
     // Each receiver's actions in order, then each summon.
@@ -372,7 +354,7 @@ public:
     static void AllSkillCDEnd(const ActorPtr& actor);
     static void TriggerCharge(const ActorPtr& actor) { actor->TriggerChargeSkill(); }
     void CommandAction(const ActorPtr& actor, const ActorPtr& originTarget) {
-        BattleActorCommandEvent(actor, originTarget);
+        events.BattleActorCommandEvent(actor, originTarget);
     }
     void ForceDoAttack(const ActorPtr& actor, const TargetSelect& targetSelect);
     void ForceUnderAttack(const ActorPtr& target);
@@ -385,15 +367,29 @@ public:
     // ================= summons, reinforcements and the ship's cards =================
     // A summoned actor joins at the cell it was made with.
     void SummonActor(const SummonData& summonData);
-    // One more deployable role, picked from the player's chess roles.
-    void AddReinforceRole();
-    void RequestReinforce() { AddReinforceRole(); }
+    // One more deployable role, picked from the player's chess roles (the action flag's request;
+    // the pending group of a given role is AddReinforceRole).
+    void RequestReinforce();
     void CallReinforce(const ActorPtr& actor);
     void CallOneReinforce(const ActorPtr& actor);
     void DoEnemyReinforce(const ActorPtr& actor);
     void SummonEnemyReinforce(int32_t poolId, Coordinate cell);
     void AddOneStrategyHandCard();
     void ShipDrawCard(int32_t count);
+
+    // The player deploys a waiting role on the cell: the first HQ of the player's battle groups
+    // pays the role's cost in reinforcement points (nothing is paid without one).
+    void DeployReinforceRole(const std::shared_ptr<Adventurer>& role, Coordinate cell);
+    // One more pending group holding the role, arriving after time countdowns; the supply is spent.
+    void AddReinforceRole(const RoleDataPtr& roleData, int32_t time, EBattleTeamType teamType);
+    // Counts the pending groups down (not when initFlag) and lets those that arrive join.
+    void ProcessRoundChanged(bool initFlag);
+    void SetSupplyReady(bool value);
+    void AddSupplyCard(int32_t cardId);
+    void ApplyGod(int32_t godId) { AddEventActor(godId); }
+    void RemoveGod(int32_t godId) { RemoveEventActor(godId); }
+    void ApplyBattleEvent(int32_t eventId);
+    void RemoveBattleEvent(int32_t eventId);
 
     // ================= battle end, leaving and switching =================
     // Ends the battle once: the trigger effects stop and, outside a replay, the outcome is written back.
@@ -405,39 +401,78 @@ public:
     void ApplyBattleTempData(const ActorPtr& actor);
 
     // ================= IBattleField =================
+    std::string NextActorGuid() override;
     Utils::SyncRandom& GetSyncRandom() override { return random; }
     int32_t GetRound() const override { return round; }
     EBattleFieldMode GetBattleMode() const override { return battleMode; }
-    int32_t GetMaxSelfPosId() const override { return maxSelfPosId; }
-    ActorPtr GetFloorActor(EBattleTeamType team, Coordinate cell) override;
-    std::vector<CardPtr> GetBaseStrategyCardLst() override { return baseStrategyCardLst; }
-    std::vector<CardPtr> GetStrategyCardLst() override { return strategyCardLst; }
+    int32_t GetMaxSelfPosId() const override { return grid.MaxSelfPosId(); }
+    ActorPtr GetFloorActor(EBattleTeamType team, Coordinate cell) override { return grid.GetFloorActor(team, cell); }
+    std::vector<CardPtr> GetBaseStrategyCardLst() override { return strategy.BaseCards(); }
+    std::vector<CardPtr> GetStrategyCardLst() override { return strategy.Hand(); }
     void LoseControl(const ActorPtr& actor) override;
     void DoAttackInfo(const std::shared_ptr<BattleAttackInfo>& info, bool isLogic) override;
     std::shared_ptr<TargetSelectResult> GetTargetSelectResult(const SelectTargetData& data,
                                                               const ActorPtr& actor) override;
     int32_t NextScenarioId() override { return scenarioId++; }
     int32_t NextBattleActionId() override { return battleActionId++; }
-    void ActorDodgeEvent(const ActorPtr& actor) override { BattleActorDodgeEvent(actor); }
-    void RaiseBattleActorBeHit(const ActorPtr& actor, int32_t change) override { BattleActorBeHitEvent(actor, change); }
+    void ActorDodgeEvent(const ActorPtr& actor) override { events.BattleActorDodgeEvent(actor); }
+    void RaiseBattleActorBeHit(const ActorPtr& actor, int32_t change) override { events.BattleActorBeHitEvent(actor, change); }
     void RaiseActorScenarioCritical(const ActorPtr& source, const ActorList& receivers) override {
-        ActorScenarioCriticalEvent(source, receivers);
+        events.ActorScenarioCriticalEvent(source, receivers);
     }
     void RaiseActorScenarioHeal(const ActorPtr& source, const ActorList& receivers) override {
-        ActorScenarioHealEvent(source, receivers);
+        events.ActorScenarioHealEvent(source, receivers);
     }
-    ActorList GetActorRow(const ActorPtr& target, bool includeSelf) override;
-    ActorList GetActorImpale(const ActorPtr& target, bool includeSelf) override;
+    ActorList GetActorRow(const ActorPtr& target, bool includeSelf) override {
+        return grid.GetActorRow(target, includeSelf);
+    }
+    ActorList GetActorImpale(const ActorPtr& target, bool includeSelf) override {
+        return grid.GetActorImpale(target, includeSelf);
+    }
 
 private:
+    // The fields behind the accessors, in their places of the field's order.
+    std::vector<std::shared_ptr<CellState>> reinforcements;
+    ActorList eventActorLst;
+    std::shared_ptr<BattleWeather> battleWeather;
+    EBattleTeamType loseTeam = EBattleTeamType::Defender;
+    bool fieldInit = false;
+    BattleSettingPtr setting;
+    std::vector<ScenarioPtr> performedScenarios;
+    std::vector<ScenarioPtr> battleScenarios;
+    std::vector<OperationPtr> generatedOperations, cachedOperations;
+    std::map<std::string, BattleTempData> creature2BattleTempData;
+    std::vector<std::shared_ptr<Adventurer>> switchActorLst;
+    std::vector<std::shared_ptr<Adventurer>> reinforceRoleLst;
+
+    static int32_t MemberMPCost(const Adventurer& member);
+
+    BattleGrid grid;
+    StrategyCards strategy;
+
+    std::string ShipGuid() const;
+
+    // --- what the field reads from the player (the start record's settings when it has them) ---
+    const BattlePlayerSettings* RecordedPlayer() const;
+    std::vector<std::shared_ptr<Adventurer>> PlayerGuildMembers() const;
+    RoleDataPtr PlayerChessHero() const;
+    std::vector<RoleDataPtr> PlayerChessRoles() const;
+    std::shared_ptr<Adventurer> PlayerShip() const;
+    int32_t PlayerAssistantId() const;
+    std::vector<int32_t> PlayerStrategyDeck() const;
+    std::vector<int32_t> PlayerSpecialStrategyCards() const;
+    void UseRecordedHeroEquipment();
+    void ReleaseRecordedHeroEquipment();
+    std::shared_ptr<IUnitPlayerServices> _recordedUnitServices;
+    // Numbers the actors and units this battle makes, so that a replay makes the same ids.
+    int64_t _nextActorId = 0;
+
     void SubscribeActorEvents(const ActorPtr& actor);
     void UnsubscribeActorEvents(const ActorPtr& actor);
     // An actor leaves the field: its relays dropped, off its cell, its side's list and its hero;
     // a dead one into the fallen lists.
     void OnActorLeave(const ActorPtr& actor);
     void OnActorBPZero(const ActorPtr& actor);
-    CellMap& CellMapOf(EBattleTeamType team);
-    ActorList& ListOf(EBattleTeamType team);
     void GrantTurnPoints(BattleHero& hero, EBattleTeamType team);
 
     // Cleared when the field goes, so that an actor outliving it no longer calls into it.

@@ -114,7 +114,7 @@ void CellBattleField::ApplyActionFlag(EBattleActionFlag flag, const ActorPtr& at
         case F::SwitchPos:
             if (attackerActor) SwitchTargetPos(attackerActor, defenderActor);
             break;
-        case F::Command: BattleActorCommandEvent(defenderActor, info->originTarget); break;
+        case F::Command: events.BattleActorCommandEvent(defenderActor, info->originTarget); break;
         case F::Impale: ImpaleDefender(attackerActor, defenderActor, data); break;
         case F::RandomMove: RandomMove(defenderActor); break;
         case F::DrawCard: DrawCard(defenderActor); break;
@@ -131,7 +131,7 @@ void CellBattleField::ApplyActionFlag(EBattleActionFlag flag, const ActorPtr& at
         case F::CallReinforce:
             if (attackerActor) CallReinforce(attackerActor);
             break;
-        case F::RequestReinforce: AddReinforceRole(); break;
+        case F::RequestReinforce: RequestReinforce(); break;
         case F::ShipDrawCard: ShipDrawCard(1); break;
         case F::PlayerWin:
             BattleEnd(EBattleTeamType::Defender);
@@ -296,7 +296,7 @@ void CellBattleField::AddRandomFloorBuff() {
     const int32_t n = GetRandom(6, 9);
     ActorList floors;
     for (EBattleTeamType team : {EBattleTeamType::Attacker, EBattleTeamType::Defender})
-        for (const auto& [posId, cell] : mapPosId2Coord)
+        for (const auto& [posId, cell] : grid.PosIds())
             if (GetTeamByPos(posId) == team)
                 if (auto floor = GetFloorActor(team, cell)) floors.push_back(floor);
     for (const auto& floor : floors) floor->ClearFlagBuff();
@@ -318,7 +318,7 @@ std::vector<Coordinate> CellBattleField::DoBurst(bool isSpreadRow, const ActorPt
     BattleFieldInfo burst;
     burst.self = target;
     burst.battleFieldInfoType = EBattleFieldInfoType::ElementBurst;
-    battleFieldInfoEvent(burst);
+    events.battleFieldInfoEvent(burst);
     return cells;
 }
 
@@ -335,7 +335,7 @@ void CellBattleField::OnActorBPZero(const ActorPtr& actor) {
         op->SetTargetOverride(TargetSelect(*this, *actor));
         DoPlayerOperation(op, true);
     }
-    BattleActorUnderBPAttackEvent(actor);
+    events.BattleActorUnderBPAttackEvent(actor);
 }
 
 }  // namespace Varnok::Base

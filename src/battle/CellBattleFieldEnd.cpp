@@ -24,19 +24,18 @@ bool HasOtherPart(const BattleActor& actor) {
     return row && actor.creature->HasOtherPart();
 }
 
-int32_t MemberMPCost(const Adventurer& member) {
+}  // namespace
+
+int32_t CellBattleField::MemberMPCost(const Adventurer& member) {
     const auto* row = dynamic_cast<const Config::ProfessionConfig*>(member.GetCreatureConfig());
     return Formulas::CalcActorMPCost(row ? row->Rank : -1, member.IsHire);
 }
 
-}  // namespace
-
 void CellBattleField::OnActorLeave(const ActorPtr& actor) {
-    BattleActorDeathEvent(actor);
+    events.BattleActorDeathEvent(actor);
     UnsubscribeActorEvents(actor);
     RemoveActorPos(actor, actor->Coord, true);
-    auto& list = ListOf(actor->curTeam);
-    list.erase(std::remove(list.begin(), list.end(), actor), list.end());
+    grid.RemoveFromSide(actor);
     auto hero = GetCurHero(actor->curTeam);
     if (hero) hero->LogicBattleActorDeath(actor);
     if (actor->AliveFlag()) return;
@@ -56,6 +55,7 @@ void CellBattleField::BattleEnd(EBattleTeamType lose) {
     IsBattleEnd = true;
     loseTeam = lose;
     TriggerBuffManager::Instance().Clean();
+    ReleaseRecordedHeroEquipment();
     auto& manager = BattleFieldManager::Instance();
     if (manager.isReplaying) return;
     if (manager.isHQBattle) manager.HQBattleEnd(lose, *this);

@@ -34,7 +34,7 @@ void CellBattleField::ChangeActorPos(const ActorPtr& source, EBattleTeamType tea
     }
     source->MoveTo(target);
     source->MoveEnd();
-    PosSwitchEvent(source, occupant);
+    events.PosSwitchEvent(source, occupant);
 }
 
 void CellBattleField::SwitchTargetPos(const ActorPtr& attackerActor, const ActorPtr& defenderActor) {

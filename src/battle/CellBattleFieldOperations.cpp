@@ -25,10 +25,10 @@ bool IgnoresStunAlways(int32_t index) {
 
 bool CellBattleField::DoPlayerOperation(const OperationPtr& operation, bool generateFlag) {
     if (IsBattleEnd || !operation) return false;
-    operationEvent(operation);
+    events.operationEvent(operation);
     if (!generateFlag && (operation->type == EOperationType::Card || operation->type == EOperationType::TurnEnd ||
                           operation->type == EOperationType::NextPhase))
-        addPlayerOperationEvent(operation);
+        events.addPlayerOperationEvent(operation);
     if (battleScenarios.empty()) {
         DoOperation(operation);
         return true;
@@ -53,6 +53,7 @@ void CellBattleField::DoOperation(const OperationPtr& operation) {
             break;
         case EOperationType::NextPhase: MsgManager::Instance().DispatchMsg(EEvent::RenderNextPhase); break;
         case EOperationType::StrikeEnd: MsgManager::Instance().DispatchMsg(EEvent::RenderStrikePhaseEnd); break;
+        default: break;  // the player's commands that are not field operations (the battle driver's)
     }
 }
 
@@ -65,6 +66,18 @@ bool CellBattleField::DoNextOperation() {
     queue->erase(queue->begin());
     DoOperation(next);
     return true;
+}
+
+EUseCardResult CellBattleField::CheckCard(const ActorPtr& actor, int32_t index, bool indexIsId,
+                                          const std::shared_ptr<TargetSelect>& targetOverride) {
+    if (!actor) return EUseCardResult::NoCard;
+    const bool isPrintCard = index < 0;
+    CardPtr card = GetCard(actor, index, indexIsId, isPrintCard);
+    const bool ignoreStun = IgnoresStunAlways(index) || (card && card->cardConfig && card->cardConfig->ignoreStun);
+    const Utils::SyncRandom saved = random;
+    const EUseCardResult result = CanUseCard(actor, index, indexIsId, isPrintCard, ignoreStun, targetOverride);
+    random = saved;
+    return result;
 }
 
 bool CellBattleField::Action(const OperationPtr& operation) {
@@ -87,12 +100,9 @@ bool CellBattleField::Action(const OperationPtr& operation) {
         return false;
     }
     if (actor->IsShip()) {
-        strategyCardLst.erase(std::remove(strategyCardLst.begin(), strategyCardLst.end(), card),
-                              strategyCardLst.end());
-        const auto special = BattlePlayerServices().SPStrategyCardLst();
-        if ((card->cardConfig && card->cardConfig->costFlag) ||
-            std::find(special.begin(), special.end(), card->id) != special.end())
-            usedStrategyCardLst.push_back(card->id);
+        const auto special = PlayerSpecialStrategyCards();
+        strategy.Play(card, (card->cardConfig && card->cardConfig->costFlag) ||
+                                std::find(special.begin(), special.end(), card->id) != special.end());
         MsgManager::Instance().DispatchMsg(EEvent::CardChange);
         if (isPrintCard) {
             AddScenario(scenario);
@@ -219,33 +229,35 @@ void CellBattleField::DoScenarioCardStart(const ScenarioPtr& scenario) {
         if (row.elementUseType == EElementUseType::Cost) ElementBalanceChange(-row.elementLayer);
         actor->BPChange(-row.requiredBP, false);
         actor->LPChange(-10 * row.rare);
-        if (row.needItemId != 0) BattlePlayerServices().CostItem(row.needItemId, 1);
+        // A replay shows the battle again; it spends nothing of the player's.
+        if (row.needItemId != 0 && !BattleFieldManager::Instance().isReplaying)
+            BattlePlayerServices().CostItem(row.needItemId, 1);
         if (auto hero = GetCurHero(actor->curTeam)) hero->UseCard(card);
     }
-    cardUseEvent(actor, card);
-    cardScenarioStartEvent(scenario);
+    events.cardUseEvent(actor, card);
+    events.cardScenarioStartEvent(scenario);
     if (scenario->useCardIndex < 0 && scenario->useCardIndex != BattleActorSpecicalCard::wait) {
         BattleFieldInfo info;
         info.printCardType = scenario->useCardIndex;
         info.self = actor;
         info.battleFieldInfoType = EBattleFieldInfoType::PrintCard;
-        battleFieldInfoEvent(info);
+        events.battleFieldInfoEvent(info);
     }
 }
 
 void CellBattleField::DoScenarioCardEnd(const ScenarioPtr& scenario) {
-    cardScenarioEndEvent(scenario);
+    events.cardScenarioEndEvent(scenario);
     performedScenarios.push_back(scenario);
-    addPerformedScenarioEvent(scenario);
+    events.addPerformedScenarioEvent(scenario);
     if (!battleScenarios.empty()) battleScenarios.erase(battleScenarios.begin());
 }
 
-void CellBattleField::ActorScenarioStart(const StepPtr& step) { actorScenarioStartEvent(step); }
+void CellBattleField::ActorScenarioStart(const StepPtr& step) { events.actorScenarioStartEvent(step); }
 
 void CellBattleField::ActorScenarioEnd(const StepPtr& step) {
     if (step->sourceType == ERenderSourceType::Actor && step->source)
         step->source->ProcessActionDamage(step->attackInfo ? step->attackInfo->isAttackAction : true);
-    actorScenarioEndEvent(step);
+    events.actorScenarioEndEvent(step);
 }
 
 CellBattleField::StepPtr CellBattleField::GetActorScenario(int32_t cardScenarioId, int32_t id) {
@@ -261,6 +273,6 @@ bool CellBattleField::hasScenario() const {
     return !battleScenarios.empty() || !generatedOperations.empty() || !cachedOperations.empty();
 }
 
-void CellBattleField::SendBattleFieldInfo(const BattleFieldInfo& info) { battleFieldInfoEvent(BattleFieldInfo(info)); }
+void CellBattleField::SendBattleFieldInfo(const BattleFieldInfo& info) { events.battleFieldInfoEvent(BattleFieldInfo(info)); }
 
 }  // namespace Varnok::Base

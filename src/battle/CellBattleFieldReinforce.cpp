@@ -55,12 +55,15 @@ void CellBattleField::SummonActor(const SummonData& summonData) {
     BattleActorJoinBattleField(summonData.summon);
 }
 
-void CellBattleField::AddReinforceRole() {
-    const auto roles = BattlePlayerServices().ChessRoles();
+void CellBattleField::RequestReinforce() {
+    const auto roles = PlayerChessRoles();
     if (roles.empty()) return;  // nothing to pick from
     const RoleDataPtr role = GetRandomListItem(roles);
     if (role)
-        if (auto unit = Utils::GetAdventurerFromData(*role)) reinforceRoleLst.push_back(unit);
+        if (auto unit = Utils::GetAdventurerFromData(*role)) {
+            unit->guid = NextActorGuid();  // one role may be picked twice: each pick is its own unit
+            reinforceRoleLst.push_back(unit);
+        }
     MsgManager::Instance().DispatchMsg(EEvent::BattleReinforce);
 }
 
@@ -96,7 +99,7 @@ void CellBattleField::DoEnemyReinforce(const ActorPtr& actor) {
     auto free = GetAvailablePosLst(EBattleTeamType::Defender);
     std::vector<int32_t> keys = groups.keys;
     std::sort(keys.begin(), keys.end(), std::greater<>());
-    const auto shares = Utils::DivideIntoLst(static_cast<int32_t>(free.size()), static_cast<int32_t>(keys.size()));
+    const auto shares = Utils::DivideIntoLst(static_cast<int32_t>(free.size()), static_cast<int32_t>(keys.size()), random);
     int32_t spent = 0;
     for (std::size_t i = 0; i < keys.size() && i < shares.size(); ++i) {
         const int32_t key = keys[i];
@@ -133,6 +136,7 @@ void CellBattleField::SummonEnemyReinforce(int32_t poolId, Coordinate cell) {
     const auto* row = Config::ProfessionConfigManager::Instance().GetConfig(professionId);
     if (!row) return;
     auto unit = Utils::GetAdventurer(*row, 1, 1, true);
+    unit->guid = NextActorGuid();
     auto actor = BattleFieldManager::Instance().DeployActor(unit, cell, enemyTeam, isLogic);
     SummonActor(SummonData(actor, cell));
 }
@@ -140,11 +144,7 @@ void CellBattleField::SummonEnemyReinforce(int32_t poolId, Coordinate cell) {
 // ---- the ship's strategy cards ----
 
 void CellBattleField::AddOneStrategyHandCard() {
-    if (strategyCardDeck.empty()) return;
-    const int32_t id = GetRandomListItem(strategyCardDeck);
-    strategyCardDeck.erase(std::find(strategyCardDeck.begin(), strategyCardDeck.end(), id));
-    const std::string shipGuid = attacker && attacker->shipActor ? attacker->shipActor->guid : std::string();
-    strategyCardLst.push_back(std::make_shared<Card>(id, shipGuid, false));
+    if (!strategy.DrawFromDeck(random, ShipGuid())) return;
     MsgManager::Instance().DispatchMsg(EEvent::CardChange);
 }
 
@@ -154,9 +154,7 @@ void CellBattleField::ShipDrawCard(int32_t count) {
         if (row.strategyFlag) candidates.push_back(row.ID);
     });
     if (candidates.empty()) return;
-    const std::string shipGuid = attacker && attacker->shipActor ? attacker->shipActor->guid : std::string();
-    for (int32_t i = 0; i < count; ++i)
-        strategyCardLst.push_back(std::make_shared<Card>(GetRandomListItem(candidates), shipGuid, false));
+    strategy.DrawAny(random, candidates, count, ShipGuid());
     MsgManager::Instance().DispatchMsg(EEvent::CardChange);
 }
 

@@ -15,6 +15,7 @@
 #include "config/ConfigManager.h"
 #include "config/CreatureConfig.h"
 #include "config/WeatherConfig.h"
+#include "core/DebugInfo.h"
 #include "core/MsgManager.h"
 
 namespace Varnok::Base {
@@ -69,6 +70,11 @@ void CellBattleField::GrantTurnPoints(BattleHero& hero, EBattleTeamType team) {
 }
 
 void CellBattleField::NewRound() {
+    // A battle that has run its rounds out is lost by the attacker: the building held.
+    if (round >= maxRound) {
+        BattleEnd(playerTeam);
+        return;
+    }
     scenarioId = 0;
     battleActionId = 0;
     shuffleCount = 1;
@@ -81,7 +87,7 @@ void CellBattleField::NewRound() {
         if (auto hero = GetCurHero(playerTeam)) hero->GenerateHandCard(*this);
         if (auto hero = GetCurHero(enemyTeam)) hero->GenerateHandCard(*this);
         DoEventAction();
-        BattleStartEvent();
+        events.BattleStartEvent();
     }
     const int32_t previous = round;
     round += 1;
@@ -101,7 +107,7 @@ void CellBattleField::NewRound() {
     const ActorList acting = GetCurAreaList(team);
     for (const auto& actor : acting) actor->Update();
     if (team == enemyTeam) MsgManager::Instance().DispatchMsg(EEvent::EnemyActionStart);
-    NewRoundEvent();
+    events.NewRoundEvent();
 }
 
 void CellBattleField::DoEventAction() {
@@ -129,20 +135,21 @@ void CellBattleField::DoEventActorAction() {
 
 void CellBattleField::InitStrategyHandCard() {
     const BattleInitInfo& info = *setting->battleInitInfo;
-    const std::string shipGuid = attacker && attacker->shipActor ? attacker->shipActor->guid : std::string();
-    for (int32_t id : info.initStrategyLst) strategyCardLst.push_back(std::make_shared<Card>(id, shipGuid, false));
-    for (int32_t id : info.baseStrategyLst) baseStrategyCardLst.push_back(std::make_shared<Card>(id, shipGuid, false));
+    strategy.Deal(info.initStrategyLst, info.baseStrategyLst, ShipGuid());
     MsgManager::Instance().DispatchMsg(EEvent::CardChange);
     if (attacker && attacker->shipActor) attacker->shipActor->MPChange(1);
 }
 
 void CellBattleField::InitReinforceRoleLst() {
-    const auto roles = BattlePlayerServices().ChessRoles();
+    const auto roles = PlayerChessRoles();
     if (!roles.empty()) {
         for (int i = 0; i < 3; ++i) {
             const RoleDataPtr& role = GetRandomListItem(roles);
             if (!role) continue;
-            if (auto unit = Utils::GetAdventurerFromData(*role)) reinforceRoleLst.push_back(unit);
+            if (auto unit = Utils::GetAdventurerFromData(*role)) {
+            unit->guid = NextActorGuid();  // one role may be picked twice: each pick is its own unit
+            reinforceRoleLst.push_back(unit);
+        }
         }
     }
     MsgManager::Instance().DispatchMsg(EEvent::BattleReinforce);
@@ -154,9 +161,13 @@ void CellBattleField::ChangeWeather(int32_t weatherId) {
     if (battleWeather) {
         const auto* row = battleWeather->GetConfig();
         if (row && row->foreverFlag) return;
-        WeatherEnd();
     }
-    WeatherRow(weatherId);  // an unknown weather stops here, before the old one is replaced
+    // An unknown weather changes nothing: the old weather and its god stay.
+    if (!Config::GetConfig<Config::WeatherConfig>(weatherId)) {
+        DebugInfo::Error("ChangeWeather: weather " + std::to_string(weatherId) + " has no row");
+        return;
+    }
+    if (battleWeather) WeatherEnd();
     battleWeather = std::make_shared<BattleWeather>();
     battleWeather->weatherId = weatherId;
     battleWeather->curRound = 1;

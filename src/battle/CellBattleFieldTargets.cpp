@@ -16,7 +16,6 @@ namespace Varnok::Base {
 
 namespace {
 
-int32_t GridDistance(Coordinate a, Coordinate b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
 std::string StrategyName(ESkillTargetStrategy strategy) {
     switch (strategy) {
@@ -288,77 +287,13 @@ CellBattleField::ActorList CellBattleField::GetFrontLine(const ActorPtr& actor, 
     return taunting.empty() ? front : taunting;
 }
 
-CellBattleField::ActorList CellBattleField::GetActorRow(const ActorPtr& target, bool includeSelf) {
-    ActorList out;
-    for (const auto& a : GetCurAreaList(GetTeamByCoord(target->Coord)))
-        if (a->AliveFlag() && a->Coord.x == target->Coord.x && (includeSelf || a != target)) out.push_back(a);
-    return out;
-}
-
-CellBattleField::ActorList CellBattleField::GetActorImpale(const ActorPtr& target, bool includeSelf) {
-    ActorList out;
-    if (includeSelf) out.push_back(target);
-    for (const auto& a : GetCurAreaList(GetTeamByCoord(target->Coord)))
-        if (a->AliveFlag() && a->Coord.y == target->Coord.y && std::abs(a->Coord.x - target->Coord.x) == 1)
-            out.push_back(a);
-    return out;
-}
-
-CellBattleField::ActorList CellBattleField::GetActorCross(const ActorPtr& target, bool includeSelf) {
-    ActorList out;
-    for (const auto& a : GetCurAreaList(GetTeamByCoord(target->Coord)))
-        if (GridDistance(a->Coord, target->Coord) <= 1 && (includeSelf || a != target)) out.push_back(a);
-    return out;
-}
-
-CellBattleField::ActorList CellBattleField::GetFloorRow(const ActorPtr& target, bool includeSelf) {
-    ActorList out;
-    for (const auto& [posId, cell] : mapPosId2Coord) {
-        auto floor = GetFloorActor(target->curTeam, cell);
-        if (floor && cell.x == target->Coord.x && (includeSelf || floor != target)) out.push_back(floor);
-    }
-    return out;
-}
-
-CellBattleField::ActorList CellBattleField::GetFloorCross(const ActorPtr& target, bool includeSelf) {
-    ActorList out;
-    for (const auto& [posId, cell] : mapPosId2Coord) {
-        auto floor = GetFloorActor(target->curTeam, cell);
-        if (floor && GridDistance(cell, target->Coord) == 1 && (includeSelf || floor != target)) out.push_back(floor);
-    }
-    return out;
-}
-
 CellBattleField::ActorList CellBattleField::GetLightFloor(bool isTeam, const ActorPtr& target) {
-    ActorList candidates = isTeam ? GetCurAreaList(target->curTeam) : attackers;
-    if (!isTeam) candidates.insert(candidates.end(), defenders.begin(), defenders.end());
+    ActorList candidates = isTeam ? GetCurAreaList(target->curTeam) : Attackers();
+    if (!isTeam) candidates.insert(candidates.end(), Defenders().begin(), Defenders().end());
     ActorList out;
     for (const auto& a : candidates)
         if (a->GetFloorActor()) out.push_back(a);
     return out;
-}
-
-CellBattleField::ActorList CellBattleField::GetSelfTeam(const ActorPtr& actor) {
-    ActorList out;
-    for (const auto& a : GetCurAreaList(actor->curTeam))
-        if (a->AliveFlag()) out.push_back(a);
-    return out;
-}
-
-CellBattleField::ActorList CellBattleField::GetSelfArea(const ActorPtr& actor) {
-    return GetCurAreaList(GetTeamByCoord(actor->Coord));
-}
-
-CellBattleField::ActorList CellBattleField::GetEnemyTeam(const ActorPtr& actor) {
-    ActorList out;
-    for (const auto& a : GetCurAreaList(GetEnemyTeamType(GetTeamByCoord(actor->Coord))))
-        if (a->AliveFlag()) out.push_back(a);
-    return out;
-}
-
-int32_t CellBattleField::CountRowActor(int32_t x) {
-    return static_cast<int32_t>(
-        std::count_if(attackers.begin(), attackers.end(), [x](const ActorPtr& a) { return a->Coord.x == x; }));
 }
 
 }  // namespace Varnok::Base

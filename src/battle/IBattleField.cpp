@@ -6,6 +6,7 @@
 #include "battle/BaseSkill.h"
 #include "config/ConfigManager.h"
 #include "config/SkillConfig.h"
+#include "core/Guid.h"
 
 namespace Varnok::Base {
 
@@ -17,7 +18,14 @@ IBattleField& IBattleField::Running() {
     return *field;
 }
 
+std::string IBattleField::NextActorGuid() { return Utils::GetGuid(); }
+
 namespace Utils {
+
+std::string NewBattleActorGuid() {
+    if (IBattleField* field = IBattleField::Current()) return field->NextActorGuid();
+    return GetGuid();
+}
 
 namespace {
 // The battle's own skills, unless a test puts its stand-ins in.

@@ -139,6 +139,8 @@ using ActorSkillMaker = std::function<std::shared_ptr<IActorSkill>(
 
 // The battle's skills register their maker here. Without one, making a skill throws.
 void SetActorSkillMaker(ActorSkillMaker maker);
+// The guid of a new battle actor: numbered by the running battle, or a fresh random one.
+std::string NewBattleActorGuid();
 // A skill of that kind for the actor, set up from the row at that level. A skill id without a row
 // throws std::runtime_error.
 std::shared_ptr<IActorSkill> MakeActorSkill(EActorSkillKind kind, const std::shared_ptr<BattleActor>& self,
@@ -189,6 +191,9 @@ public:
 
     // --- state ---
     virtual Utils::SyncRandom& GetSyncRandom() = 0;
+    // The guid of a new battle actor or battle-made unit; a battle numbers its own so that a
+    // replay makes the same ones.
+    virtual std::string NextActorGuid();
     // Half-turns started; 0 before the first turn.
     virtual int32_t GetRound() const = 0;
     virtual EBattleFieldMode GetBattleMode() const = 0;

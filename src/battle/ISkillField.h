@@ -52,7 +52,7 @@ public:
 
     // A unit of that profession made by the battle manager for that side on that cell, as a new
     // actor that has not joined the field yet (the field joins it when it applies the summon).
-    virtual ActorPtr SummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team) = 0;
+    virtual ActorPtr MakeSummonActor(int32_t professionId, Coordinate cell, EBattleTeamType team) = 0;
 };
 
 }  // namespace Varnok::Base

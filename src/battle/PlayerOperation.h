@@ -25,6 +25,14 @@ enum class EOperationType : int32_t {
     PrintCard = 3,
     NextPhase = 4,
     StrikeEnd = 5,
+    // Commands of the player that are not field operations, kept in a replay's record so that it
+    // gives them again in their place: a member switch (creatureGuid the leaving member, or empty;
+    // targetOverride.targetGuid the member coming in, targetPosId its cell), a reinforcement
+    // deployment (cardIndex the role's place among the waiting roles, targetPosId its cell) and a
+    // supply card (cardIndex the card id).
+    SwitchActor = 6,
+    DeployReinforce = 7,
+    SupplyCard = 8,
 };
 
 // The target a player or a rule chose for a card, by position id or by the target's battle guid.

@@ -11,7 +11,7 @@ namespace Varnok::Base {
 namespace {
 // Every new battle field is heard from the start of its set-up, before anything joins it.
 const int32_t kFieldInitListener =
-    Utils::AddFieldInitListener([](CellBattleField& field) { TriggerBuffManager::Instance().InitListeners(field); });
+    Utils::AddFieldInitListener([](CellBattleField& field) { TriggerBuffManager::Instance().InitListeners(field.events, &field); });
 }  // namespace
 
 void TriggerBuffManager::AddTriggerBuff(const TriggerPtr& buff) {
@@ -37,7 +37,42 @@ std::vector<TriggerBuffManager::TriggerPtr> TriggerBuffManager::FilterBuffLst(ET
 void TriggerBuffManager::SendTriggerInfo(const ActorPtr& owner, const std::shared_ptr<BaseBuff>& buff) const {
     // The sender refers to the field it was bound to; a field that is no longer the current
     // battle may be gone.
-    if (sendInfo_ && infoField_ && infoField_ == IBattleField::Current()) sendInfo_(owner, buff);
+    if (!infoEvents_ || !infoField_ || infoField_ != IBattleField::Current()) return;
+    BattleFieldInfo info;
+    info.printCardType = 0;
+    info.self = owner;
+    info.sourceBuff = buff;
+    info.battleFieldInfoType = EBattleFieldInfoType::PrintCard;
+    infoEvents_->battleFieldInfoEvent(info);
+}
+
+void TriggerBuffManager::InitListeners(BattleFieldEvents& events, const IBattleField* field) {
+    events.BattleActorDeathEvent.Add([this](const ActorPtr& dead) { HandleOnActorDeath(dead); });
+    events.BattleActorUnderBPAttackEvent.Add([this](const ActorPtr& actor) { HandleOnEnemyStun(actor); });
+    events.BattleActorUnderBPAttackEvent.Add([this](const ActorPtr& actor) { HandleOnEnemyStunBySelf(actor); });
+    events.BattleActorSelfStartEvent.Add([this](const ActorPtr& actor) { HandleOnActorSelfStart(actor); });
+    events.ActorScenarioCriticalEvent.Add(
+        [this](const ActorPtr& source, const std::vector<ActorPtr>& targets) { HandleOnScenarioCritical(source, targets); });
+    events.ActorScenarioHealEvent.Add(
+        [this](const ActorPtr& source, const std::vector<ActorPtr>& targets) { HandleOnScenarioHeal(source, targets); });
+    events.cardScenarioEndEvent.Add(
+        [this](const std::shared_ptr<BattleCardScenario>& scenario) { HandleOnCardScenarioEnd(scenario); });
+    events.BattleActorHPChangeEvent.Add(
+        [this](const ActorPtr& actor, int32_t change, bool critical) { HandleOnActorHPChange(actor, change, critical); });
+    events.BattleActorWillUnderAttackEvent.Add(
+        [this](const ActorPtr& actor, const ActorPtr& attacker) { HandleOnWillUnderAttack(actor, attacker); });
+    events.BattleActorDodgeEvent.Add([this](const ActorPtr& actor) { HandleOnActorDodge(actor); });
+    events.BattleStartEvent.Add([this]() { HandleOnBattleStart(); });
+    events.BattleActorCommandEvent.Add(
+        [this](const ActorPtr& actor, const ActorPtr& target) { HandleOnActorCommand(actor, target); });
+    events.BattleActorBuffChangeEvent.Add([this](const ActorPtr& actor, bool added, const std::shared_ptr<BaseBuff>& buff) {
+        HandleOnActorBuffChange(actor, added, buff);
+    });
+    events.BattleActorMoveEndEvent.Add(
+        [this](const ActorPtr& actor, EMoveEventType moveType) { HandleOnActorMoveEnd(actor, moveType); });
+    events.BattleActorBeHitEvent.Add([this](const ActorPtr& actor, int32_t change) { HandleOnActorBeHit(actor, change); });
+    infoField_ = field;
+    infoEvents_ = &events;
 }
 
 // ---- dispatches ----

@@ -3,20 +3,16 @@
 // fifteen of the field's callbacks and, on each one, gives the event to the registered buffs of
 // the matching kinds, each working on a snapshot taken just before its pass so that buffs
 // registered or dropped meanwhile wait for the next event. The list is emptied at every battle end.
-//
-// InitListeners takes the field by its type: it needs the field's callback lists by their names
-// (BattleActorDeathEvent, BattleActorUnderBPAttackEvent, ...) and, when the field has them,
-// SendBattleFieldInfo or battleFieldInfoEvent for the trigger card's information record. The
-// subscriptions are never removed; the field is dropped after its battle.
+// The subscriptions are never removed; the field is dropped after its battle.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "battle/BattleActor.h"
+#include "battle/BattleFieldEvents.h"
 #include "defs/BattleEnums.h"
 #include "battle/CardScenario.h"
 #include "battle/IBattleField.h"
@@ -24,15 +20,6 @@
 #include "core/Singleton.h"
 
 namespace Varnok::Base {
-
-namespace TriggerDetail {
-template <class Callback>
-struct FirstArg;
-template <class First, class... Rest>
-struct FirstArg<BattleCallback<First, Rest...>> {
-    using type = std::decay_t<First>;
-};
-}  // namespace TriggerDetail
 
 class TriggerBuffManager : public Singleton<TriggerBuffManager> {
 public:
@@ -49,12 +36,9 @@ public:
     // The registered buffs of that kind, in registration order: the snapshot a dispatch walks.
     std::vector<TriggerPtr> FilterBuffLst(ETriggerType type) const;
 
-    template <class Field>
-    void InitListeners(Field& field);
-    template <class Field>
-    void InitListeners(Field* field) {
-        InitListeners(*field);
-    }
+    // Subscribes to the field's callbacks; the trigger cards' information records go to its
+    // battleFieldInfoEvent while the field is the current battle.
+    void InitListeners(BattleFieldEvents& events, const IBattleField* field);
 
     // --- the dispatches, in the order of the subscriptions ---
     void HandleOnActorDeath(const ActorPtr& dead);
@@ -79,63 +63,7 @@ public:
 
 private:
     const IBattleField* infoField_ = nullptr;
-    std::function<void(const ActorPtr&, const std::shared_ptr<BaseBuff>&)> sendInfo_;
-
-    template <class Field>
-    void BindInfoSender(Field& field);
+    BattleFieldEvents* infoEvents_ = nullptr;
 };
-
-template <class Field>
-void TriggerBuffManager::InitListeners(Field& field) {
-    field.BattleActorDeathEvent.Add([this](const ActorPtr& dead) { HandleOnActorDeath(dead); });
-    field.BattleActorUnderBPAttackEvent.Add([this](const ActorPtr& actor) { HandleOnEnemyStun(actor); });
-    field.BattleActorUnderBPAttackEvent.Add([this](const ActorPtr& actor) { HandleOnEnemyStunBySelf(actor); });
-    field.BattleActorSelfStartEvent.Add([this](const ActorPtr& actor) { HandleOnActorSelfStart(actor); });
-    field.ActorScenarioCriticalEvent.Add(
-        [this](const ActorPtr& source, const std::vector<ActorPtr>& targets) { HandleOnScenarioCritical(source, targets); });
-    field.ActorScenarioHealEvent.Add(
-        [this](const ActorPtr& source, const std::vector<ActorPtr>& targets) { HandleOnScenarioHeal(source, targets); });
-    field.cardScenarioEndEvent.Add(
-        [this](const std::shared_ptr<BattleCardScenario>& scenario) { HandleOnCardScenarioEnd(scenario); });
-    field.BattleActorHPChangeEvent.Add(
-        [this](const ActorPtr& actor, int32_t change, bool critical) { HandleOnActorHPChange(actor, change, critical); });
-    field.BattleActorWillUnderAttackEvent.Add(
-        [this](const ActorPtr& actor, const ActorPtr& attacker) { HandleOnWillUnderAttack(actor, attacker); });
-    field.BattleActorDodgeEvent.Add([this](const ActorPtr& actor) { HandleOnActorDodge(actor); });
-    field.BattleStartEvent.Add([this]() { HandleOnBattleStart(); });
-    field.BattleActorCommandEvent.Add(
-        [this](const ActorPtr& actor, const ActorPtr& target) { HandleOnActorCommand(actor, target); });
-    field.BattleActorBuffChangeEvent.Add([this](const ActorPtr& actor, bool added, const std::shared_ptr<BaseBuff>& buff) {
-        HandleOnActorBuffChange(actor, added, buff);
-    });
-    field.BattleActorMoveEndEvent.Add(
-        [this](const ActorPtr& actor, EMoveEventType moveType) { HandleOnActorMoveEnd(actor, moveType); });
-    field.BattleActorBeHitEvent.Add([this](const ActorPtr& actor, int32_t change) { HandleOnActorBeHit(actor, change); });
-    BindInfoSender(field);
-}
-
-template <class Field>
-void TriggerBuffManager::BindInfoSender(Field& field) {
-    if constexpr (std::is_base_of_v<IBattleField, Field>)
-        infoField_ = &field;
-    else
-        infoField_ = nullptr;
-    if constexpr (requires { field.battleFieldInfoEvent; }) {
-        sendInfo_ = [&field](const ActorPtr& owner, const std::shared_ptr<BaseBuff>& buff) {
-            using Info = typename TriggerDetail::FirstArg<std::decay_t<decltype(field.battleFieldInfoEvent)>>::type;
-            Info info{};
-            info.printCardType = 0;
-            info.self = owner;
-            info.sourceBuff = buff;
-            info.battleFieldInfoType = decltype(info.battleFieldInfoType){0};  // PrintCard
-            if constexpr (requires { field.SendBattleFieldInfo(info); })
-                field.SendBattleFieldInfo(info);
-            else
-                field.battleFieldInfoEvent(info);
-        };
-    } else {
-        sendInfo_ = nullptr;
-    }
-}
 
 }  // namespace Varnok::Base

@@ -109,6 +109,18 @@ std::vector<int32_t> GetIndexLst(int32_t count) {
     return out;
 }
 
+std::vector<int32_t> DivideIntoLst(int32_t totalValue, int32_t count, SyncRandom& random) {
+    std::vector<int32_t> parts(static_cast<std::size_t>(std::max(count, 0)), 0);
+    if (totalValue >= count) {
+        if (count <= 0) return parts;
+        for (auto& p : parts) p += totalValue / count;
+        for (int32_t i = 0; i < totalValue % count; ++i) ++parts[static_cast<std::size_t>(random.GetRandom(0, count))];
+    } else {
+        for (int32_t i : random.GetRandomIndex(count, totalValue)) ++parts[static_cast<std::size_t>(i)];
+    }
+    return parts;
+}
+
 std::vector<int32_t> DivideIntoLst(int32_t totalValue, int32_t count) {
     std::vector<int32_t> parts(static_cast<std::size_t>(std::max(count, 0)), 0);
     if (totalValue >= count) {

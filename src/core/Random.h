@@ -130,6 +130,8 @@ std::vector<int32_t> GetIndexLst(int32_t count);
 // Splits a total into count parts with the shared source: an even share each, then the remainder
 // one unit at a time to random parts; a total below count gives 1 to that many distinct parts.
 std::vector<int32_t> DivideIntoLst(int32_t totalValue, int32_t count);
+// The same split drawing its remainder from a battle's seeded generator (a replay repeats it).
+std::vector<int32_t> DivideIntoLst(int32_t totalValue, int32_t count, SyncRandom& random);
 
 // A new list with the value inserted at index (-1 appends).
 template <class T>

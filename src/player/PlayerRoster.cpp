@@ -372,8 +372,12 @@ void PlayerData::ChangeRoleName(const std::string& adventurerGuid, const std::st
 }
 
 bool PlayerData::RoleChangeProfession(const AdventurerPtr& adventurer, int32_t professionId) {
+    // A profession without a row is refused before the item is paid.
+    if (!Config::ProfessionConfigManager::Instance().GetConfig(professionId))
+        throw std::invalid_argument("no profession row " + std::to_string(professionId));
     int32_t item = adventurer->professionConfig ? adventurer->professionConfig->ProfessionItem : 0;
-    if (!CostItem(item, 1)) {
+    // A profession row that names no item changes for nothing.
+    if (item != 0 && !CostItem(item, 1)) {
         DebugInfo::Error("转职物品不足" + std::to_string(professionId) + "|itemId:" + std::to_string(item));
         return false;
     }

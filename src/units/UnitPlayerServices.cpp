@@ -13,6 +13,8 @@ std::shared_ptr<IUnitPlayerServices>& Registered() {
 
 IUnitPlayerServices& UnitPlayerServices() { return *Registered(); }
 
+std::shared_ptr<IUnitPlayerServices> RegisteredUnitPlayerServices() { return Registered(); }
+
 void RegisterUnitPlayerServices(std::shared_ptr<IUnitPlayerServices> services) {
     Registered() = services ? std::move(services) : std::make_shared<IUnitPlayerServices>();
 }

@@ -33,5 +33,7 @@ public:
 IUnitPlayerServices& UnitPlayerServices();
 // Registers the player state's services; null restores the do-nothing ones.
 void RegisterUnitPlayerServices(std::shared_ptr<IUnitPlayerServices> services);
+// The services registered now (the do-nothing default when none is).
+std::shared_ptr<IUnitPlayerServices> RegisteredUnitPlayerServices();
 
 }  // namespace Varnok::Base

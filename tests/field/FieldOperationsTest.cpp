@@ -32,38 +32,38 @@ TEST_F(FieldTest, OperationsRunAtOnceOrWaitGeneratedFirst) {
     field->EndRound();
     field->NewRound();
     std::vector<OpPtr> announced, seen;
-    field->addPlayerOperationEvent.Add([&](OpPtr op) { announced.push_back(op); });
-    field->operationEvent.Add([&](OpPtr op) { seen.push_back(op); });
-    ActorPtr sword = field->attackers[0], archer = field->attackers[1], knight = field->defenders[0];
+    field->events.addPlayerOperationEvent.Add([&](OpPtr op) { announced.push_back(op); });
+    field->events.operationEvent.Add([&](OpPtr op) { seen.push_back(op); });
+    ActorPtr sword = field->Attackers()[0], archer = field->Attackers()[1], knight = field->Defenders()[0];
 
     EXPECT_TRUE(field->DoPlayerOperation(CardOp(sword, 100), false));
-    ASSERT_EQ(field->battleScenarios.size(), 1u);
-    EXPECT_EQ(field->battleScenarios[0]->card->id, 100);
+    ASSERT_EQ(field->BattleScenarios().size(), 1u);
+    EXPECT_EQ(field->BattleScenarios()[0]->card->id, 100);
     EXPECT_EQ(sword->Mp, 0);
     EXPECT_EQ(sword->curTurnUsedCardLst, (std::vector<int32_t>{100}));
 
     // While a scenario is queued, operations wait; a generated one goes before the cached one.
     EXPECT_FALSE(field->DoPlayerOperation(CardOp(archer, 103), false));
     field->PrintCard(knight, 104, Base::TargetSelect());
-    EXPECT_EQ(field->cachedOperations.size(), 1u);
-    EXPECT_EQ(field->generatedOperations.size(), 1u);
+    EXPECT_EQ(field->CachedOperations().size(), 1u);
+    EXPECT_EQ(field->GeneratedOperations().size(), 1u);
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(announced.size(), 2u);  // the print card is generated
 
     // The presentation plays the head, then takes the next operation.
-    auto head = field->battleScenarios[0];
+    auto head = field->BattleScenarios()[0];
     head->DoLogicScenario();
-    EXPECT_TRUE(field->battleScenarios.empty());
-    ASSERT_EQ(field->performedScenarios.size(), 1u);
+    EXPECT_TRUE(field->BattleScenarios().empty());
+    ASSERT_EQ(field->PerformedScenarios().size(), 1u);
     EXPECT_TRUE(field->DoNextOperation());
-    ASSERT_EQ(field->battleScenarios.size(), 1u);
-    EXPECT_EQ(field->battleScenarios[0]->actor, knight);
-    EXPECT_TRUE(field->battleScenarios[0]->isPrintCard);
+    ASSERT_EQ(field->BattleScenarios().size(), 1u);
+    EXPECT_EQ(field->BattleScenarios()[0]->actor, knight);
+    EXPECT_TRUE(field->BattleScenarios()[0]->isPrintCard);
     EXPECT_EQ(knight->Mp, 1);  // a print card costs nothing
-    field->battleScenarios[0]->DoLogicScenario();
+    field->BattleScenarios()[0]->DoLogicScenario();
     EXPECT_TRUE(field->DoNextOperation());
-    EXPECT_EQ(field->battleScenarios[0]->actor, archer);
-    field->battleScenarios[0]->DoLogicScenario();
+    EXPECT_EQ(field->BattleScenarios()[0]->actor, archer);
+    field->BattleScenarios()[0]->DoLogicScenario();
     EXPECT_FALSE(field->DoNextOperation());
 
     // Phase operations run at once; only the non-generated card, turn-end and next-phase ones are announced.
@@ -87,7 +87,7 @@ TEST_F(FieldTest, CardChecksAndWhatAPlayedCardCosts) {
     auto field = Start(MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}}), true);
     field->EndRound();
     field->NewRound();
-    ActorPtr sword = field->attackers[0], archer = field->attackers[1];
+    ActorPtr sword = field->Attackers()[0], archer = field->Attackers()[1];
 
     struct Case {
         ActorPtr actor;
@@ -125,8 +125,8 @@ TEST_F(FieldTest, CardChecksAndWhatAPlayedCardCosts) {
     EXPECT_TRUE(field->DoPlayerOperation(CardOp(archer, 124), false));
     EXPECT_EQ(archer->Mp, 0);
     EXPECT_EQ(archer->BalancePoint, 2);
-    EXPECT_EQ(field->performedScenarios.size(), 1u);
-    EXPECT_TRUE(field->battleScenarios.empty());
+    EXPECT_EQ(field->PerformedScenarios().size(), 1u);
+    EXPECT_TRUE(field->BattleScenarios().empty());
 
     // A stunned actor still plays its wait card, not its strike card.
     sword->AddBuff(Base::Utils::GetBuff(3, 1, nullptr));
@@ -148,14 +148,14 @@ struct BattleRun {
 
 BattleRun Play(CellBattleField& field, const std::vector<OpPtr>* feed) {
     BattleRun run;
-    field.addPlayerOperationEvent.Add([&](OpPtr op) {
+    field.events.addPlayerOperationEvent.Add([&](OpPtr op) {
         if (Recorded(op)) run.recorded.push_back(op);
     });
-    field.cardScenarioEndEvent.Add([&](std::shared_ptr<Base::BattleCardScenario> s) {
+    field.events.cardScenarioEndEvent.Add([&](std::shared_ptr<Base::BattleCardScenario> s) {
         run.scenarios.emplace_back(s->actor->creature->guid, s->card->id);
     });
     auto byUnit = [&](const std::string& guid) -> ActorPtr {
-        for (const auto& a : field.attackers)
+        for (const auto& a : field.Attackers())
             if (a->creature->guid == guid) return a;
         return nullptr;
     };
@@ -186,7 +186,7 @@ BattleRun Play(CellBattleField& field, const std::vector<OpPtr>* feed) {
     field.DoStrikePhase();
     changeTurn();
     playerTurn({{"a0", 102}, {"a1", 124}});
-    for (const auto* side : {&field.attackers, &field.defenders})
+    for (const auto* side : {&field.Attackers(), &field.Defenders()})
         for (const auto& a : *side) run.hp.push_back(a->CurrentHp);
     return run;
 }
@@ -234,16 +234,16 @@ TEST_F(FieldTest, WonBuildingBattleWritesItsOutcomeBack) {
     auto field = Start(info);
     field->round = 7;
     field->elementBalance = -2;
-    field->usedStrategyCardLst = {301};
+    field->Strategy().MarkUsed(301);
 
     // a0 falls (and retreats); a1 survives at half health; a2 is a summon and keeps its rate.
-    field->playerDeathActors.push_back(field->attackers[0]);
-    field->attackers[1]->CurrentHp = field->attackers[1]->MaxHp / 2;
-    field->attackers[2]->summonFlag = true;
-    field->attackers[2]->CurrentHp = 1;
-    const int32_t summonRate = field->attackers[2]->creature->HPRate;
+    field->playerDeathActors.push_back(field->Attackers()[0]);
+    field->Attackers()[1]->CurrentHp = field->Attackers()[1]->MaxHp / 2;
+    field->Attackers()[2]->summonFlag = true;
+    field->Attackers()[2]->CurrentHp = 1;
+    const int32_t summonRate = field->Attackers()[2]->creature->HPRate;
     // Both formation enemies and one reinforcement fall.
-    field->enemyDeathActors = {field->defenders[0], field->defenders[1]};
+    field->enemyDeathActors = {field->Defenders()[0], field->Defenders()[1]};
     field->enemyDeathActors.push_back(std::make_shared<BattleActor>(
         Base::Coordinate(2, 0), std::make_shared<Base::Adventurer>("", 2000, 1, 0, "r0"), EBattleTeamType::Defender));
 
@@ -259,9 +259,9 @@ TEST_F(FieldTest, WonBuildingBattleWritesItsOutcomeBack) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(player->log[i].rfind(expected[i], 0), 0u) << player->log[i];  // the assistant joins too
     EXPECT_TRUE(field->playerDeathActors.empty());
-    EXPECT_EQ(field->retreatActors, (std::vector<ActorPtr>{field->attackers[0]}));
+    EXPECT_EQ(field->retreatActors, (std::vector<ActorPtr>{field->Attackers()[0]}));
     EXPECT_EQ(info->attackerEmbattles[1]->role->hpRate, 50);
-    EXPECT_EQ(field->attackers[2]->creature->HPRate, summonRate);
+    EXPECT_EQ(field->Attackers()[2]->creature->HPRate, summonRate);
     // The formation roles are gone (killed: nobody spares them); the emptied group is gone too.
     EXPECT_TRUE(building->embattleConfigs.empty());
     EXPECT_EQ(building->deathRoles.size(), 2u);
@@ -277,7 +277,7 @@ TEST_F(FieldTest, LostOrBuildinglessBattleWriteBack) {
         std::make_shared<Base::EmbattleData>(0, info->defenderEmbattles[0]->role));
     player->sparingLevel = 1;
     auto field = Start(info);
-    field->enemyDeathActors = {field->defenders[0]};
+    field->enemyDeathActors = {field->Defenders()[0]};
     BusCounter attrChange(Base::EEvent::BuildingAttrChange);
     auto& manager = Base::BattleFieldManager::Instance();
     manager.BattleEndBuilding(EBattleTeamType::Attacker, *field);
@@ -316,11 +316,26 @@ TEST_F(RealSkillsTest, APlayedCardHurtsItsTargetThroughTheBattlesSkills) {
     auto field = Start(MakeInfo(50, {{0, 2000}}, {{0, 2002}}), true);
     field->EndRound();
     field->NewRound();
-    ActorPtr knight = field->defenders[0];
+    ActorPtr knight = field->Defenders()[0];
     const int32_t before = knight->CurrentHp;
-    EXPECT_TRUE(field->DoPlayerOperation(CardOp(field->attackers[0], 100), false));
-    ASSERT_EQ(field->performedScenarios.size(), 1u);
+    EXPECT_TRUE(field->DoPlayerOperation(CardOp(field->Attackers()[0], 100), false));
+    ASSERT_EQ(field->PerformedScenarios().size(), 1u);
     EXPECT_LT(knight->CurrentHp, before);
+}
+
+TEST_F(FieldTest, ABattleOutsideTheStageWorldReadsAndWritesNoStageValue) {
+    auto info = MakeInfo(50, {{0, 2000}}, {{0, 2002}});
+    player->inStage = false;
+    player->bossBuilding = 50;  // a stage's boss, but this building is not in that stage
+    auto field = Start(info);
+    field->round = 4;
+    field->elementBalance = 3;
+    player->log.clear();
+    Base::BattleFieldManager::Instance().BattleEndBuilding(EBattleTeamType::Defender, *field);
+    EXPECT_EQ(std::count_if(player->log.begin(), player->log.end(),
+                            [](const std::string& l) { return l.rfind("light", 0) == 0; }),
+              0);
+    EXPECT_NE(std::find(player->log.begin(), player->log.end(), "career 1 0 0 4"), player->log.end());
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ public:
             MsgManager::Instance().AddListener(this, id, [this, n = name](const Base::MsgParam&) { log.push_back(n); },
                                                -1, false);
         }
-        field.BattleStartEvent.Add([this] { log.push_back("start"); });
-        field.NewRoundEvent.Add([this] { log.push_back("round"); });
+        field.events.BattleStartEvent.Add([this] { log.push_back("start"); });
+        field.events.NewRoundEvent.Add([this] { log.push_back("round"); });
     }
     ~TurnLog() {
         for (EEvent id : ids) MsgManager::Instance().RemoveListener(this, id);
@@ -44,7 +44,7 @@ std::vector<int32_t> Mps(const std::vector<ActorPtr>& actors) {
 
 TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     auto field = Start(MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}}));
-    field->setting->battleInitInfo->initStrategyLst = {101};
+    field->Setting()->battleInitInfo->initStrategyLst = {101};
     TurnLog log(*field);
 
     // The presentation's first turn change: round 0 ends over the defenders, the set-up runs.
@@ -53,14 +53,14 @@ TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     EXPECT_EQ(field->round, 1);
     EXPECT_TRUE(field->IsPlayerRound());
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"weather", "cards", "reinforce", "start", "round"}));
-    ASSERT_TRUE(field->battleWeather);
-    EXPECT_EQ(field->battleWeather->curRound, 1);
-    EXPECT_EQ(field->strategyCardLst.size(), 1u);
-    EXPECT_EQ(field->strategyCardLst[0]->bindingActorGuid, field->attacker->shipActor->guid);
-    EXPECT_EQ(field->reinforceRoleLst.size(), 3u);  // picks among two roles, repeats allowed
+    ASSERT_TRUE(field->Weather());
+    EXPECT_EQ(field->Weather()->curRound, 1);
+    EXPECT_EQ(field->Strategy().Hand().size(), 1u);
+    EXPECT_EQ(field->Strategy().Hand()[0]->bindingActorGuid, field->attacker->shipActor->guid);
+    EXPECT_EQ(field->ReinforceRoleLst().size(), 3u);  // picks among two roles, repeats allowed
     EXPECT_EQ(field->attacker->shipActor->Mp, 1);
-    EXPECT_EQ(Mps(field->attackers), (std::vector<int32_t>{1, 1}));
-    EXPECT_EQ(Mps(field->defenders), (std::vector<int32_t>{1}));
+    EXPECT_EQ(Mps(field->Attackers()), (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(Mps(field->Defenders()), (std::vector<int32_t>{1}));
 
     // The enemy's turn: announced, no action points.
     field->EndRound();
@@ -69,7 +69,7 @@ TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     EXPECT_FALSE(field->IsPlayerRound());
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"enemy", "round"}));
     EXPECT_EQ(field->attacker->shipActor->Mp, 1);
-    EXPECT_EQ(Mps(field->defenders), (std::vector<int32_t>{1}));
+    EXPECT_EQ(Mps(field->Defenders()), (std::vector<int32_t>{1}));
 
     // The next player turn: the weather ticks, then both sides and the ship gain their points.
     field->EndRound();
@@ -77,8 +77,8 @@ TEST_F(FieldTest, RoundsAlternateWithActionPointsAtEachPlayerTurn) {
     EXPECT_EQ(field->round, 3);
     EXPECT_EQ(log.Take().front(), "weather");
     EXPECT_EQ(field->attacker->shipActor->Mp, 2);
-    EXPECT_EQ(Mps(field->attackers), (std::vector<int32_t>{2, 2}));
-    EXPECT_EQ(Mps(field->defenders), (std::vector<int32_t>{2}));
+    EXPECT_EQ(Mps(field->Attackers()), (std::vector<int32_t>{2, 2}));
+    EXPECT_EQ(Mps(field->Defenders()), (std::vector<int32_t>{2}));
 }
 
 TEST_F(FieldTest, EnemyTurnPlaysItsAiThenAsksForTheNextPhase) {
@@ -88,15 +88,15 @@ TEST_F(FieldTest, EnemyTurnPlaysItsAiThenAsksForTheNextPhase) {
     field->NewRound();
     TurnLog log(*field);
     std::vector<std::shared_ptr<Base::PlayerOperation>> ops;
-    field->operationEvent.Add([&](std::shared_ptr<Base::PlayerOperation> op) { ops.push_back(op); });
+    field->events.operationEvent.Add([&](std::shared_ptr<Base::PlayerOperation> op) { ops.push_back(op); });
     field->DoEnemyAction();
     ASSERT_GE(ops.size(), 2u);
     EXPECT_EQ(ops.front()->type, Base::EOperationType::Card);
-    EXPECT_EQ(ops.front()->actor, field->defenders[0]);
+    EXPECT_EQ(ops.front()->actor, field->Defenders()[0]);
     EXPECT_EQ(ops.back()->type, Base::EOperationType::NextPhase);
     EXPECT_EQ(ops.back()->team, EBattleTeamType::Defender);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"next phase"}));
-    EXPECT_EQ(field->defenders[0]->Mp, 0);  // the knight spent its point
+    EXPECT_EQ(field->Defenders()[0]->Mp, 0);  // the knight spent its point
 
     // The strike phase of the player's side: the swordsman's strike card, then the phase's end.
     ops.clear();
@@ -114,18 +114,18 @@ TEST_F(FieldTest, WeatherFixedByTheBuildingAndNeverReplacedWhenForever) {
     BusCounter godChange(EEvent::BattleEventChange);
     field->EndRound();
     field->NewRound();
-    ASSERT_TRUE(field->battleWeather);
-    EXPECT_EQ(field->battleWeather->weatherId, 6);
-    ASSERT_EQ(field->eventActorLst.size(), 1u);
-    EXPECT_EQ(field->eventActorLst[0]->creature->actorType, Base::EActorType::God);
-    EXPECT_EQ(field->eventActorLst[0]->Coord, Base::Coordinate::Void);
+    ASSERT_TRUE(field->Weather());
+    EXPECT_EQ(field->Weather()->weatherId, 6);
+    ASSERT_EQ(field->EventActorLst().size(), 1u);
+    EXPECT_EQ(field->EventActorLst()[0]->creature->actorType, Base::EActorType::God);
+    EXPECT_EQ(field->EventActorLst()[0]->Coord, Base::Coordinate::Void);
     EXPECT_EQ(godChange.count, 1);
-    EXPECT_TRUE(field->reinforceRoleLst.empty());
+    EXPECT_TRUE(field->ReinforceRoleLst().empty());
 
     field->NewWeather();
     field->ChangeWeather(1);
-    EXPECT_EQ(field->battleWeather->weatherId, 6);
-    EXPECT_EQ(field->eventActorLst.size(), 1u);
+    EXPECT_EQ(field->Weather()->weatherId, 6);
+    EXPECT_EQ(field->EventActorLst().size(), 1u);
 }
 
 TEST_F(FieldTest, WeatherTicksMoveTheBalanceWithinItsBounds) {
@@ -143,7 +143,7 @@ TEST_F(FieldTest, WeatherTicksMoveTheBalanceWithinItsBounds) {
     field->WeatherTick();  // fully clipped: no event
     EXPECT_EQ(field->elementBalance, 5);
     EXPECT_EQ(balance.count, 1);
-    EXPECT_EQ(field->battleWeather->curRound, 3);
+    EXPECT_EQ(field->Weather()->curRound, 3);
 
     field->ChangeWeather(2);  // dark: 1 to 2 a tick, drawn
     field->WeatherTick();

@@ -18,7 +18,7 @@ TEST_F(FieldTest, SetUpPlacesFormationsShipFloorsAndAssistant) {
     CellBattleField* seen = nullptr;
     const int32_t hook = Base::Utils::AddFieldInitListener([&](CellBattleField& f) {
         seen = &f;
-        f.AddBattleActorEvent.Add([&](ActorPtr) { ++joined; });
+        f.events.AddBattleActorEvent.Add([&](ActorPtr) { ++joined; });
     });
     BusCounter reinforceChange(Base::EEvent::Client_ReinforceChange);
     auto field = Start(MakeInfo(50, {{0, 2000}, {4, 2001}}, {{0, 2002}, {2, 2000}}));
@@ -27,8 +27,8 @@ TEST_F(FieldTest, SetUpPlacesFormationsShipFloorsAndAssistant) {
     EXPECT_EQ(seen, field.get());
     EXPECT_EQ(Base::IBattleField::Current(), field.get());
     EXPECT_EQ(Base::ISkillField::Current(), static_cast<Base::ISkillField*>(field.get()));
-    EXPECT_EQ(Cells(field->attackers), (std::vector<Coordinate>{{-1, -1}, {-2, 0}}));
-    EXPECT_EQ(Cells(field->defenders), (std::vector<Coordinate>{{1, -1}, {1, 1}}));
+    EXPECT_EQ(Cells(field->Attackers()), (std::vector<Coordinate>{{-1, -1}, {-2, 0}}));
+    EXPECT_EQ(Cells(field->Defenders()), (std::vector<Coordinate>{{1, -1}, {1, 1}}));
     EXPECT_EQ(field->attacker->battleGroups.size(), 2u);
     EXPECT_EQ(field->defender->battleGroups.size(), 2u);
     ASSERT_TRUE(field->attacker->shipActor);
@@ -36,8 +36,8 @@ TEST_F(FieldTest, SetUpPlacesFormationsShipFloorsAndAssistant) {
     EXPECT_EQ(joined, 5);  // four fighters and the ship
 
     // Floors under all twelve cells, made at the building's level, joined to nothing.
-    EXPECT_EQ(field->attackerFloorDic.size(), 6u);
-    EXPECT_EQ(field->defenderFloorDic.size(), 6u);
+    EXPECT_EQ(field->GetFloorDic(EBattleTeamType::Attacker)->size(), 6u);
+    EXPECT_EQ(field->GetFloorDic(EBattleTeamType::Defender)->size(), 6u);
     const auto floor = field->GetFloorActor(EBattleTeamType::Defender, {2, 1});
     ASSERT_TRUE(floor);
     EXPECT_EQ(floor->creature->actorType, Base::EActorType::AutoActor);
@@ -45,8 +45,8 @@ TEST_F(FieldTest, SetUpPlacesFormationsShipFloorsAndAssistant) {
     EXPECT_EQ(field->GetActorByCoord({2, 1}), nullptr);
 
     // The assistant's distance is the battle's first draw when no passive skill draws.
-    ASSERT_EQ(field->reinforcements.size(), 1u);
-    const auto& group = *field->reinforcements[0]->reinforceData;
+    ASSERT_EQ(field->Reinforcements().size(), 1u);
+    const auto& group = *field->Reinforcements()[0]->reinforceData;
     Base::Utils::SyncRandom same(11);
     EXPECT_EQ(group.distance, same.GetRandom(5, 11));
     EXPECT_EQ(group.teamType, EBattleTeamType::Attacker);
@@ -55,7 +55,7 @@ TEST_F(FieldTest, SetUpPlacesFormationsShipFloorsAndAssistant) {
     EXPECT_EQ(group.roleLst[0]->level, 1);
     EXPECT_EQ(reinforceChange.count, 1);
     EXPECT_EQ(field->round, 0);
-    EXPECT_TRUE(field->fieldInit);
+    EXPECT_TRUE(field->FieldInit());
 }
 
 TEST_F(FieldTest, GridPositionIdsSidesAndFreeCells) {
@@ -66,8 +66,8 @@ TEST_F(FieldTest, GridPositionIdsSidesAndFreeCells) {
     EXPECT_EQ(field->GetTeamByPos(7), EBattleTeamType::Defender);
     EXPECT_EQ(field->GetMapPosId({-3, -2}), -1);
     EXPECT_EQ(field->GetMapPosId(Coordinate::Void), -1);
-    EXPECT_EQ(field->GetActorByMapPosId(1), field->attackers[0]);
-    EXPECT_EQ(field->GetActorByMapPosId(8), field->defenders[0]);
+    EXPECT_EQ(field->GetActorByMapPosId(1), field->Attackers()[0]);
+    EXPECT_EQ(field->GetActorByMapPosId(8), field->Defenders()[0]);
     EXPECT_EQ(field->GetActorByMapPosId(13), nullptr);
     EXPECT_EQ(field->GetAvailablePos(EBattleTeamType::Attacker, true), Coordinate(-1, 0));
     EXPECT_EQ(field->GetAvailablePos(EBattleTeamType::Attacker, false), Coordinate(-2, 1));
@@ -75,8 +75,8 @@ TEST_F(FieldTest, GridPositionIdsSidesAndFreeCells) {
     EXPECT_EQ(field->GetCurHero(static_cast<EBattleTeamType>(5)), nullptr);
 
     // An occupied cell keeps its first occupant.
-    field->AddActorPos(field->attackers[1], {-1, -1});
-    EXPECT_EQ(field->GetActorByCoord({-1, -1}), field->attackers[0]);
+    field->AddActorPos(field->Attackers()[1], {-1, -1});
+    EXPECT_EQ(field->GetActorByCoord({-1, -1}), field->Attackers()[0]);
 }
 
 TEST_F(FieldTest, FullSideEmptyFormationAndChessMode) {
@@ -85,17 +85,17 @@ TEST_F(FieldTest, FullSideEmptyFormationAndChessMode) {
     EXPECT_TRUE(full->GetAvailablePosLst(EBattleTeamType::Attacker).empty());
 
     auto empty = Start(MakeInfo(50, {}, {}));
-    EXPECT_TRUE(empty->attackers.empty());
+    EXPECT_TRUE(empty->Attackers().empty());
     EXPECT_TRUE(empty->attacker->shipActor);
-    EXPECT_EQ(empty->attackerFloorDic.size() + empty->defenderFloorDic.size(), 12u);
-    EXPECT_EQ(empty->reinforcements.size(), 1u);
+    EXPECT_EQ(empty->GetFloorDic(EBattleTeamType::Attacker)->size() + empty->GetFloorDic(EBattleTeamType::Defender)->size(), 12u);
+    EXPECT_EQ(empty->Reinforcements().size(), 1u);
 
     player->chessHero = Role(2002, "hero");
     auto chess = Start(MakeInfo(52, {{0, 2000}, {1, 2001}}, {{0, 2000}}));
     EXPECT_EQ(chess->battleMode, Base::EBattleFieldMode::BattleField);
-    ASSERT_EQ(chess->attackers.size(), 1u);
-    EXPECT_EQ(chess->attackers[0]->Coord, Coordinate(-2, 0));
-    EXPECT_EQ(chess->attackers[0]->creature->guid, "hero");
+    ASSERT_EQ(chess->Attackers().size(), 1u);
+    EXPECT_EQ(chess->Attackers()[0]->Coord, Coordinate(-2, 0));
+    EXPECT_EQ(chess->Attackers()[0]->creature->guid, "hero");
 }
 
 TEST_F(FieldTest, StartRecordGodsStrategyCopiesAndSlots) {
@@ -130,23 +130,23 @@ TEST_F(FieldTest, LeavingActorsDropOffTheGridAndTheFallenAreListed) {
     auto field = Start(MakeInfo(50, {{0, 2000}, {1, 2001}}, {{0, 2002}}));
     std::vector<ActorPtr> left;
     int hpRelays = 0;
-    field->BattleActorDeathEvent.Add([&](ActorPtr a) { left.push_back(a); });
-    field->BattleActorHPChangeEvent.Add([&](ActorPtr, int32_t, bool) { ++hpRelays; });
+    field->events.BattleActorDeathEvent.Add([&](ActorPtr a) { left.push_back(a); });
+    field->events.BattleActorHPChangeEvent.Add([&](ActorPtr, int32_t, bool) { ++hpRelays; });
 
-    ActorPtr knight = field->defenders[0];
+    ActorPtr knight = field->Defenders()[0];
     knight->HPChange(-knight->CurrentHp, false);
     EXPECT_GE(hpRelays, 1);
     EXPECT_EQ(left, (std::vector<ActorPtr>{knight}));
-    EXPECT_TRUE(field->defenders.empty());
+    EXPECT_TRUE(field->Defenders().empty());
     EXPECT_TRUE(field->defender->battleGroups.empty());
     EXPECT_EQ(field->GetActorByCoord({1, -1}), nullptr);
     EXPECT_EQ(field->enemyDeathActors, (std::vector<ActorPtr>{knight}));
     EXPECT_EQ(field->GetActorIncludeDeath(knight->guid), knight);
 
     // A member leaving alive is off the grid but not among the fallen; its events are no longer relayed.
-    ActorPtr archer = field->attackers[1];
+    ActorPtr archer = field->Attackers()[1];
     archer->DoLeaveBattle();
-    EXPECT_EQ(field->attackers.size(), 1u);
+    EXPECT_EQ(field->Attackers().size(), 1u);
     EXPECT_TRUE(field->playerDeathActors.empty());
     const int before = hpRelays;
     archer->HPChange(-1, false);

@@ -20,8 +20,8 @@ protected:
     // Attackers: a0 (-1,-1), a1 (-1,0), a2 (-2,-1); defenders: d3 (1,-1), d4 (1,0), d5 (2,-1), d6 (2,1).
     std::shared_ptr<CellBattleField> field =
         Start(MakeInfo(50, {{0, 2000}, {1, 2001}, {3, 2002}}, {{0, 2000}, {1, 2001}, {3, 2002}, {5, 2000}}));
-    ActorPtr A(int i) { return field->attackers[static_cast<std::size_t>(i)]; }
-    ActorPtr D(int i) { return field->defenders[static_cast<std::size_t>(i)]; }
+    ActorPtr A(int i) { return field->Attackers()[static_cast<std::size_t>(i)]; }
+    ActorPtr D(int i) { return field->Defenders()[static_cast<std::size_t>(i)]; }
 };
 
 TEST_F(TargetsTest, MeleeTargetsMustStandInTheFrontLineAndRespectTaunt) {
@@ -113,18 +113,18 @@ TEST_F(TargetsTest, CellTargetsAndTheirDraws) {
     EXPECT_EQ(copy.GetRandom(0, 1 << 20), field->random.GetRandom(0, 1 << 20));
 
     // The light-floor group is everyone on the grid, attackers first, and changes no list.
-    const auto before = field->attackers;
+    const auto before = field->Attackers();
     EXPECT_EQ(field->GetLightFloor(false, D(0)).size(), 7u);
     EXPECT_EQ(field->GetLightFloor(false, D(0)).front(), A(0));
-    EXPECT_EQ(field->attackers, before);
+    EXPECT_EQ(field->Attackers(), before);
     EXPECT_EQ(field->CountRowActor(-1), 2);
 }
 
 TEST_F(TargetsTest, PositionSwitchesSwapOnTheOwnSideOnly) {
     std::vector<std::pair<ActorPtr, ActorPtr>> switches;
-    field->PosSwitchEvent.Add([&](ActorPtr a, ActorPtr b) { switches.emplace_back(a, b); });
+    field->events.PosSwitchEvent.Add([&](ActorPtr a, ActorPtr b) { switches.emplace_back(a, b); });
     std::vector<ActorPtr> moveEnds;
-    field->BattleActorMoveEndEvent.Add([&](ActorPtr a, Base::EMoveEventType) { moveEnds.push_back(a); });
+    field->events.BattleActorMoveEndEvent.Add([&](ActorPtr a, Base::EMoveEventType) { moveEnds.push_back(a); });
 
     field->ChangeActorPos(A(0), EBattleTeamType::Attacker, 2, true);  // onto a1
     EXPECT_EQ(A(0)->Coord, Coordinate(-1, 0));

@@ -55,7 +55,7 @@ TEST_F(BattleWriteBackTest, SurvivorsFallenRewardsAndUsedCardsReachThePlayer) {
     field->Init(manager.settings);
 
     auto actorOf = [&](const std::string& guid) -> std::shared_ptr<Base::BattleActor> {
-        for (const auto& a : field->attackers)
+        for (const auto& a : field->Attackers())
             if (a->creature && a->creature->guid == guid) return a;
         return nullptr;
     };
@@ -65,11 +65,11 @@ TEST_F(BattleWriteBackTest, SurvivorsFallenRewardsAndUsedCardsReachThePlayer) {
     int32_t woundedRate = Base::Formulas::GetHPRate(wounded->CurrentHp, wounded->MaxHp);
     retreating->HPChange(-99999, false);
     lost->HPChange(-99999, false);
-    field->usedStrategyCardLst.push_back(401);
+    field->Strategy().MarkUsed(401);
     int32_t stamina = P().GetCityRole(roles[1]->guid)->curStamina;
-    while (!field->defenders.empty() && !field->IsBattleEnd) field->defenders[0]->HPChange(-99999, false);
+    while (!field->Defenders().empty() && !field->IsBattleEnd) field->Defenders()[0]->HPChange(-99999, false);
     ASSERT_TRUE(field->IsBattleEnd);
-    ASSERT_EQ(field->loseTeam, Base::EBattleTeamType::Defender);
+    ASSERT_EQ(field->LoseTeam(), Base::EBattleTeamType::Defender);
 
     ASSERT_TRUE(P().GetEmbattleActor(roles[0]->guid));
     EXPECT_EQ(P().GetEmbattleActor(roles[0]->guid)->hpRate, woundedRate);

@@ -204,3 +204,23 @@ TEST_F(TrainingTest, ProfessionLevelsCostTheirPoints) {
 
 }  // namespace
 }  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+TEST_F(TrainingTest, AProfessionChangeIsPaidOnlyForARealProfession) {
+    auto unit = Base::Utils::GetAdventurerFromData(*P().cityRoleLst[0]);
+    int32_t item = unit->professionConfig->ProfessionItem;
+    if (item != 0) P().AddItems({{item, 1}});
+    EXPECT_THROW(P().RoleChangeProfession(unit, 77777), std::invalid_argument);
+    if (item != 0) {
+        EXPECT_EQ(P().GetItemCountTeamAndWarehouse(item), 1);
+    }
+    EventLog events({EEvent::AdventurerChangeProfession});
+    EXPECT_TRUE(P().RoleChangeProfession(unit, 2004));
+    EXPECT_EQ(unit->ProfessionId, 2004);
+    EXPECT_EQ(events.Count(EEvent::AdventurerChangeProfession), 1u);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing

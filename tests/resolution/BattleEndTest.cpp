@@ -26,11 +26,11 @@ TEST_F(ResolutionTest, TheBattleEndsOnceWhenASideHasNoOneLeftAndWritesBackThroug
     auto field = Start(53, {{1, 2000}}, {{0, 2002}, {1, 2002}});
     Base::TriggerBuffManager::Instance().triggerBuffLst.push_back(std::make_shared<Base::TriggerBuff>());
 
-    Kill(field->defenders[0]);
+    Kill(field->Defenders()[0]);
     EXPECT_FALSE(field->IsBattleEnd);
-    Kill(field->defenders[0]);  // the second, now first in the list
+    Kill(field->Defenders()[0]);  // the second, now first in the list
     ASSERT_TRUE(field->IsBattleEnd);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
     EXPECT_EQ(field->enemyDeathActors.size(), 2u);
     EXPECT_TRUE(Base::TriggerBuffManager::Instance().triggerBuffLst.empty());
     EXPECT_EQ(WriteBack(player->log), (std::vector<std::string>{"light 0", "career 1 2 0 0", "modify", "reward 2",
@@ -39,23 +39,23 @@ TEST_F(ResolutionTest, TheBattleEndsOnceWhenASideHasNoOneLeftAndWritesBackThroug
 
     // The other side falling afterwards is filed but changes nothing.
     const auto log = player->log;
-    Kill(field->attackers[0]);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+    Kill(field->Attackers()[0]);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
     EXPECT_EQ(field->playerDeathActors.size(), 1u);
     EXPECT_EQ(player->log, log);
 }
 
 TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
     auto field = Start(53, {{1, 2000}}, {{1, 2002}});
-    Kill(field->attackers[0]);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Attacker);
+    Kill(field->Attackers()[0]);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Attacker);
     EXPECT_EQ(WriteBack(player->log), (std::vector<std::string>{"light 0", "remove a0", "career 1 0 0 0", "modify",
                                                                 "clear"}));
 
     Base::BattleFieldManager::Instance().isReplaying = true;
     player->log.clear();
     field = Start(53, {{1, 2000}}, {{1, 2002}});
-    Kill(field->defenders[0]);
+    Kill(field->Defenders()[0]);
     EXPECT_TRUE(field->IsBattleEnd);
     EXPECT_TRUE(player->log.empty());
 
@@ -63,7 +63,7 @@ TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
     field = Start(53, {{1, 2000}}, {{1, 2002}});
     field->StopReplay();
     EXPECT_TRUE(field->IsBattleEnd);
-    EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+    EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
     EXPECT_EQ(winners, (std::vector<EBattleTeamType>{EBattleTeamType::Attacker}));
     EXPECT_TRUE(player->log.empty());
 }
@@ -71,7 +71,7 @@ TEST_F(ResolutionTest, ALostBattleCompletesNoWarzoneAndAReplayWritesNothing) {
 TEST_F(ResolutionTest, AChessBattleWritesBackAsSuch) {
     Base::BattleFieldManager::Instance().isHQBattle = true;
     auto field = Start(53, {{1, 2000}}, {{1, 2002}});
-    Kill(field->defenders[0]);
+    Kill(field->Defenders()[0]);
     EXPECT_EQ(player->log, (std::vector<std::string>{"chess 0", "warzone 7"}));
 }
 
@@ -95,12 +95,12 @@ TEST_F(ResolutionTest, WhichDeathsEndTheBattle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto field = Start(50, {{1, 2000}}, c.defenders);
-        const auto defenders = field->defenders;
+        const auto defenders = field->Defenders();
         for (std::size_t i = 0; i < defenders.size(); ++i) defenders[i]->creature->SetActorType(c.types[i]);
         for (int i : c.deaths) Kill(defenders[static_cast<std::size_t>(i)]);
         EXPECT_EQ(field->IsBattleEnd, c.ends);
         if (c.ends) {
-            EXPECT_EQ(field->loseTeam, EBattleTeamType::Defender);
+            EXPECT_EQ(field->LoseTeam(), EBattleTeamType::Defender);
         }
     }
 }
@@ -112,7 +112,7 @@ TEST_F(ResolutionTest, AMemberSwitchedOutKeepsItsStateAndComesBackWithIt) {
     m1->SetHireFlag(true);  // rank 2, hired: costs 3
     player->members = {m1};
     auto field = Start(50, {{1, 2003}}, {{1, 2002}});
-    ActorPtr out = field->attackers[0];
+    ActorPtr out = field->Attackers()[0];
     auto a0Unit = std::dynamic_pointer_cast<Base::Adventurer>(out->creature);
     ASSERT_TRUE(a0Unit);
     const Coordinate cell = out->Coord;
@@ -135,29 +135,29 @@ TEST_F(ResolutionTest, AMemberSwitchedOutKeepsItsStateAndComesBackWithIt) {
     EXPECT_EQ(switched, 1);
     EXPECT_FALSE(field->IsBattleEnd);  // it left alive, though it was the last of its side
     EXPECT_TRUE(field->playerDeathActors.empty());
-    EXPECT_EQ(field->switchActorLst, (std::vector<std::shared_ptr<Base::Adventurer>>{a0Unit}));
+    EXPECT_EQ(field->SwitchActorLst(), (std::vector<std::shared_ptr<Base::Adventurer>>{a0Unit}));
     const int32_t rate = Base::Formulas::GetHPRate(out->CurrentHp, out->MaxHp);
     EXPECT_EQ(a0->hpRate, rate);
     EXPECT_EQ(a0Unit->HPRate, rate);
-    ASSERT_EQ(field->attackers.size(), 1u);
-    ActorPtr in = field->attackers[0];
+    ASSERT_EQ(field->Attackers().size(), 1u);
+    ActorPtr in = field->Attackers()[0];
     EXPECT_EQ(in->creature, m1);
     EXPECT_EQ(in->Coord, cell);
     EXPECT_EQ(in->Mp, 2);  // the leaving member's points
     EXPECT_EQ(Layers(in, Base::GameConsts::ShieldBuffId), 3);  // a first entry brings its shield
-    const auto& kept = field->creature2BattleTempData.at("a0");
+    const auto& kept = field->Creature2BattleTempData().at("a0");
     EXPECT_EQ(kept.bp, bp);
     EXPECT_EQ(kept.UIDisplayShield, 1);
 
     // Back in: balance points and buffs as they were; no fresh entry shield on top.
     field->SwitchActor(in, a0Unit, cell);
-    ActorPtr back = field->attackers[0];
+    ActorPtr back = field->Attackers()[0];
     EXPECT_EQ(back->creature, a0Unit);
     EXPECT_EQ(back->BalancePoint, bp);
     EXPECT_EQ(Layers(back, 30), 2);
     EXPECT_EQ(Layers(back, Base::GameConsts::ShieldBuffId), 1);
     EXPECT_EQ(back->CurrentHp, Base::Formulas::GetCurHP(back->MaxHp, rate));
-    EXPECT_EQ(field->switchActorLst, (std::vector<std::shared_ptr<Base::Adventurer>>{m1}));
+    EXPECT_EQ(field->SwitchActorLst(), (std::vector<std::shared_ptr<Base::Adventurer>>{m1}));
 
     // Switched in without anyone leaving: 1 action point, and no kept state for a new member.
     auto m2 = std::make_shared<Base::Adventurer>("", 2000, 1, 0, "m2");

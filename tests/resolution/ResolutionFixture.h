@@ -30,7 +30,7 @@ inline const char* kResolutionProfessions = R"({"data":[
   {"ID":2010,"Name":"巨人之手","GuildId":10,"hasOtherPart":true,"Abilitys":[5,0,0,30,4,0,0,0],
    "Grows":[0,0,0,0,0,0,0,0],"BaseCards":[100]},
   {"ID":1011,"Name":"地面","ProfessionType":1,"Abilitys":[0,0,0,1,0,0,0,0],"Grows":[0,0,0,0,0,0,0,0]},
-  {"ID":1104,"Name":"助手","GuildId":10,"Abilitys":[3,0,0,8,3,0,0,0],"Grows":[0,0,0,0,0,0,0,0],
+  {"ID":1104,"Name":"助手","GuildId":10,"ProfessionType":2,"Abilitys":[3,0,0,8,3,0,0,0],"Grows":[0,0,0,0,0,0,0,0],
    "BaseCards":[100]},
   {"ID":3000,"Name":"光之神","ProfessionType":2,"Abilitys":[1,0,0,50,1,0,0,0],"Grows":[0,0,0,0,0,0,0,0],
    "BaseCards":[101],"LPCards":[101]},
@@ -76,32 +76,20 @@ inline std::string ResolutionCards() {
     return cards;
 }
 
-class ResolutionPlayer : public FieldPlayer {
-public:
-    std::vector<std::shared_ptr<Base::Adventurer>> members;
-    std::vector<std::shared_ptr<Base::Adventurer>> GuildMembers() const override { return members; }
-    void HQBattleEnd(EBattleTeamType lose, Base::CellBattleField&) override {
-        log.push_back("chess " + std::to_string(static_cast<int32_t>(lose)));
-    }
-};
-
-class ResolutionTest : public ::testing::Test {
+class ResolutionTest : public BattleFixture {
 protected:
     using ActionPtr = std::shared_ptr<Base::AttackActionData>;
     using InfoPtr = std::shared_ptr<Base::BattleAttackInfo>;
 
     ResolutionTest() {
-        Base::Utils::SetActorSkillMaker(
-            [](Base::EActorSkillKind, const ActorPtr& self, const Config::SkillConfig& row, int32_t level) {
-                return std::make_shared<TestSkill>(self, row, level);
-            });
-        player->ship = std::make_shared<Base::Adventurer>("", 900, 1, 0, "ship");
-        player->chessRoles = {Role(2000, "c1"), Role(2001, "c2")};
-        Base::RegisterBattlePlayerServices(player);
-        auto& manager = Base::BattleFieldManager::Instance();
-        manager.isReplaying = false;
-        manager.isHQBattle = false;
-        Base::TriggerBuffManager::Instance().Clean();
+        Tables<Config::ProfessionConfigManager>("ProfessionConfig", kResolutionProfessions);
+        Tables<Config::ConfigManager<Config::CardConfig>>("CardConfig", ResolutionCards());
+        Tables<Config::ConfigManager<Config::SkillConfig>>("SkillConfig", kActorSkills);
+        Tables<Config::ConfigManager<Config::BuffConfig>>("BuffConfig", kResolutionBuffs);
+        Tables<Config::ConfigManager<Config::WeatherConfig>>("WeatherConfig", kFieldWeathers);
+        Tables<Config::ConfigManager<Config::BuildingConfig>>("BuildingConfig", kResolutionBuildings);
+        Tables<Config::ConfigManager<Config::EnemyPoolConfig>>("EnemyPoolConfig", kResolutionPools);
+        UsePlayer(player);
         Base::MsgManager::Instance().AddListener(
             this, Base::EEvent::BattleEnd,
             [this](const Base::MsgParam& p) { winners.push_back(std::any_cast<EBattleTeamType>(p.p1())); }, -1,
@@ -114,34 +102,11 @@ protected:
     ~ResolutionTest() override {
         Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::BattleEnd);
         Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::ElementBalanceChange);
-        auto& manager = Base::BattleFieldManager::Instance();
-        manager.isReplaying = false;
-        manager.isHQBattle = false;
-        manager.ClearBattleField();
-        manager.settings.reset();
-        Base::RegisterBattlePlayerServices(nullptr);
-        Base::Utils::SetActorSkillMaker(nullptr);
     }
 
     // A start record at the building (profession per formation slot), the field set up from it.
-    std::shared_ptr<CellBattleField> Start(int32_t buildingId, const std::vector<std::pair<int32_t, int32_t>>& ours,
-                                           const std::vector<std::pair<int32_t, int32_t>>& theirs) {
-        auto building = std::make_shared<Base::BattleBuilding>(buildingId);
-        auto info = std::make_shared<Base::BattleInitInfo>(building);
-        info->seed = 5;
-        int n = 0;
-        for (auto [slot, profession] : ours)
-            info->attackerEmbattles.push_back(
-                std::make_shared<Base::EmbattleData>(slot, Role(profession, "a" + std::to_string(n++))));
-        for (auto [slot, profession] : theirs)
-            info->defenderEmbattles.push_back(
-                std::make_shared<Base::EmbattleData>(slot, Role(profession, "d" + std::to_string(n++))));
-        auto& manager = Base::BattleFieldManager::Instance();
-        manager.SetSettings(std::make_shared<Base::CellBattleFieldSetting>(info), manager.isReplaying);
-        manager.Init();
-        auto field = manager.GetBattleField();
-        field->Init(manager.settings);
-        return field;
+    std::shared_ptr<CellBattleField> Start(int32_t buildingId, const Formation& ours, const Formation& theirs) {
+        return BattleFixture::Start(MakeInfo(buildingId, ours, theirs, 5, 1));
     }
 
     // One action of the attacker on each receiver, carrying the flags.
@@ -163,16 +128,6 @@ protected:
     }
     static int32_t Layers(const ActorPtr& actor, int32_t buffId) { return actor->GetBuffLeftTime(buffId); }
 
-    TempDataDir data;
-    FixtureTables<Config::ProfessionConfigManager> professions{Docs{{"ProfessionConfig", kResolutionProfessions}}};
-    FixtureTables<Config::ConfigManager<Config::CardConfig>> cards{Docs{{"CardConfig", ResolutionCards()}}};
-    FixtureTables<Config::ConfigManager<Config::SkillConfig>> skills{Docs{{"SkillConfig", kActorSkills}}};
-    FixtureTables<Config::ConfigManager<Config::BuffConfig>> buffs{Docs{{"BuffConfig", kResolutionBuffs}}};
-    FixtureTables<Config::ConfigManager<Config::WeatherConfig>> weathers{Docs{{"WeatherConfig", kFieldWeathers}}};
-    FixtureTables<Config::ConfigManager<Config::BuildingConfig>> buildings{
-        Docs{{"BuildingConfig", kResolutionBuildings}}};
-    FixtureTables<Config::ConfigManager<Config::EnemyPoolConfig>> pools{Docs{{"EnemyPoolConfig", kResolutionPools}}};
-    std::shared_ptr<ResolutionPlayer> player = std::make_shared<ResolutionPlayer>();
     std::vector<EBattleTeamType> winners;
     std::vector<int32_t> balanceChanges;
 };

@@ -1,6 +1,6 @@
-// A battle stand-in for the skill tests: two side lists on a small grid, a seeded source, simple
-// target widening (the first target, its row or its side) and cell lists, summons that make a new
-// actor of the profession, and small tables of units, skills, level steps and buffs.
+// The skill tests: the battle-field stand-in (simple target widening to a row or a side, cell lists,
+// summons that make a new actor of the profession), the battle's own skills, and small tables of
+// units, skills, level steps and buffs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,15 +26,13 @@
 #include "config/ProfessionConfig.h"
 #include "config/SkillConfig.h"
 #include "config/SkillLevelUpConfig.h"
+#include "support/BattleFieldDouble.h"
+#include "support/BattleFixture.h"
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"
 
 namespace Varnok::Testing {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
-using Base::BattleActor;
-using ActorPtr = std::shared_ptr<BattleActor>;
-using Base::Coordinate;
 
 // 2000 the user (attack 10, no luck, critical effect 150); 2001 a target; 2002 and 2003 targets
 // with a passive skill; 3000 the summoned totem.
@@ -59,158 +57,22 @@ inline const char* kSkillBuffs = R"({"data":[
   {"ID":-1,"Name":"触发","driveType":0,"buffType":3,"maxLayer":1}
 ]})";
 
-// The battle stand-in. Registers itself as the current battle while it lives.
-class SkillTestField : public Base::IBattleField, public Base::ISkillField {
+// The stand-in as these tests use it: its own seed, round 1, no side heroes.
+class SkillTestField : public BattleFieldDouble {
 public:
-    explicit SkillTestField(int32_t seed = 11) : random(seed) { Base::IBattleFieldContext::SetCurrent(this); }
-    ~SkillTestField() override { Base::IBattleFieldContext::SetCurrent(nullptr); }
-
-    static constexpr Base::EBattleTeamType Attacker = Base::EBattleTeamType::Attacker;
-    static constexpr Base::EBattleTeamType Defender = Base::EBattleTeamType::Defender;
-
-    Base::Utils::SyncRandom random;
-    std::vector<ActorPtr> attackers, defenders;
-    std::vector<Coordinate> cells;  // the cells of a cell step; empty: the chosen cell alone
-    std::vector<std::pair<int32_t, Base::EBattleTeamType>> summons;
-    std::vector<std::shared_ptr<Base::PlayerOperation>> operations;  // generated ones
-    int chooseCalls = 0;
-
-    // --- IBattleFieldContext ---
-    int32_t GetElementLevel(Base::EResBarType) const override { return 0; }
-    std::vector<ActorPtr> GetActorRow(const ActorPtr& target, bool includeSelf) override {
-        std::vector<ActorPtr> out;
-        for (const auto& a : SideOf(target->Coord))
-            if (a->AliveFlag() && a->Coord.x == target->Coord.x && (includeSelf || a != target)) out.push_back(a);
-        return out;
-    }
-    std::vector<ActorPtr> GetActorImpale(const ActorPtr& target, bool includeSelf) override {
-        std::vector<ActorPtr> out;
-        if (includeSelf) out.push_back(target);
-        for (const auto& a : SideOf(target->Coord))
-            if (a->AliveFlag() && a->Coord.y == target->Coord.y && std::abs(a->Coord.x - target->Coord.x) == 1)
-                out.push_back(a);
-        return out;
-    }
-
-    // --- ISkillField ---
-    std::vector<ActorPtr> ChooseTargets(const std::shared_ptr<Base::TargetSelectResult>& result,
-                                        const Base::TargetData& data, const ActorPtr&) override {
-        ++chooseCalls;
-        if (!result || result->isPos || !result->actor) return {};
-        switch (data.targetRedirect) {
-            case Base::ETargetRedirect::Row: return GetActorRow(result->actor, true);
-            case Base::ETargetRedirect::Team: return Living(SideOf(result->actor->Coord));
-            default: return {result->actor};
-        }
-    }
-    std::vector<Coordinate> GetTargetPosLst(const std::shared_ptr<Base::TargetSelectResult>& result,
-                                            const Base::TargetData&, const ActorPtr&) override {
-        if (!result || !result->isPos) return {};
-        return cells.empty() ? std::vector<Coordinate>{result->coord} : cells;
-    }
-    std::vector<ActorPtr> GetSelfTeam(const ActorPtr& actor) override {
-        return Living(actor->curTeam == Attacker ? attackers : defenders);
-    }
-    std::vector<ActorPtr> GetSelfArea(const ActorPtr& actor) override { return SideOf(actor->Coord); }
-    std::vector<ActorPtr> GetEnemyTeam(const ActorPtr& actor) override {
-        return Living(actor->Coord.x < 0 ? defenders : attackers);
-    }
-    std::vector<ActorPtr> GetActorCross(const ActorPtr& target, bool includeSelf) override {
-        std::vector<ActorPtr> out;
-        for (const auto& a : SideOf(target->Coord))
-            if (Base::Utils::CalcDistance(a->Coord, target->Coord) <= 1 && (includeSelf || a != target))
-                out.push_back(a);
-        return out;
-    }
-    ActorPtr SummonActor(int32_t professionId, Coordinate cell, Base::EBattleTeamType team) override {
-        summons.emplace_back(professionId, team);
-        auto unit = std::make_shared<Base::Adventurer>("", professionId, 1, 0, "");
-        return std::make_shared<BattleActor>(cell, unit, team);
-    }
-
-    // --- IBattleField ---
-    Base::Utils::SyncRandom& GetSyncRandom() override { return random; }
-    int32_t GetRound() const override { return 1; }
-    Base::EBattleFieldMode GetBattleMode() const override { return Base::EBattleFieldMode::Normal; }
-    int32_t GetMaxSelfPosId() const override { return 7; }
-    std::shared_ptr<Base::BattleHero> GetCurHero(Base::EBattleTeamType) override { return nullptr; }
-    std::vector<ActorPtr> GetCurAreaList(Base::EBattleTeamType team) override {
-        return team == Attacker ? attackers : defenders;
-    }
-    ActorPtr GetFloorActor(Base::EBattleTeamType, Coordinate) override { return nullptr; }
-    ActorPtr GetActorByCoord(Coordinate cell) override {
-        for (const auto& a : SideOf(cell))
-            if (a->Coord == cell) return a;
-        return nullptr;
-    }
-    ActorPtr GetActorIncludeDeath(const std::string& guid) override {
-        for (const auto* list : {&attackers, &defenders})
-            for (const auto& a : *list)
-                if (a->guid == guid) return a;
-        return nullptr;
-    }
-    int32_t GetMapPosId(Coordinate) override { return -1; }
-    void AddBattleActor(const ActorPtr& actor, bool isBattle) override {
-        if (isBattle) (actor->Coord.x < 0 ? attackers : defenders).push_back(actor);
-        actor->EnterBattleField();
-    }
-    std::vector<std::shared_ptr<Base::Card>> GetBaseStrategyCardLst() override { return {}; }
-    std::vector<std::shared_ptr<Base::Card>> GetStrategyCardLst() override { return {}; }
-    bool DoPlayerOperation(const std::shared_ptr<Base::PlayerOperation>& operation, bool) override {
-        operations.push_back(operation);
-        return false;
-    }
-    void QuickOperation(const std::shared_ptr<Base::PlayerOperation>&) override {}
-    void LoseControl(const ActorPtr&) override {}
-    // Each action of each receiver through BeDamage, with its buffs when it hits.
-    void DoAttackInfo(const std::shared_ptr<Base::BattleAttackInfo>& info, bool) override {
-        for (const auto& r : info->receiverDatas)
-            for (const auto& d : r->datas) {
-                if (d->IsEmpty()) continue;
-                if (r->receiver->BeDamage(info->attacker, *d).hitFlag)
-                    for (const auto& b : d->attackWithBuffs) r->receiver->AddBuff(b);
-            }
-    }
-    std::shared_ptr<Base::TargetSelectResult> GetTargetSelectResult(const Base::SelectTargetData&,
-                                                                   const ActorPtr&) override {
-        return nullptr;
-    }
-    int32_t NextScenarioId() override { return 0; }
-    int32_t NextBattleActionId() override { return 0; }
-    void DoScenarioCardStart(const std::shared_ptr<Base::BattleCardScenario>&) override {}
-    void DoScenarioCardEnd(const std::shared_ptr<Base::BattleCardScenario>&) override {}
-    void ActorScenarioStart(const std::shared_ptr<Base::BattleActorScenario>&) override {}
-    void ActorScenarioEnd(const std::shared_ptr<Base::BattleActorScenario>&) override {}
-    void ActorDodgeEvent(const ActorPtr&) override {}
-    void RaiseBattleActorBeHit(const ActorPtr&, int32_t) override {}
-    void RaiseActorScenarioCritical(const ActorPtr&, const std::vector<ActorPtr>&) override {}
-    void RaiseActorScenarioHeal(const ActorPtr&, const std::vector<ActorPtr>&) override {}
-
-    // A unit of the profession on the cell, joined to its side's list (not entered).
-    ActorPtr Place(int32_t profession, Coordinate cell) {
-        auto unit = std::make_shared<Base::Adventurer>("", profession, 1, 0, "");
-        auto actor = std::make_shared<BattleActor>(cell, unit, cell.x < 0 ? Attacker : Defender);
-        (cell.x < 0 ? attackers : defenders).push_back(actor);
-        return actor;
-    }
-
-private:
-    std::vector<ActorPtr>& SideOf(Coordinate cell) { return cell.x < 0 ? attackers : defenders; }
-    static std::vector<ActorPtr> Living(const std::vector<ActorPtr>& list) {
-        std::vector<ActorPtr> out;
-        for (const auto& a : list)
-            if (a->AliveFlag()) out.push_back(a);
-        return out;
-    }
+    explicit SkillTestField(int32_t seed = 11) : BattleFieldDouble(seed, 1) {}
 };
 
 // The tables (skills given by each test), the battle's own skills and a fresh field with the user
 // on (-1, 0) and two targets in the defenders' front row.
-class SkillTest : public ::testing::Test {
+class SkillTest : public BattleFixture {
 protected:
     explicit SkillTest(const std::string& skillsJson, const std::string& levelUpJson = R"({"data":[]})")
-        : skills(Docs{{"SkillConfig", skillsJson}}), levelUps(Docs{{"SkillLevelUpConfig", levelUpJson}}) {
-        Base::Utils::SetActorSkillMaker(Base::Utils::MakeBaseSkill);
+        : BattleFixture(BattleSkills::Battle) {
+        Tables<Config::ProfessionConfigManager>("ProfessionConfig", kSkillProfessions);
+        Tables<Config::ConfigManager<Config::BuffConfig>>("BuffConfig", kSkillBuffs);
+        Tables<Config::ConfigManager<Config::SkillConfig>>("SkillConfig", skillsJson);
+        Tables<Config::ConfigManager<Config::SkillLevelUpConfig>>("SkillLevelUpConfig", levelUpJson);
         user = field.Place(2000, {-1, 0});
         first = field.Place(2001, {1, 0});
         second = field.Place(2001, {1, 1});
@@ -247,11 +109,6 @@ protected:
         return skill->effect->GetSimpleInfo(target, group);
     }
 
-    TempDataDir data;
-    FixtureTables<Config::ProfessionConfigManager> professions{Docs{{"ProfessionConfig", kSkillProfessions}}};
-    FixtureTables<Config::ConfigManager<Config::BuffConfig>> buffs{Docs{{"BuffConfig", kSkillBuffs}}};
-    FixtureTables<Config::ConfigManager<Config::SkillConfig>> skills;
-    FixtureTables<Config::ConfigManager<Config::SkillLevelUpConfig>> levelUps;
     SkillTestField field;
     ActorPtr user, first, second;
 };

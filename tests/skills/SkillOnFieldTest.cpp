@@ -27,11 +27,11 @@ protected:
 };
 
 TEST_F(SkillOnFieldTest, AStepHitsTheFieldsTargetGroupAndSummonsComeFromTheManager) {
-    const ActorPtr user = field->attackers.at(0);
+    const ActorPtr user = field->Attackers().at(0);
     user->baseLucky = -100;  // no critical
     auto skill = std::dynamic_pointer_cast<Base::BaseSkill>(user->GetSkill(100, 1));
     ASSERT_TRUE(skill);
-    skill->targetSelectResult = std::make_shared<Base::TargetSelectResult>(field->defenders.at(0));
+    skill->targetSelectResult = std::make_shared<Base::TargetSelectResult>(field->Defenders().at(0));
     skill->targetData.targetRedirect = Base::ETargetRedirect::Row;
     auto info = std::make_shared<Base::BattleAttackInfo>(user, 100, "Attack1", false, false);
     skill->DoSkill(*info);

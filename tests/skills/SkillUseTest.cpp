@@ -133,7 +133,7 @@ TEST_F(SkillUseTest, ATriggerGrantedDuringTheBattlePlaysItsCardForItsOwnerAtOnce
     auto sentry = field.Place(2003, {2, 1});
     field.AddBattleActor(sentry, false);
     ASSERT_EQ(field.operations.size(), 1u);
-    const auto& op = *field.operations[0];
+    const auto& op = *field.operations[0].first;
     EXPECT_EQ(op.actor, sentry);
     EXPECT_EQ(op.cardIndex, 110);
     EXPECT_TRUE(op.isTrigger);
@@ -152,8 +152,7 @@ TEST_F(SkillUseTest, AUseKeepsNoActorAliveThroughTheCachedSkill) {
         answer->targetSelectResult.reset();
         for (const auto& buff : info->receiverDatas.at(0)->datas.at(0)->attackWithBuffs) first->AddBuff(buff);
     }
-    field.attackers.clear();
-    field.defenders.clear();
+    field.grid.Clear();
     user.reset();
     first.reset();
     EXPECT_TRUE(watchedUser.expired());

@@ -36,28 +36,20 @@ public:
     int32_t skillId;
 };
 
-class WiringPlayer : public Base::IBattlePlayerServices {
-public:
-    std::shared_ptr<Base::Adventurer> ship = std::make_shared<Base::Adventurer>("", 900, 1, 0, "ship");
-    std::shared_ptr<Base::Adventurer> ShipUnit() const override { return ship; }
-};
-
-class FieldWiringTest : public ::testing::Test {
+class FieldWiringTest : public BattleFixture {
 protected:
-    FieldWiringTest() {
+    FieldWiringTest() : BattleFixture(BattleSkills::None) {
         Base::Utils::SetActorSkillMaker(
             [](Base::EActorSkillKind, const ActorPtr&, const Config::SkillConfig& row, int32_t) {
                 return std::make_shared<IdleSkill>(row.ID);
             });
+        Tables<Config::ProfessionConfigManager>("ProfessionConfig", kWiringProfessions);
+        Tables<Config::ConfigManager<Config::CardConfig>>("CardConfig", kTriggerCards);
+        Tables<Config::ConfigManager<Config::SkillConfig>>("SkillConfig", kTriggerSkills);
+        Tables<Config::ConfigManager<Config::BuffConfig>>("BuffConfig", kTriggerBuffs);
+        Tables<Config::ConfigManager<Config::BuildingConfig>>("BuildingConfig", R"({"data":[{"ID":50,"Name":"营地"}]})");
+        player->ship = std::make_shared<Base::Adventurer>("", 900, 1, 0, "ship");
         Base::RegisterBattlePlayerServices(player);
-        Base::TriggerBuffManager::Instance().Clean();
-    }
-    ~FieldWiringTest() override {
-        Base::TriggerBuffManager::Instance().Clean();
-        Base::BattleFieldManager::Instance().ClearBattleField();
-        Base::BattleFieldManager::Instance().settings.reset();
-        Base::RegisterBattlePlayerServices(nullptr);
-        Base::Utils::SetActorSkillMaker(nullptr);
     }
 
     // The battle scene's start: a field through the manager, one swordsman a side.
@@ -78,40 +70,32 @@ protected:
         return field;
     }
 
-    TempDataDir data;
-    FixtureTables<Config::ProfessionConfigManager> professions{Docs{{"ProfessionConfig", kWiringProfessions}}};
-    FixtureTables<Config::ConfigManager<Config::CardConfig>> cards{Docs{{"CardConfig", kTriggerCards}}};
-    FixtureTables<Config::ConfigManager<Config::SkillConfig>> skills{Docs{{"SkillConfig", kTriggerSkills}}};
-    FixtureTables<Config::ConfigManager<Config::BuffConfig>> buffs{Docs{{"BuffConfig", kTriggerBuffs}}};
-    FixtureTables<Config::ConfigManager<Config::BuildingConfig>> buildings{
-        Docs{{"BuildingConfig", R"({"data":[{"ID":50,"Name":"营地"}]})"}}};
-    std::shared_ptr<WiringPlayer> player = std::make_shared<WiringPlayer>();
 };
 
 TEST_F(FieldWiringTest, ANewFieldIsWiredAtItsSetUp) {
     auto field = Start();
     // Fifteen subscriptions: the balance-point callback twice, fourteen others once.
-    EXPECT_EQ(field->BattleActorUnderBPAttackEvent.Count(), 2u);
+    EXPECT_EQ(field->events.BattleActorUnderBPAttackEvent.Count(), 2u);
     for (std::size_t count :
-         {field->BattleActorDeathEvent.Count(), field->BattleActorSelfStartEvent.Count(),
-          field->ActorScenarioCriticalEvent.Count(), field->ActorScenarioHealEvent.Count(),
-          field->cardScenarioEndEvent.Count(), field->BattleActorHPChangeEvent.Count(),
-          field->BattleActorWillUnderAttackEvent.Count(), field->BattleActorDodgeEvent.Count(),
-          field->BattleStartEvent.Count(), field->BattleActorCommandEvent.Count(),
-          field->BattleActorMoveEndEvent.Count(), field->BattleActorBeHitEvent.Count()})
+         {field->events.BattleActorDeathEvent.Count(), field->events.BattleActorSelfStartEvent.Count(),
+          field->events.ActorScenarioCriticalEvent.Count(), field->events.ActorScenarioHealEvent.Count(),
+          field->events.cardScenarioEndEvent.Count(), field->events.BattleActorHPChangeEvent.Count(),
+          field->events.BattleActorWillUnderAttackEvent.Count(), field->events.BattleActorDodgeEvent.Count(),
+          field->events.BattleStartEvent.Count(), field->events.BattleActorCommandEvent.Count(),
+          field->events.BattleActorMoveEndEvent.Count(), field->events.BattleActorBeHitEvent.Count()})
         EXPECT_GE(count, 1u);
-    EXPECT_EQ(field->BattleStartEvent.Count(), 1u);
-    EXPECT_EQ(field->BattleActorDeathEvent.Count(), 1u);
+    EXPECT_EQ(field->events.BattleStartEvent.Count(), 1u);
+    EXPECT_EQ(field->events.BattleActorDeathEvent.Count(), 1u);
 }
 
 TEST_F(FieldWiringTest, ATriggerCardReachesTheFieldsQueueAndFeed) {
     auto field = Start();
-    ASSERT_EQ(field->attackers.size(), 1u);
-    const ActorPtr owner = field->attackers[0];
+    ASSERT_EQ(field->Attackers().size(), 1u);
+    const ActorPtr owner = field->Attackers()[0];
     std::vector<std::shared_ptr<Base::PlayerOperation>> operations;
     std::vector<Base::BattleFieldInfo> infos;
-    field->operationEvent.Add([&](const std::shared_ptr<Base::PlayerOperation>& op) { operations.push_back(op); });
-    field->battleFieldInfoEvent.Add([&](const Base::BattleFieldInfo& info) { infos.push_back(info); });
+    field->events.operationEvent.Add([&](const std::shared_ptr<Base::PlayerOperation>& op) { operations.push_back(op); });
+    field->events.battleFieldInfoEvent.Add([&](const Base::BattleFieldInfo& info) { infos.push_back(info); });
 
     // A passive trigger given before the first round plays when the battle starts.
     auto trigger = std::dynamic_pointer_cast<TriggerBuff>(Base::Utils::GetBuff(-1, 1, nullptr));
@@ -120,7 +104,7 @@ TEST_F(FieldWiringTest, ATriggerCardReachesTheFieldsQueueAndFeed) {
     trigger->self = owner;
     owner->AddBuff(trigger);
     EXPECT_TRUE(operations.empty());
-    field->BattleStartEvent();
+    field->events.BattleStartEvent();
 
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_TRUE(operations[0]->isTrigger);
@@ -136,14 +120,14 @@ TEST_F(FieldWiringTest, ATriggerCardReachesTheFieldsQueueAndFeed) {
     // The next battle's field is wired afresh, and only it hears of the trigger cards from then on.
     Base::TriggerBuffManager::Instance().Clean();
     auto next = Start();
-    EXPECT_EQ(next->BattleStartEvent.Count(), 1u);
+    EXPECT_EQ(next->events.BattleStartEvent.Count(), 1u);
     std::vector<std::shared_ptr<Base::PlayerOperation>> nextOperations;
-    next->operationEvent.Add([&](const std::shared_ptr<Base::PlayerOperation>& op) { nextOperations.push_back(op); });
+    next->events.operationEvent.Add([&](const std::shared_ptr<Base::PlayerOperation>& op) { nextOperations.push_back(op); });
     auto again = std::dynamic_pointer_cast<TriggerBuff>(Base::Utils::GetBuff(-1, 1, nullptr));
     again->cardId = 300;
-    again->self = next->attackers[0];
-    next->attackers[0]->AddBuff(again);
-    next->BattleStartEvent();
+    again->self = next->Attackers()[0];
+    next->Attackers()[0]->AddBuff(again);
+    next->events.BattleStartEvent();
     EXPECT_EQ(nextOperations.size(), 1u);
     EXPECT_EQ(operations.size(), 1u);
     EXPECT_EQ(infos.size(), 1u);

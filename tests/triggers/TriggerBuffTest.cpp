@@ -55,7 +55,7 @@ TEST_F(TriggerTest, ForeverTriggersPlayAtBattleStartOrAtOnce) {
     auto early = Give(owner, ETriggerType::Forever, 300);
     EXPECT_EQ(Registered().size(), 1u);
     EXPECT_TRUE(field.PlayedCards().empty());
-    field.BattleStartEvent();
+    field.events.BattleStartEvent();
     EXPECT_EQ(field.PlayedCards(), std::vector<int32_t>{300});
 
     // Granted in round 3: played at once and never registered.
@@ -104,7 +104,7 @@ TEST_F(TriggerTest, TheCardIsAGeneratedPrintCardOfTheOwner) {
     EXPECT_EQ(field.infos[0].printCardType, 0);
     EXPECT_EQ(field.infos[0].self, owner);
     EXPECT_EQ(field.infos[0].sourceBuff, trigger);
-    EXPECT_EQ(field.infos[0].battleFieldInfoType, TestInfoType::PrintCard);
+    EXPECT_EQ(field.infos[0].battleFieldInfoType, Base::EBattleFieldInfoType::PrintCard);
 
     // A card without receiverCustomTar keeps its own target choice.
     Give(owner, ETriggerType::EnemyMove, 300, 0, 0, holder);
@@ -223,9 +223,9 @@ TEST_F(TriggerTest, StunTriggersAnswerEnemiesOnly) {
 
     enemy->attackSource = owner;
     other->attackSource = ally;
-    field.BattleActorUnderBPAttackEvent(enemy);
-    field.BattleActorUnderBPAttackEvent(other);
-    field.BattleActorUnderBPAttackEvent(ally);
+    field.events.BattleActorUnderBPAttackEvent(enemy);
+    field.events.BattleActorUnderBPAttackEvent(other);
+    field.events.BattleActorUnderBPAttackEvent(ally);
     EXPECT_EQ(field.PlayedCards(), (std::vector<int32_t>{300, 301, 300}));
     EXPECT_EQ(field.operations[0].first->extraParam->target, enemy);
     EXPECT_EQ(field.operations[1].first->extraParam->target, enemy);
@@ -247,13 +247,13 @@ TEST_F(TriggerTest, OwnerEventsPlayWithTheirParameter) {
         bool hasTarget;
     };
     const std::vector<Case> cases = {
-        {"action start", ETriggerType::SelfActionStart, [&](const ActorPtr& a) { field.BattleActorSelfStartEvent(a); }, 0, false},
+        {"action start", ETriggerType::SelfActionStart, [&](const ActorPtr& a) { field.events.BattleActorSelfStartEvent(a); }, 0, false},
         {"dodge", ETriggerType::SelfDodge, [&](const ActorPtr& a) { field.ActorDodgeEvent(a); }, 0, false},
         {"critical", ETriggerType::SelfCritical, [&](const ActorPtr& a) { field.RaiseActorScenarioCritical(a, {enemy}); }, 0, false},
-        {"recovery", ETriggerType::SelfRecovery, [&](const ActorPtr& a) { field.BattleActorHPChangeEvent(a, 4, false); }, 4, false},
+        {"recovery", ETriggerType::SelfRecovery, [&](const ActorPtr& a) { field.events.BattleActorHPChangeEvent(a, 4, false); }, 4, false},
         {"hit", ETriggerType::SelfHit, [&](const ActorPtr& a) { field.RaiseBattleActorBeHit(a, -6); }, -6, false},
-        {"move", ETriggerType::SelfMove, [&](const ActorPtr& a) { field.BattleActorMoveEndEvent(a, EMoveEventType::Back); }, 0, true},
-        {"command", ETriggerType::Command, [&](const ActorPtr& a) { field.BattleActorCommandEvent(a, nullptr); }, 0, false},
+        {"move", ETriggerType::SelfMove, [&](const ActorPtr& a) { field.events.BattleActorMoveEndEvent(a, EMoveEventType::Back); }, 0, true},
+        {"command", ETriggerType::Command, [&](const ActorPtr& a) { field.events.BattleActorCommandEvent(a, nullptr); }, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,12 +276,12 @@ TEST_F(TriggerTest, OwnerEventsPlayWithTheirParameter) {
     Give(owner, ETriggerType::SelfHit);
     Give(owner, ETriggerType::Command);
     field.operations.clear();
-    field.BattleActorHPChangeEvent(owner, -3, false);
-    field.BattleActorHPChangeEvent(owner, 0, false);
+    field.events.BattleActorHPChangeEvent(owner, -3, false);
+    field.events.BattleActorHPChangeEvent(owner, 0, false);
     field.RaiseBattleActorBeHit(owner, 0);
     field.RaiseBattleActorBeHit(owner, 2);
     EXPECT_TRUE(field.operations.empty());
-    field.BattleActorCommandEvent(owner, enemy);
+    field.events.BattleActorCommandEvent(owner, enemy);
     ASSERT_EQ(field.operations.size(), 1u);
     EXPECT_EQ(field.operations[0].first->extraParam->target, enemy);
 }
@@ -338,10 +338,10 @@ TEST_F(TriggerTest, WillUnderAttackIsAppliedAtOnce) {
     auto enemy = field.Place({1, 0});
     Give(owner, ETriggerType::WillUnderAttack, 300);
 
-    field.BattleActorWillUnderAttackEvent(owner, ally);  // a friend's blow
-    field.BattleActorWillUnderAttackEvent(ally, enemy);  // someone else is attacked
+    field.events.BattleActorWillUnderAttackEvent(owner, ally);  // a friend's blow
+    field.events.BattleActorWillUnderAttackEvent(ally, enemy);  // someone else is attacked
     EXPECT_TRUE(field.quickOperations.empty());
-    field.BattleActorWillUnderAttackEvent(owner, enemy);
+    field.events.BattleActorWillUnderAttackEvent(owner, enemy);
     ASSERT_EQ(field.quickOperations.size(), 1u);
     EXPECT_TRUE(field.quickOperations[0]->isTrigger);
     EXPECT_EQ(field.quickOperations[0]->triggerType, ETriggerType::WillUnderAttack);
@@ -489,7 +489,7 @@ TEST_F(TriggerTest, ADispatchWorksOnItsSnapshot) {
     Give(owner, ETriggerType::SelfDodge, 300);
     // A handler of the same event grants another trigger of the same kind and drops the first.
     bool once = false;
-    field.battleFieldInfoEvent.Add([&](const TestFieldInfo&) {
+    field.events.battleFieldInfoEvent.Add([&](const Base::BattleFieldInfo&) {
         if (once) return;
         once = true;
         Base::TriggerBuffManager::Instance().Clean();

@@ -1,7 +1,6 @@
-// A battle stand-in for the trigger tests: a grid with two side lists, a seeded source, the field
-// callbacks the trigger manager listens to (relayed from the actors as the battle field does), a
-// record of every operation handed over and every information record sent; small tables with the
-// trigger buff row and the cards the triggers play.
+// The trigger tests: the battle-field stand-in, whose callbacks the trigger manager listens to (its
+// units relay their events as the battle field does), and small tables with the trigger buff row
+// and the cards the triggers play.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,15 +28,13 @@
 #include "config/ConfigManager.h"
 #include "config/ProfessionConfig.h"
 #include "config/SkillConfig.h"
+#include "support/BattleFieldDouble.h"
+#include "support/BattleFixture.h"
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"
 
 namespace Varnok::Testing {
 
-using Docs = std::vector<std::pair<std::string, std::string>>;
-using Base::BattleActor;
-using ActorPtr = std::shared_ptr<BattleActor>;
-using Base::Coordinate;
 using Base::ETriggerType;
 using Base::TriggerBuff;
 
@@ -70,156 +67,30 @@ inline const char* kTriggerBuffs = R"({"data":[
   {"ID":3,"Name":"眩晕","actorFlags":[8],"driveType":1}
 ]})";
 
-// What the field tells the battle screen.
-enum class TestInfoType : int32_t { PrintCard = 0, ReinforcementJoin = 1 };
-struct TestFieldInfo {
-    int32_t printCardType = -99;
-    ActorPtr self;
-    std::shared_ptr<Base::BaseBuff> sourceBuff;
-    TestInfoType battleFieldInfoType = TestInfoType::ReinforcementJoin;
-};
-
-class TriggerField : public Base::IBattleField {
+// The stand-in as these tests use it: round 0, units placed with their events relayed as the
+// battle field relays them.
+class TriggerField : public BattleFieldDouble {
 public:
-    static constexpr Base::EBattleTeamType Attacker = Base::EBattleTeamType::Attacker;
-    static constexpr Base::EBattleTeamType Defender = Base::EBattleTeamType::Defender;
+    TriggerField() : BattleFieldDouble(7, 0) {}
 
-    TriggerField() { Base::IBattleFieldContext::SetCurrent(this); }
-    ~TriggerField() override { Base::IBattleFieldContext::SetCurrent(nullptr); }
-
-    Base::Utils::SyncRandom random{7};
-    int32_t round = 0;
-    std::vector<ActorPtr> attackers, defenders;
-    int32_t scenarioId = 0, actionId = 0;
-
-    // The callbacks the trigger manager subscribes to, under the battle field's names.
-    Base::BattleCallback<ActorPtr> BattleActorDeathEvent;
-    Base::BattleCallback<ActorPtr> BattleActorUnderBPAttackEvent;
-    Base::BattleCallback<ActorPtr> BattleActorDodgeEvent;
-    Base::BattleCallback<ActorPtr, int32_t, bool> BattleActorHPChangeEvent;
-    Base::BattleCallback<ActorPtr, ActorPtr> BattleActorCommandEvent;
-    Base::BattleCallback<ActorPtr, Base::EMoveEventType> BattleActorMoveEndEvent;
-    Base::BattleCallback<ActorPtr, std::vector<ActorPtr>> ActorScenarioCriticalEvent;
-    Base::BattleCallback<ActorPtr, std::vector<ActorPtr>> ActorScenarioHealEvent;
-    Base::BattleCallback<ActorPtr, bool, std::shared_ptr<Base::BaseBuff>> BattleActorBuffChangeEvent;
-    Base::BattleCallback<ActorPtr> BattleActorSelfStartEvent;
-    Base::BattleCallback<ActorPtr, ActorPtr> BattleActorWillUnderAttackEvent;
-    Base::BattleCallback<ActorPtr, int32_t> BattleActorBeHitEvent;
-    Base::BattleCallback<> BattleStartEvent;
-    Base::BattleCallback<std::shared_ptr<Base::BattleCardScenario>> cardScenarioEndEvent;
-    Base::BattleCallback<TestFieldInfo> battleFieldInfoEvent;
-
-    // What the rules handed over.
-    std::vector<std::pair<std::shared_ptr<Base::PlayerOperation>, bool>> operations;
-    std::vector<std::shared_ptr<Base::PlayerOperation>> quickOperations;
-    std::vector<TestFieldInfo> infos;
-    void SendBattleFieldInfo(const TestFieldInfo& info) {
-        infos.push_back(info);
-        battleFieldInfoEvent(info);
-    }
-
-    // --- IBattleFieldContext ---
-    int32_t GetElementLevel(Base::EResBarType) const override { return 0; }
-    std::vector<ActorPtr> GetActorRow(const ActorPtr&, bool) override { return {}; }
-    std::vector<ActorPtr> GetActorImpale(const ActorPtr&, bool) override { return {}; }
-
-    // --- IBattleField ---
-    Base::Utils::SyncRandom& GetSyncRandom() override { return random; }
-    int32_t GetRound() const override { return round; }
-    Base::EBattleFieldMode GetBattleMode() const override { return Base::EBattleFieldMode::Normal; }
-    int32_t GetMaxSelfPosId() const override { return 7; }
-    std::shared_ptr<Base::BattleHero> GetCurHero(Base::EBattleTeamType) override { return nullptr; }
-    std::vector<ActorPtr> GetCurAreaList(Base::EBattleTeamType team) override {
-        return team == Attacker ? attackers : defenders;
-    }
-    ActorPtr GetFloorActor(Base::EBattleTeamType, Coordinate) override { return nullptr; }
-    ActorPtr GetActorByCoord(Coordinate cell) override {
-        for (const auto& a : cell.x < 0 ? attackers : defenders)
-            if (a->Coord == cell) return a;
-        return nullptr;
-    }
-    ActorPtr GetActorIncludeDeath(const std::string& guid) override {
-        for (const auto* list : {&attackers, &defenders})
-            for (const auto& a : *list)
-                if (a->guid == guid) return a;
-        return nullptr;
-    }
-    int32_t GetMapPosId(Coordinate c) override {
-        static const Coordinate cells[12] = {{-1, -1}, {-1, 0}, {-1, 1}, {-2, -1}, {-2, 0}, {-2, 1},
-                                             {1, -1},  {1, 0},  {1, 1},  {2, -1},  {2, 0},  {2, 1}};
-        for (int i = 0; i < 12; ++i)
-            if (cells[i] == c) return i + 1;
-        return -1;
-    }
-    void AddBattleActor(const ActorPtr&, bool) override {}
-    std::vector<std::shared_ptr<Base::Card>> GetBaseStrategyCardLst() override { return {}; }
-    std::vector<std::shared_ptr<Base::Card>> GetStrategyCardLst() override { return {}; }
-    bool DoPlayerOperation(const std::shared_ptr<Base::PlayerOperation>& op, bool generated) override {
-        operations.emplace_back(op, generated);
-        return false;
-    }
-    void QuickOperation(const std::shared_ptr<Base::PlayerOperation>& op) override { quickOperations.push_back(op); }
-    void LoseControl(const ActorPtr&) override {}
-    void DoAttackInfo(const std::shared_ptr<Base::BattleAttackInfo>&, bool) override {}
-    std::shared_ptr<Base::TargetSelectResult> GetTargetSelectResult(const Base::SelectTargetData&,
-                                                                   const ActorPtr& actor) override {
-        return std::make_shared<Base::TargetSelectResult>(actor);
-    }
-    int32_t NextScenarioId() override { return scenarioId++; }
-    int32_t NextBattleActionId() override { return actionId++; }
-    void DoScenarioCardStart(const std::shared_ptr<Base::BattleCardScenario>&) override {}
-    void DoScenarioCardEnd(const std::shared_ptr<Base::BattleCardScenario>& s) override { cardScenarioEndEvent(s); }
-    void ActorScenarioStart(const std::shared_ptr<Base::BattleActorScenario>&) override {}
-    void ActorScenarioEnd(const std::shared_ptr<Base::BattleActorScenario>&) override {}
-    void ActorDodgeEvent(const ActorPtr& actor) override { BattleActorDodgeEvent(actor); }
-    void RaiseBattleActorBeHit(const ActorPtr& actor, int32_t change) override { BattleActorBeHitEvent(actor, change); }
-    void RaiseActorScenarioCritical(const ActorPtr& s, const std::vector<ActorPtr>& r) override {
-        ActorScenarioCriticalEvent(s, r);
-    }
-    void RaiseActorScenarioHeal(const ActorPtr& s, const std::vector<ActorPtr>& r) override {
-        ActorScenarioHealEvent(s, r);
-    }
-
-    // A unit on the cell, on its side's list, with its own events relayed as the battle field
-    // relays them; its leaving is the field's death callback.
+    // A unit of profession 2000 on the cell, of the given actor type.
     ActorPtr Place(Coordinate cell, Base::EActorType type = Base::EActorType::Actor) {
-        auto unit = std::make_shared<Base::Adventurer>("", 2000, 1, 0, "");
-        unit->SetActorType(type);
-        auto actor = std::make_shared<BattleActor>(cell, unit, cell.x < 0 ? Attacker : Defender);
-        (cell.x < 0 ? attackers : defenders).push_back(actor);
-        actor->HpChangeEvent.Add([this](const ActorPtr& a, int32_t c, bool k) { BattleActorHPChangeEvent(a, c, k); });
-        actor->BuffChangeEvent.Add([this](const ActorPtr& a, bool added, const std::shared_ptr<Base::BaseBuff>& b) {
-            BattleActorBuffChangeEvent(a, added, b);
-        });
-        actor->selfActionStartEvent.Add([this](const ActorPtr& a) { BattleActorSelfStartEvent(a); });
-        actor->willUnderAttackEvent.Add([this](const ActorPtr& a, const ActorPtr& b) { BattleActorWillUnderAttackEvent(a, b); });
-        actor->MoveEndEvent.Add([this](const ActorPtr& a, Base::EMoveEventType t) { BattleActorMoveEndEvent(a, t); });
-        actor->LeaveBattleEvent.Add([this](const ActorPtr& a) { BattleActorDeathEvent(a); });
+        ActorPtr actor = BattleFieldDouble::Place(2000, cell, 100, true);
+        std::static_pointer_cast<Base::Adventurer>(actor->creature)->SetActorType(type);
         return actor;
     }
-
-    // The cards the triggers played, in order (generated operations and forced ones apart).
-    std::vector<int32_t> PlayedCards() const {
-        std::vector<int32_t> out;
-        for (const auto& [op, generated] : operations)
-            if (op->isTrigger) out.push_back(op->cardIndex);
-        return out;
-    }
 };
 
-class TriggerTest : public ::testing::Test {
+class TriggerTest : public BattleFixture {
 protected:
-    TriggerTest() {
-        Base::TriggerBuffManager::Instance().Clean();
-        Base::TriggerBuffManager::Instance().InitListeners(field);
+    TriggerTest() : BattleFixture(BattleSkills::None) {
+        Tables<Config::ProfessionConfigManager>("ProfessionConfig", kTriggerProfessions);
+        Tables<Config::ConfigManager<Config::CardConfig>>("CardConfig", kTriggerCards);
+        Tables<Config::ConfigManager<Config::SkillConfig>>("SkillConfig", kTriggerSkills);
+        Tables<Config::ConfigManager<Config::BuffConfig>>("BuffConfig", kTriggerBuffs);
+        Base::TriggerBuffManager::Instance().InitListeners(field.events, &field);
     }
-    ~TriggerTest() override { Base::TriggerBuffManager::Instance().Clean(); }
 
-    TempDataDir data;
-    FixtureTables<Config::ProfessionConfigManager> professions{Docs{{"ProfessionConfig", kTriggerProfessions}}};
-    FixtureTables<Config::ConfigManager<Config::CardConfig>> cards{Docs{{"CardConfig", kTriggerCards}}};
-    FixtureTables<Config::ConfigManager<Config::SkillConfig>> skills{Docs{{"SkillConfig", kTriggerSkills}}};
-    FixtureTables<Config::ConfigManager<Config::BuffConfig>> buffs{Docs{{"BuffConfig", kTriggerBuffs}}};
     TriggerField field;
 
     // A trigger of that kind owned by owner, given to holder (the owner itself unless named).

@@ -1,0 +1,33 @@
+#include "app/ClientCommand.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/ChooseBackend.h"
+#include "client/ClientClasses.h"
+#include "client/PlayerClientServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Ui.h"
+
+namespace Varnok::App {
+
+int RunClient() {
+    std::string note;
+    auto backend = ChooseBackend(BackendChoice{}, &note);
+    const bool headless = backend->Name() == "headless";
+    if (!note.empty()) std::fprintf(stderr, "varnok: %s\n", note.c_str());
+    Engine::Engine engine(std::move(backend));
+    Client::RegisterPlayerClientServices();
+    Client::RegisterClientClasses();
+    Client::RegisterClientScenes(engine.scenes());
+    engine.scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);
+    if (headless) {
+        // Without a window there is nobody to click: start up, show what the screen holds, stop.
+        engine.RunFor(2.0);
+        std::printf("%s", Engine::DumpVisibleTree(engine).c_str());
+        return 0;
+    }
+    return engine.Run();
+}
+
+}  // namespace Varnok::App

@@ -1,0 +1,185 @@
+#include "client/ClientClasses.h"
+
+#include "client/ATween.h"
+#include "client/ClientCore.h"
+#include "client/Popups.h"
+#include "client/Resources.h"
+#include "client/StandIns.h"
+#include "client/UIList.h"
+#include "client/UIManager.h"
+#include "client/Widgets.h"
+#include "platform/engine/Registry.h"
+
+namespace Varnok::Client {
+namespace {
+
+using Engine::Registry;
+
+// Starts the client core, which loads "StartUp".
+class GameBoot : public Engine::Component {
+public:
+    void Start() override { ClientCore::Instance(); }
+};
+
+void RegisterFramework() {
+    Registry::Register<ObjectRefers>("ObjectRefers").Field("RefNames", &ObjectRefers::RefNames).Field("ValueObjects", &ObjectRefers::ValueObjects);
+    Registry::Register<GameObjectRefs>("GameObjectRefs", "ObjectRefers");
+    Registry::Register<ImageRefs>("ImageRefs", "ObjectRefers");
+    Registry::Register<TextRefs>("TextRefs", "ObjectRefers");
+    Registry::Register<BaseUIItem>("BaseUIItem");
+    Registry::Register<UIPanel>("UIPanel", "BaseUIItem")
+        .Field("bgmName", &UIPanel::bgmName)
+        .Bind("ClosePanel", &UIPanel::ClosePanel)
+        .Bind("ClosePanelWithCheck", &UIPanel::ClosePanelWithCheck)
+        .Bind("CleanPanel", &UIPanel::CleanPanel);
+    Registry::Register<SubPanel>("SubPanel", "BaseUIItem").Field("rootPanel", &SubPanel::rootPanel);
+    Registry::Register<UIPanelItem>("UIPanelItem");
+    Registry::Register<UIProcess>("UIProcess")
+        .Field("curText", &UIProcess::curText)
+        .Field("curBar", &UIProcess::curBar)
+        .Field("onlyCurValue", &UIProcess::onlyCurValue);
+    Registry::Register<UIAnimationReceiver>("UIAnimationReceiver")
+        .Field("AnimationDoneEvent", &UIAnimationReceiver::AnimationDoneEvent)
+        .Bind("UIAnimationDone", &UIAnimationReceiver::UIAnimationDone);
+    Registry::Register<StandInPanel>("StandInPanel", "UIPanel")
+        .Field("title", &StandInPanel::title)
+        .Field("note", &StandInPanel::note)
+        .Bind("ClickClose", &StandInPanel::ClickClose);
+    Registry::Register<UIListRoot>("UIListRoot").Field("root", &UIListRoot::root).Field("itemTemplate", &UIListRoot::itemTemplate);
+    Registry::Register<TweenUpdater>("TweenUpdater");
+}
+
+void RegisterCore() {
+    Registry::Register<ClientCore>("ClientCore");
+    Registry::Register<ClientInitiator>("ClientInitiator")
+        .Bind("StartRider", &ClientInitiator::ClickStartRider)
+        .Bind("StartNewRider", &ClientInitiator::ClickNewRider)
+        .Bind("StartGame", &ClientInitiator::StartGame)
+        .Bind("StartEndless", &ClientInitiator::StartEndless)
+        .Bind("GameOpening", &ClientInitiator::GameOpening)
+        .Bind("MapEdit", &ClientInitiator::MapEdit)
+        .Bind("MissionEdit", &ClientInitiator::MissionEdit);
+    Registry::Register<LoadingPanel>("LoadingPanel", "UIPanel").Field("loadingSlider", &LoadingPanel::loadingSlider);
+    Registry::Register<SceneBehaviour>("SceneBehaviour");
+    Registry::Register<AudioManager>("AudioManager");
+}
+
+void RegisterPopups() {
+    Registry::Register<UIHint>("UIHint")
+        .Field("showText", &UIHint::showText)
+        .Field("group", &UIHint::group)
+        .Bind("MoveDone", &UIHint::MoveDone);
+    Registry::Register<UIMessageBox>("UIMessageBox")
+        .Field("content", &UIMessageBox::content)
+        .Bind("ClickClose", &UIMessageBox::ClickClose)
+        .Bind("ClickReport", &UIMessageBox::ClickReport);
+    Registry::Register<UIConfirmMessageBox>("UIConfirmMessageBox")
+        .Field("content", &UIConfirmMessageBox::content)
+        .Field("confirm1Text", &UIConfirmMessageBox::confirm1Text)
+        .Field("confirm2Text", &UIConfirmMessageBox::confirm2Text)
+        .Field("extraBtnRoot", &UIConfirmMessageBox::extraBtnRoot)
+        .Bind("ClickConfirm", &UIConfirmMessageBox::ClickConfirm)
+        .Bind("ClickConfirm2", &UIConfirmMessageBox::ClickConfirm2)
+        .Bind("ClickCancel", &UIConfirmMessageBox::ClickCancel);
+    Registry::Register<InputBox>("InputBox")
+        .Field("titleText", &InputBox::titleText)
+        .Field("inputField", &InputBox::inputField)
+        .Bind("ClickConfirm", &InputBox::ClickConfirm)
+        .Bind("ClickCancel", &InputBox::ClickCancel);
+    Registry::Register<TooltipController>("TooltipController")
+        .Field("TooltipPanel", &TooltipController::TooltipPanel)
+        .Field("TooltipText", &TooltipController::TooltipText)
+        .Field("PaddingFromMouse", &TooltipController::PaddingFromMouse);
+    Registry::Register<TooltipElement>("TooltipElement").Field("TooltipText", &TooltipElement::TooltipText);
+    Registry::Register<StatusOverlay>("StatusOverlay").Field("statusText", &StatusOverlay::statusText);
+    Registry::Register<CommonRewardMessage>("CommonRewardMessage")
+        .Field("title", &CommonRewardMessage::title)
+        .Field("content", &CommonRewardMessage::content)
+        .Bind("ClickClose", &CommonRewardMessage::ClickClose);
+}
+
+void RegisterWidgets() {
+    Registry::Register<UISelect>("UISelect").Field("isMulti", &UISelect::isMulti);
+    Registry::Register<UITabRoot>("UITabRoot");
+    Registry::Register<ColorGroup>("ColorGroup").Bind("Test", &ColorGroup::Test);
+    Registry::Register<SelectChangableType>("SelectChangableType")
+        .Field("left", &SelectChangableType::left)
+        .Field("right", &SelectChangableType::right)
+        .Field("contentTxt", &SelectChangableType::contentTxt);
+    Registry::Register<UICloseMask>("UICloseMask").Field("mask", &UICloseMask::mask).Bind("HiddenSelf", &UICloseMask::HiddenSelf);
+    Registry::Register<ClickHelper>("ClickHelper").Field("passClick", &ClickHelper::passClick);
+    Registry::Register<UIRandomMove>("UIRandomMove");
+    Registry::Register<DragOutScrollViewItem>("DragOutScrollViewItem")
+        .Field("dragOutId", &DragOutScrollViewItem::dragOutId)
+        .Field("draggable", &DragOutScrollViewItem::draggable);
+    Registry::Register<ContentImmediate>("ContentImmediate");
+}
+
+void RegisterStandIns() {
+    Registry::Register<InputTextPanel>("InputTextPanel", "UIPanel")
+        .Field("titleText", &InputTextPanel::titleText)
+        .Field("inputField", &InputTextPanel::inputField)
+        .Bind("ClickConfirm", &InputTextPanel::ClickConfirm)
+        .Bind("ClickClose", &InputTextPanel::ClickClose);
+    Registry::Register<SelectRoleItem>("SelectRoleItem");
+    Registry::Register<SelectMultiRolePanel>("SelectMultiRolePanel", "UIPanel")
+        .Field("listRoot", &SelectMultiRolePanel::listRoot)
+        .Field("descText", &SelectMultiRolePanel::descText)
+        .Field("countText", &SelectMultiRolePanel::countText)
+        .Bind("ClickConfirm", &SelectMultiRolePanel::ClickConfirm)
+        .Bind("ClickClose", &SelectMultiRolePanel::ClickClose);
+    Registry::Register<BlackScreenPanel>("BlackScreenPanel", "UIPanel").Field("black", &BlackScreenPanel::black);
+    Registry::Register<StartUpPanel>("StartUpPanel", "UIPanel")
+        .Bind("ClickStart", &StartUpPanel::ClickStart)
+        .Bind("ClickQuit", &StartUpPanel::ClickQuit);
+    Registry::Register<BattleStandInPanel>("BattleStandInPanel", "UIPanel")
+        .Field("info", &BattleStandInPanel::info)
+        .Bind("ClickBack", &BattleStandInPanel::ClickBack);
+    Registry::Register<StartUpSceneInitiator>("StartUpSceneInitiator");
+    Registry::Register<RiderSceneInitiator>("RiderSceneInitiator");
+    Registry::Register<BattleSceneStandIn>("BattleSceneStandIn");
+    Registry::Register<GameBoot>("GameBoot");
+}
+
+// A scene of one object carrying its starting component and the tween driver.
+template <class Starter>
+Engine::SceneManager::Builder SceneWith(const std::string& objectName) {
+    return [objectName](Engine::Scene& scene) {
+        Engine::Engine& engine = Engine::Engine::Get();
+        Engine::GameObject* root = engine.CreateRoot(scene, objectName);
+        root->AddComponent<Starter>();
+        root->AddComponent<TweenUpdater>();
+    };
+}
+
+}  // namespace
+
+void RegisterClientClasses() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Registry::RegisterEngineClasses();
+    RegisterFramework();
+    RegisterCore();
+    RegisterPopups();
+    RegisterWidgets();
+    RegisterStandIns();
+}
+
+void RegisterClientScenes(Engine::SceneManager& scenes) {
+    scenes.Register(kBootScene, SceneWith<GameBoot>("GameBoot"));
+    scenes.Register(ClientCore::kStartUpScene, [](Engine::Scene& scene) {
+        Engine::Engine& engine = Engine::Engine::Get();
+        engine.CreateRoot(scene, "ClientInitiator")->AddComponent<ClientInitiator>();
+        Engine::GameObject* root = engine.CreateRoot(scene, "StartUpScene");
+        root->AddComponent<StartUpSceneInitiator>();
+        root->AddComponent<TweenUpdater>();
+    });
+    scenes.Register(ClientCore::kRiderScene, SceneWith<RiderSceneInitiator>("RiderSceneInitiator"));
+    scenes.Register(ClientCore::kBattleScene, SceneWith<BattleSceneStandIn>("CellBattleFieldClient"));
+    // The side roads: built with their subsystems; until then an empty scene each.
+    for (const char* name : {"WorldScene", "EndlessScene", "MainGame", "WarScene", "MapEditor", "MissionEditor", "Opening"})
+        scenes.Register(name, SceneWith<SceneBehaviour>(std::string(name) + "Root"));
+}
+
+}  // namespace Varnok::Client

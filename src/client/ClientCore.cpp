@@ -1,0 +1,334 @@
+#include "client/ClientCore.h"
+
+#include "battle/BattleFieldManager.h"
+#include "client/ClientPlayerServices.h"
+#include "client/GameHelper.h"
+#include "client/StandIns.h"
+#include "client/UIManager.h"
+#include "units/Adventurer.h"
+#include "units/CommonReward.h"
+#include "core/DebugInfo.h"
+#include "platform/engine/Assets.h"
+#include "world/MainGame.h"
+
+namespace Varnok::Client {
+namespace {
+
+Engine::Engine& E() { return Engine::Engine::Get(); }
+
+}  // namespace
+
+// ---- ClientCore ----
+
+void ClientCore::Awake() {
+    const bool first = !HasInstance();
+    SceneSingleton<ClientCore>::Awake();
+    if (first && TryInstance() == this) LoadSceneSingle(kStartUpScene);
+}
+
+void ClientCore::Init() {
+    if (initialised_) return;
+    initialised_ = true;
+    E().DontDestroyOnLoad(gameObject());
+    activeSceneName = kStartUpScene;
+    Base::DebugInfo::Log(std::string("Init ActiveScene = ") + activeSceneName);
+    sceneLoadedListener_ = E().scenes().sceneLoaded.AddListener(
+        [this](Engine::Scene* scene, Engine::LoadMode mode) { OnSceneLoaded(scene, mode); });
+    // The popup templates and the single overlays live, inactive, under the core's own object.
+    auto* refs = gameObject()->GetOrAddComponent<GameObjectRefs>();
+    if (E().assets().HasTemplate(kPopupsTemplate) && !gameObject()->Find("Popups")) {
+        Engine::GameObject* holder = E().Instantiate(kPopupsTemplate, gameObject());
+        holder->SetName("Popups");
+        holder->SetActive(false);
+        auto& table = refs->RefsTable();
+        for (const auto& child : holder->children())
+            if (!table.count(child->name())) table[child->name()] = child.get();
+    }
+}
+
+void ClientCore::OnDestroy() {
+    if (auto* e = Engine::Engine::TryGet()) e->scenes().sceneLoaded.RemoveListener(sceneLoadedListener_);
+    SceneSingleton<ClientCore>::OnDestroy();
+}
+
+void ClientCore::OnSceneLoaded(Engine::Scene* scene, Engine::LoadMode mode) {
+    // A load in single mode leaves that scene alone: it is the one the next change unloads, so
+    // the recorded scene never names one that is gone.
+    if (mode == Engine::LoadMode::Single || (scene && scene->name() == activeSceneName && activeSceneHandle == 0)) {
+        activeSceneName = scene->name();
+        activeSceneHandle = scene->handle();
+    }
+}
+
+Engine::Scene* ClientCore::ActiveScene() const {
+    for (Engine::Scene* s : E().scenes().LoadedScenes())
+        if (s->handle() == activeSceneHandle) return s;
+    return nullptr;
+}
+
+void ClientCore::LoadSceneSingle(const std::string& sceneName) { E().scenes().LoadSceneAsync(sceneName, Engine::LoadMode::Single); }
+
+bool ClientCore::ChangeSceneAsync(const std::string& sceneName, FollowUp followUp) {
+    if (changingScene_) {
+        Base::DebugInfo::Error("场景切换尚未完成，忽略切换到 " + sceneName);
+        return false;
+    }
+    if (!E().scenes().IsRegistered(sceneName)) {
+        Base::DebugInfo::Error("没有这个场景: " + sceneName);
+        return false;
+    }
+    changingScene_ = true;
+    UIManager::Instance().CleanOpeningPanel();
+    GameHelper::HideTip();
+    Base::MsgManager::Instance().Clean();
+    Engine::OperationPtr op = E().scenes().LoadSceneAsync(sceneName, Engine::LoadMode::Additive);
+    UIManager::Instance().OpenTopPanel(UIPanelType::LoadingPanel, op, std::move(followUp), sceneName);
+    return true;
+}
+
+Engine::OperationPtr ClientCore::ChangeActiveScene(Engine::Scene* scene) {
+    Engine::Scene* old = ActiveScene();
+    Engine::OperationPtr op;
+    if (old && old != scene) {
+        op = E().scenes().UnloadSceneAsync(old);
+    } else {
+        op = std::make_shared<Engine::AsyncOperation>();
+        op->name = "unload (nothing)";
+        op->SetProgress(1);
+        op->Complete();
+    }
+    activeSceneName = scene ? scene->name() : std::string();
+    activeSceneHandle = scene ? scene->handle() : 0;
+    return op;
+}
+
+Engine::GameObject* ClientCore::GetGameObject(const std::string& name) {
+    auto* refs = gameObject()->GetComponent<GameObjectRefs>();
+    if (!refs) return nullptr;
+    auto& table = refs->RefsTable();
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
+}
+
+void ClientCore::StartBuildingBattle(const Base::BattleBuildingPtr& building,
+                                     const std::vector<Base::EmbattlePtr>& playerConfigs) {
+    auto info = std::make_shared<Base::BattleInitInfo>(building);
+    info->battleBuilding = building;
+    if (info->battleMode != Base::EBattleFieldMode::BattleField) {
+        auto& player = ClientPlayerServices();
+        if (auto light = player.CurrentStageLightCount()) info->elementBalance = *light;
+        if (int32_t god = player.AreaGodLevelOverride(); god != -1) info->godLevelOverride = god;
+    }
+    if (building && building->initElementOverride) info->elementBalance = building->initElementBalance;
+    auto settings = std::make_shared<Base::CellBattleFieldSetting>(info);
+    info->SetActor(Base::EBattleTeamType::Attacker, playerConfigs);
+    info->SetActor(Base::EBattleTeamType::Defender, building ? building->embattleConfigs : std::vector<Base::EmbattlePtr>{});
+    Base::BattleFieldManager::Instance().SetSettings(settings, false);
+    ChangeSceneAsync(kBattleScene);
+}
+
+void ClientCore::StartPlayerBattle(const Base::BattleBuildingPtr& building) {
+    auto& manager = Base::BattleFieldManager::Instance();
+    manager.isPlayerTeam = true;
+    manager.isHQBattle = false;
+    StartBuildingBattle(building, ClientPlayerServices().EmbattleConfigs());
+}
+
+void ClientCore::StartHQBattle(const Base::BattleBuildingPtr& building) {
+    auto& manager = Base::BattleFieldManager::Instance();
+    manager.isPlayerTeam = true;
+    manager.isHQBattle = true;
+    StartBuildingBattle(building, ClientPlayerServices().EmbattleConfigs());
+}
+
+void ClientCore::StartDemoBattle(const Base::BattleBuildingPtr& building) {
+    Base::BattleFieldManager::Instance().isPlayerTeam = true;
+    Base::MainGame::isTestBattle = true;
+    StartBuildingBattle(building, ClientPlayerServices().EmbattleConfigs());
+}
+
+void ClientCore::StartReplay(const std::shared_ptr<Base::BattleReplayInfo>& replay) {
+    auto& manager = Base::BattleFieldManager::Instance();
+    manager.replayInfo = replay;
+    if (!replay) {
+        GameHelper::ShowHint("没有回放数据");
+        return;
+    }
+    manager.SetSettings(std::make_shared<Base::CellBattleFieldSetting>(replay->initInfo), true);
+    ChangeSceneAsync(kBattleScene);
+}
+
+void ClientCore::BattleBackToWorld(FollowUp followUp) {
+    if (Base::MainGame::isTestBattle) {
+        Base::MainGame::isTestBattle = false;
+        ChangeSceneAsync(kStartUpScene);
+        return;
+    }
+    if (battleEndBackEvent) battleEndBackEvent(std::move(followUp));
+}
+
+namespace {
+
+constexpr int32_t kDisbandRewardItem = 33;
+constexpr int32_t kDisbandRichProfession = 3132;
+constexpr int32_t kDisbandRichCount = 30;
+
+void GiveDisbandReward(int32_t count) {
+    auto reward = std::make_shared<Base::CommonReward>();
+    reward->AddItem(kDisbandRewardItem, count);
+    ClientPlayerServices().AddGlobalReward(reward);
+}
+
+}  // namespace
+
+void ClientCore::ShowDisbandPanel() {
+    auto roles = ClientPlayerServices().DisbandableCityRoles();
+    const auto limit = static_cast<int32_t>(roles.size());
+    SelectRolesAction handler = [](const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
+        auto& player = ClientPlayerServices();
+        int32_t total = 0;
+        for (const auto& unit : chosen) {
+            player.DisbandRole(unit);
+            total += unit && unit->ProfessionId == kDisbandRichProfession ? kDisbandRichCount : 1;
+        }
+        GiveDisbandReward(total);
+        GameHelper::ShowHint("遣散成功!");
+        player.SavePlayerData();
+    };
+    UIManager::Instance().OpenPanel(UIPanelType::SelectMultiRolePanel, roles, limit, handler);
+}
+
+void ClientCore::ShowTavernDisbandPanel() {
+    auto roles = ClientPlayerServices().TavernRoles();
+    const auto limit = static_cast<int32_t>(roles.size());
+    SelectRolesAction handler = [](const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
+        auto& player = ClientPlayerServices();
+        for (const auto& unit : chosen) player.DisbandTavernRole(unit);
+        GiveDisbandReward(static_cast<int32_t>(chosen.size()));
+        GameHelper::ShowHint("酒馆遣散成功!");
+        player.SavePlayerData();
+    };
+    UIManager::Instance().OpenPanel(UIPanelType::SelectMultiRolePanel, roles, limit, handler);
+}
+
+// ---- ClientInitiator ----
+
+void ClientInitiator::Init() {
+    E().DontDestroyOnLoad(gameObject());
+    Base::MainGame::InitGame();
+    ClientCore::Instance();
+}
+
+void ClientInitiator::ResetGame() { ClientPlayerServices().ResetGame(); }
+
+void ClientInitiator::StartRider(bool isNew) {
+    if (isGameRun) return;
+    isGameRun = true;
+    auto& player = ClientPlayerServices();
+    if (isNew) {
+        ResetGame();
+    } else {
+        if (!player.HasPlayerData()) ResetGame();
+        player.FixShipData();
+    }
+    ClientCore& core = ClientCore::Instance();
+    core.battleEndBackEvent = [](FollowUp followUp) {
+        ClientCore::Instance().ChangeSceneAsync(ClientCore::kRiderScene, [followUp] {
+            if (followUp) followUp();
+            ClientPlayerServices().SavePlayerData();
+        });
+    };
+    player.SetAgreePrivacy(true);
+    core.ChangeSceneAsync(ClientCore::kRiderScene);
+}
+
+void ClientInitiator::StartGame() {
+    if (isGameRun) return;
+    isGameRun = true;
+    ClientCore& core = ClientCore::Instance();
+    core.LoadSceneSingle("WorldScene");
+    core.battleEndBackEvent = [](FollowUp followUp) {
+        ClientCore::Instance().ChangeSceneAsync("WorldScene", [followUp] {
+            if (followUp) followUp();
+        });
+    };
+}
+
+void ClientInitiator::StartEndless(bool isNew) {
+    if (isGameRun) return;
+    isGameRun = true;
+    auto& player = ClientPlayerServices();
+    if (isNew || !player.HasPlayerData()) player.NewEndlessPlayer();
+    ClientCore& core = ClientCore::Instance();
+    core.battleEndBackEvent = [](FollowUp followUp) {
+        ClientCore::Instance().ChangeSceneAsync("EndlessScene", [followUp] {
+            if (Base::BattleFieldManager::Instance().IsAttackerWin) ClientPlayerServices().EndlessWin();
+            if (followUp) followUp();
+            ClientPlayerServices().SavePlayerData();
+        });
+    };
+    core.LoadSceneSingle("EndlessScene");
+}
+
+void ClientInitiator::GameOpening() { ClientCore::Instance().LoadSceneSingle("Opening"); }
+void ClientInitiator::MapEdit() { ClientCore::Instance().LoadSceneSingle("MapEditor"); }
+void ClientInitiator::MissionEdit() { ClientCore::Instance().LoadSceneSingle("MissionEditor"); }
+
+// ---- LoadingPanel ----
+
+void LoadingPanel::OnOpen() {
+    StopListening();
+    loadingPhase = ELoadingPhase::Loading;
+    loadOperation = GetParam<Engine::OperationPtr>(0);
+    loadingCompleteEvent = GetParam<FollowUp>(1);
+    loadingScene = GetParam<std::string>(2);
+    unloadOperation.reset();
+    if (loadingSlider) loadingSlider->SetValue(0, false);
+    sceneLoadedListener_ = E().scenes().sceneLoaded.AddListener([this](Engine::Scene* scene, Engine::LoadMode) {
+        OnSceneLoaded(scene);
+    });
+    if (loadOperation) {
+        std::weak_ptr<Engine::AsyncOperation> weak = loadOperation;
+        loadDoneListener_ = loadOperation->completed.AddListener([this, weak](Engine::AsyncOperation*) {
+            if (auto op = weak.lock()) op->completed.RemoveListener(loadDoneListener_);
+        });
+    }
+}
+
+void LoadingPanel::OnSceneLoaded(Engine::Scene* scene) {
+    if (loadingPhase != ELoadingPhase::Loading || !scene) return;
+    // Only the scene this screen loads ends the loading phase.
+    if (!loadingScene.empty() && scene->name() != loadingScene) return;
+    StopListening();
+    loadingPhase = ELoadingPhase::Unloading;
+    if (loadingSlider) loadingSlider->SetValue(1, false);
+    unloadOperation = ClientCore::Instance().ChangeActiveScene(scene);
+    E().scheduler().WhenDone(this, unloadOperation, [this] { AllDone(); });
+}
+
+void LoadingPanel::AllDone() {
+    FollowUp followUp = std::move(loadingCompleteEvent);
+    loadingCompleteEvent = nullptr;
+    ClosePanel();
+    ClientCore::Instance().SceneChangeDone();
+    if (followUp) followUp();
+}
+
+void LoadingPanel::FixedUpdate() {
+    if (loadingPhase == ELoadingPhase::Loading && loadingSlider && loadOperation)
+        loadingSlider->SetValue(loadOperation->progress(), false);
+}
+
+void LoadingPanel::StopListening() {
+    if (auto* e = Engine::Engine::TryGet(); e && sceneLoadedListener_) e->scenes().sceneLoaded.RemoveListener(sceneLoadedListener_);
+    sceneLoadedListener_ = 0;
+}
+
+void LoadingPanel::OnClose() { StopListening(); }
+
+void LoadingPanel::OnDestroy() {
+    StopListening();
+    UIPanel::OnDestroy();
+}
+
+}  // namespace Varnok::Client

@@ -1,0 +1,45 @@
+// The player data answering the client's seams: what the client core and GameHelper ask of the
+// player state (IClientPlayerServices), and what the model asks of the client (the save, the
+// world-event screen, a hint; Base::IClientServices). Each call reads the current player data.
+#pragma once
+
+#include "client/ClientPlayerServices.h"
+#include "core/ClientServices.h"
+
+namespace Varnok::Client {
+
+class PlayerClientServices : public IClientPlayerServices {
+public:
+    bool HasPlayerData() const override;
+    void ResetGame() override;
+    void FixShipData() override;
+    void SetAgreePrivacy(bool agree) override;
+    int32_t UserId() const override;
+    int32_t AccountId() const override;
+    std::string UserName() const override;
+    int32_t PortraitIndex() const override;
+    void SavePlayerData() override;
+    std::vector<Base::EmbattlePtr> EmbattleConfigs() const override;
+    void EndlessWin() override;
+    bool UseMoney(int32_t gold) override;
+    bool CostItem(int32_t itemId, int32_t count) override;
+    bool CostScoreItem(const std::vector<Config::ItemKVP>& items) override;
+    void ChangeRoleHP(const std::string& guid, int32_t change) override;
+    std::vector<Base::RoleDataPtr> DisbandableCityRoles() const override;
+    std::vector<Base::RoleDataPtr> TavernRoles() const override;
+    void DisbandRole(const std::shared_ptr<Base::Adventurer>& unit) override;
+    void DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& unit) override;
+    void AddGlobalReward(const std::shared_ptr<Base::CommonReward>& reward) override;
+};
+
+class ModelClientServices : public Base::IClientServices {
+public:
+    void SavePlayerData() override;
+    void OpenWorldEventPanel(int32_t worldEventId) override;
+    void ShowHint(const std::string& text) override;
+};
+
+// Both, registered at start-up.
+void RegisterPlayerClientServices();
+
+}  // namespace Varnok::Client

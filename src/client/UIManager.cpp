@@ -1,0 +1,118 @@
+#include "client/UIManager.h"
+
+#include <map>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/Template.h"
+
+namespace Varnok::Client {
+
+void UIManager::Init() {
+    cachedPanels.clear();
+    Engine::Engine& engine = Engine::Engine::Get();
+    engine.DontDestroyOnLoad(gameObject());
+    if (!canvasObj) {
+        const std::string path = "Prefab/UIElements/Canvas";
+        canvasObj = engine.Instantiate(path, nullptr);
+        canvasObj->SetName("Canvas");
+        engine.DontDestroyOnLoad(canvasObj);
+    }
+    canvasRoot = canvasObj->Find("Root");
+    topRoot = canvasObj->Find("Top");
+}
+
+std::shared_ptr<const Engine::Template> UIManager::StandInTemplate(const std::string& panelName) {
+    static std::map<std::string, std::shared_ptr<const Engine::Template>> made;
+    auto& slot = made[panelName];
+    if (slot) return slot;
+    Engine::Value title = "「" + panelName + "」";
+    const std::string json = R"({"name":)" + Engine::Value(panelName).dump() + R"(,"rect":{"stretch":true},
+      "components":[{"type":"StandInPanel","title":"@Box/Title","note":"@Box/Note"}],
+      "children":[
+        {"name":"Mask","rect":{"stretch":true},"components":[{"type":"Image","color":"#00000080"}]},
+        {"name":"Box","rect":{"size":[640,300]},"components":[{"type":"Image","color":"#22324A"}],
+         "children":[
+           {"name":"Title","rect":{"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-24],"size":[600,48]},
+            "components":[{"type":"Text","text":)" + title.dump() + R"(,"fontSize":32,"alignment":"MiddleCenter"}]},
+           {"name":"Note","rect":{"anchor":[0.5,0.5],"size":[600,60]},
+            "components":[{"type":"Text","text":"这个界面尚未制作完成，敬请期待。","fontSize":24,"alignment":"MiddleCenter"}]},
+           {"name":"CloseBtn","template":"Prefab/UIElements/Button","rect":{"anchor":[0.5,0],"pivot":[0.5,0],"pos":[0,24]},
+            "set":{"Label":{"Text":{"text":"关闭"}},"":{"Button":{"onClick":"ClickClose"}}}}]}]})";
+    slot = Engine::Template::Parse(PanelTemplatePath(panelName) + " (stand-in)", json);
+    return slot;
+}
+
+std::shared_ptr<const Engine::Template> UIManager::PanelTemplate(const std::string& panelName) {
+    Engine::Assets& assets = Engine::Engine::Get().assets();
+    const std::string path = PanelTemplatePath(panelName);
+    if (assets.HasTemplate(path)) return assets.LoadTemplate(path);
+    return StandInTemplate(panelName);
+}
+
+UIPanel* UIManager::OpenPanel(const std::string& panelName, std::any extraParam, bool isTop) {
+    UIPanel* panel = GetCachedPanel(panelName);
+    if (!panel) {
+        Engine::Engine& engine = Engine::Engine::Get();
+        auto tmpl = PanelTemplate(panelName);
+        Engine::GameObject* obj = engine.Instantiate(*tmpl, isTop ? topRoot : canvasRoot);
+        panel = obj->GetComponent<UIPanel>();
+        if (!panel) {
+            engine.Destroy(obj);
+            throw Engine::TemplateError(tmpl->path() + ": the root carries no screen component");
+        }
+        panel->SetPanelName(panelName);
+        if (extraParam.has_value()) panel->SetExtraParam(std::move(extraParam));
+        panel->InitRedraw();
+        cachedPanels[panelName] = panel->weak_from_this();
+    } else if (extraParam.has_value()) {
+        panel->SetExtraParam(std::move(extraParam));
+    }
+    panel->ShowPanel();
+    return panel;
+}
+
+void UIManager::ClosePanel(const std::string& panelName) {
+    if (UIPanel* panel = GetCachedPanel(panelName)) panel->ClosePanel();
+}
+
+void UIManager::ClosePanel(UIPanel& panel) {
+    panel.gameObject()->SetActive(false);
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::PanelClose, Base::MsgParam::Of(panel.panelName));
+}
+
+void UIManager::ClearPanel(const std::string& panelName) {
+    UIPanel* panel = GetCachedPanel(panelName);
+    if (!panel) return;
+    panel->ClosePanel();
+    cachedPanels.erase(panelName);
+    Engine::Engine::Get().Destroy(panel->gameObject());
+}
+
+UIPanel* UIManager::GetCachedPanel(const std::string& panelName) const {
+    auto it = cachedPanels.find(panelName);
+    if (it == cachedPanels.end()) return nullptr;
+    auto c = it->second.lock();
+    if (!c || c->IsDestroyed()) return nullptr;
+    return static_cast<UIPanel*>(c.get());
+}
+
+bool UIManager::IsPanelOpening(UIPanelType type) const { return IsPanelOpening(std::string(PanelName(type))); }
+
+bool UIManager::IsPanelOpening(const std::string& panelName) const {
+    UIPanel* panel = GetCachedPanel(panelName);
+    return panel && panel->IsOpen();
+}
+
+std::vector<std::string> UIManager::CachedNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, panel] : cachedPanels)
+        if (!panel.expired()) names.push_back(name);
+    return names;
+}
+
+void UIManager::CleanOpeningPanel() {
+    for (const std::string& name : CachedNames()) ClearPanel(name);
+    cachedPanels.clear();
+}
+
+}  // namespace Varnok::Client

@@ -1,0 +1,84 @@
+// The tavern's disband screens: the multi-role selection, chosen by clicks, then the reward.
+#include <gtest/gtest.h>
+
+#include "client/StandIns.h"
+#include "units/Adventurer.h"
+#include "units/CommonReward.h"
+#include "support/ClientFixture.h"
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Client;
+
+class Tavern : public IClientPlayerServices {
+public:
+    std::vector<Base::RoleDataPtr> DisbandableCityRoles() const override { return roles; }
+    std::vector<Base::RoleDataPtr> TavernRoles() const override { return roles; }
+    void DisbandRole(const std::shared_ptr<Base::Adventurer>& unit) override { gone.push_back(unit->guid); }
+    void DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& unit) override { gone.push_back(unit->guid); }
+    void AddGlobalReward(const std::shared_ptr<Base::CommonReward>& reward) override { rewards.push_back(reward); }
+    void SavePlayerData() override { ++saves; }
+    std::vector<Base::RoleDataPtr> roles;
+    std::vector<std::string> gone;
+    std::vector<std::shared_ptr<Base::CommonReward>> rewards;
+    int saves = 0;
+};
+
+class Disband : public ClientTest {
+protected:
+    Disband() {
+        Boot();
+        tavern = std::make_shared<Tavern>();
+        for (int32_t profession : {3132, 3132, 1001}) {
+            auto role = std::make_shared<Base::SerializableRoleData>();
+            role->profession = profession;
+            role->guid = "g" + std::to_string(tavern->roles.size());
+            role->name = "队员" + std::to_string(tavern->roles.size());
+            role->level = 1;
+            tavern->roles.push_back(role);
+        }
+        RegisterClientPlayerServices(tavern);
+    }
+    void ClickRow(std::size_t i) {
+        auto* panel = ui().GetCachedPanel<SelectMultiRolePanel>(UIPanelType::SelectMultiRolePanel);
+        driver.Frames(1);
+        std::vector<Engine::GameObject*> rows;
+        for (const auto& child : panel->listRoot->gameObject()->children()) rows.push_back(child.get());
+        driver.ClickAt(Engine::ScreenCenter(*rows.at(i)));
+    }
+    int32_t RewardCount() { return tavern->rewards.at(0)->items.at(0).count; }
+    std::shared_ptr<Tavern> tavern;
+};
+
+TEST_F(Disband, TwoRichRolesAndOneOtherGiveSixtyOneOfItem33) {
+    core().ShowDisbandPanel();
+    ClickRow(0);
+    ClickRow(1);
+    ClickRow(2);
+    driver.Frames(1);
+    EXPECT_EQ(driver.TextOf("SelectMultiRolePanel/Box/Count"), "已选择 3/3");
+    ASSERT_TRUE(driver.Click("SelectMultiRolePanel/Box/ConfirmBtn"));
+    EXPECT_EQ(tavern->gone, (std::vector<std::string>{"g0", "g1", "g2"}));
+    ASSERT_EQ(tavern->rewards.size(), 1u);
+    EXPECT_EQ(tavern->rewards[0]->items.at(0).itemId, 33);
+    EXPECT_EQ(RewardCount(), 61);
+    EXPECT_EQ(tavern->saves, 1);
+    driver.Frames(1);
+    EXPECT_NE(driver.Dump().find("遣散成功!"), std::string::npos);
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::SelectMultiRolePanel));
+}
+
+TEST_F(Disband, AnEmptySelectionStillHintsAndSavesAndAClickAgainUnchooses) {
+    core().ShowTavernDisbandPanel();
+    ClickRow(1);
+    ClickRow(1);
+    ASSERT_TRUE(driver.Click("SelectMultiRolePanel/Box/ConfirmBtn"));
+    EXPECT_TRUE(tavern->gone.empty());
+    EXPECT_EQ(tavern->saves, 1);
+    driver.Frames(1);
+    EXPECT_NE(driver.Dump().find("酒馆遣散成功!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing

@@ -1,0 +1,103 @@
+// Real pixels with no display: the SDL backend under its offscreen driver draws a message box over
+// a list and the loading screen; the pictures land in the build folder's "screenshots".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "client/ClientClasses.h"
+#include "client/ClientCore.h"
+#include "client/Popups.h"
+#include "client/UIList.h"
+#include "client/UIManager.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/sdl/SdlBackend.h"
+#include "support/TestSupport.h"
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Client;
+
+class RowItem : public UIListItem<std::string> {
+public:
+    void DrawToDo(const std::string& t) override { GetRefsText("Label")->SetText(t); }
+};
+
+class Screenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        auto backend = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
+        if (!backend) GTEST_SKIP() << "SDL cannot start here: " << why;
+        if (backend->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+        sdl = backend.get();
+        engine = std::make_unique<Engine::Engine>(std::move(backend));
+        RegisterClientClasses();
+        Engine::Registry::Register<RowItem>("RowItem");
+    }
+    void TearDown() override { engine.reset(); }
+
+    // Draws two frames with a screenshot asked for between them; true when it was written.
+    bool Shoot(const std::string& name) {
+        const auto file = std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / (name + ".png");
+        std::filesystem::remove(file);
+        engine->Step(1.0 / 60);
+        sdl->RequestScreenshot(file);
+        engine->Step(1.0 / 60);
+        return sdl->lastScreenshotOk() && std::filesystem::exists(file);
+    }
+    // Bright pixels (text) inside a rectangle of window pixels, y from the top.
+    int Bright(int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int x = x0; x < x1; x += 2)
+            for (int y = y0; y < y1; y += 2)
+                if (sdl->CapturedPixel(x, y).r > 0.8f) ++n;
+        return n;
+    }
+
+    TempDataDir data;
+    Engine::SdlBackend* sdl = nullptr;
+    std::unique_ptr<Engine::Engine> engine;
+};
+
+TEST_F(Screenshot, AMessageBoxOverAList) {
+    UIManager& ui = UIManager::Instance();
+    auto listTemplate = Engine::Template::Parse("list", R"({"name":"Roster","rect":{"stretch":true},
+      "components":[{"type":"Image","color":"#14223A"}],
+      "children":[
+        {"name":"Prefabs","active":false,"children":[
+          {"name":"Row","rect":{"size":[560,56]},"components":[{"type":"Image","color":"#2E4A6E"},{"type":"RowItem"}],
+           "children":[{"name":"Label","rect":{"stretch":true,"offsetMin":[16,0]},
+                        "components":[{"type":"Text","fontSize":26,"alignment":"MiddleLeft","raycastTarget":false}]}]}]},
+        {"name":"List","rect":{"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-40],"size":[560,640]},
+         "components":[{"type":"UIListRoot","itemTemplate":"@../Prefabs/Row"},{"type":"VerticalLayoutGroup","spacing":8}]}]})");
+    Engine::GameObject* screen = engine->Instantiate(*listTemplate, ui.canvasRoot);
+    auto list = UIList<std::string, RowItem>::Create(screen->Find("List")->GetComponent<UIListRoot>(), true);
+    list->Init({"剑士 · 艾琳  Lv.3", "弓手 · 罗安  Lv.2", "法师 · 米拉  Lv.4", "牧师 · 贝恩  Lv.1", "盗贼 · 卡兹  Lv.2",
+                "骑士 · 奥斯  Lv.5", "猎人 · 塔里  Lv.1", "学者 · 维尔  Lv.2"});
+    Engine::GameObject* box = engine->Instantiate("Prefab/UIElements/MessageBox", ui.topRoot);
+    box->GetComponent<UIMessageBox>()->Init("公会成员已满，请先遣散一名成员。", nullptr);
+    ASSERT_TRUE(Shoot("client-messagebox-over-list"));
+    // The box's text in the middle, and the list still seen darkened above it.
+    EXPECT_GT(Bright(340, 260, 940, 400), 50);
+    const Engine::Color row = sdl->CapturedPixel(640, 60);
+    EXPECT_GT(row.b, 0.1f);
+    EXPECT_LT(row.b, 0x6E / 255.0f);
+}
+
+TEST_F(Screenshot, TheLoadingScreen) {
+    auto op = std::make_shared<Engine::AsyncOperation>();
+    op->SetProgress(0.5f);
+    UIManager::Instance().OpenTopPanel(UIPanelType::LoadingPanel, op, FollowUp(), std::string("RiderScene"));
+    engine->Step(0.05);
+    ASSERT_TRUE(Shoot("client-loading"));
+    EXPECT_GT(Bright(340, 240, 940, 330), 30);  // "加载中..."
+    // The bar is filled half way: its fill left of the middle, its track right of it.
+    const Engine::Color left = sdl->CapturedPixel(400, 390);
+    const Engine::Color right = sdl->CapturedPixel(880, 390);
+    EXPECT_GT(left.b, right.b + 0.2f);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing

@@ -1,0 +1,73 @@
+// The client on the headless engine: the screen driver without a canvas of its own (the screen
+// manager makes the game's), every client class and scene registered, a fresh data folder, an
+// empty event bus and the do-nothing player services. Header only: the client's test programs
+// link the client.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "battle/BattleFieldManager.h"
+#include "client/ClientClasses.h"
+#include "client/ClientCore.h"
+#include "client/ClientPlayerServices.h"
+#include "client/UIManager.h"
+#include "core/MsgManager.h"
+#include "platform/base/Paths.h"
+#include "platform/engine/Assets.h"
+#include "support/ScreenDriver.h"
+#include "support/TestSupport.h"
+#include "world/MainGame.h"
+
+namespace Varnok::Testing {
+
+class ClientTest : public ::testing::Test {
+protected:
+    ClientTest() {
+        Client::RegisterClientClasses();
+        Client::RegisterClientScenes(driver.engine().scenes());
+        Base::MsgManager::DestroyInstanceForTests();
+        Base::MainGame::isTestBattle = false;
+        Client::RegisterClientPlayerServices(nullptr);
+    }
+    ~ClientTest() override { Client::RegisterClientPlayerServices(nullptr); }
+
+    // The first scene, the client core, "StartUp" and its title screen.
+    void Boot() {
+        driver.engine().scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);
+        driver.Frames(12);
+    }
+    Client::UIManager& ui() { return Client::UIManager::Instance(); }
+    Client::ClientCore& core() { return Client::ClientCore::Instance(); }
+    bool SceneLoaded(const std::string& name) {
+        for (auto* s : driver.engine().scenes().LoadedScenes())
+            if (s->name() == name) return true;
+        return false;
+    }
+    // The shipped templates plus one of the test's own ("Prefab/UI/X" -> its JSON), from a copy of
+    // the shipped Prefab folder.
+    void AddTemplate(const std::string& assetPath, const std::string& json) {
+        if (assets_.empty()) {
+            assets_ = data.Path() / "assets";
+            std::filesystem::create_directories(assets_);
+            std::filesystem::copy(Common::AssetsPath() / "Prefab", assets_ / "Prefab", std::filesystem::copy_options::recursive);
+        }
+        const auto file = assets_ / (assetPath + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << json;
+        driver.UseAssets(assets_);
+        driver.engine().assets().Rescan();
+    }
+
+    TempDataDir data;
+    LogCapture log;
+    ScreenDriver driver{{1280, 720}, false};
+
+private:
+    std::filesystem::path assets_;
+};
+
+}  // namespace Varnok::Testing
