@@ -6,6 +6,7 @@
 #include "core/DebugInfo.h"
 #include "core/FileUtils.h"
 #include "platform/base/Json.h"
+#include "world/MapScene.h"
 #include "world/QueueManager.h"
 #include "world/WarDraws.h"
 #include "world/WorldMapServices.h"
@@ -13,9 +14,6 @@
 namespace Varnok::Base {
 
 namespace {
-// Battle layers of the map file's cells that the defence reads.
-constexpr int32_t kDefendTowerPlace = 4;
-constexpr int32_t kLordPlace = 6;
 constexpr int32_t kLordLevelAdd = 5;
 }  // namespace
 
@@ -44,10 +42,7 @@ std::string WorldMapInstance::GetMapFileName() const {
     return row ? row->MapFileName : std::string();
 }
 
-bool WorldMapInstance::IsSafeMapFileName(std::string_view name) {
-    return name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
-}
+bool WorldMapInstance::IsSafeMapFileName(std::string_view name) { return Scene::IsMapName(std::string(name)); }
 
 void WorldMapInstance::initEvilArmyOccupied() {
     owner = OwnerEnemy;
@@ -64,12 +59,11 @@ void WorldMapInstance::initEvilArmyOccupied() {
     try {
         const auto text = Common::FileUtils::LoadPersistenDataText(path);
         if (!text) return;
-        const Json::Node scene = Json::Node::parse(*text);
-        for (const Json::Node& cell : scene.at("map")) {
-            const int32_t layer = cell.value("battleLayer", 0);
-            const Coordinate c{cell.value("x", 0), cell.value("y", 0)};
-            if (layer == kDefendTowerPlace) towers.push_back(c);
-            if (layer == kLordPlace) lords.push_back(c);
+        SceneData scene;
+        Json::FromJson(*text, scene);
+        for (const SceneCellData& cell : scene.map) {
+            if (cell.battleLayer == BattleLayer::DefendTowerPlace) towers.push_back({cell.x, cell.y});
+            if (cell.battleLayer == BattleLayer::LordPlace) lords.push_back({cell.x, cell.y});
         }
     } catch (const std::exception& e) {
         // A broken map leaves the place held by the enemy without defenders.
