@@ -12,6 +12,7 @@
 #include "config/WarUnitConfig.h"
 #include "core/DebugInfo.h"
 #include "units/Adventurer.h"
+#include "world/MapScene.h"
 #include "world/WarDraws.h"
 
 namespace Varnok::Base::Utils {
@@ -258,6 +259,11 @@ std::shared_ptr<MissionData> CreateRandomMission(const std::string& mapName, int
 }
 
 std::shared_ptr<MissionData> LoadConfigMissionData(const Config::MissionConfig& missionConfig) {
+    // The row's file name must stay a file of the mission folder, by the map files' rule.
+    if (!Scene::IsMapName(missionConfig.DataFileName)) {
+        DebugInfo::Error("关卡文件名不合法:" + missionConfig.DataFileName);
+        return nullptr;
+    }
     return MissionData::LoadMissionFile(missionConfig.DataFileName);
 }
 

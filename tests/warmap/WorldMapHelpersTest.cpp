@@ -7,6 +7,7 @@
 #include "battle/MissionData.h"
 #include "config/CityEventConfig.h"
 #include "config/MonsterConfig.h"
+#include "config/StoryTaskConfig.h"
 #include "config/WarUnitConfig.h"
 #include "platform/base/Json.h"
 #include "player/ItemData.h"
@@ -149,6 +150,17 @@ TEST(WorldMapHelpersTest, RandomMissionGold) {
     auto noBoss = Utils::CreateRandomMission("荒野", 1, 1, 2, 1, 100, 400, 0, 1);
     EXPECT_TRUE(log.Contains("boss波次必须小于总波次"));
     EXPECT_TRUE((*noBoss->waves)[0].bossIds.empty());
+
+    // A mission row's file is read from the mission folder only.
+    data.Write("Mission/wave.txt", R"({"missionName":"试炼","waves":[{"level":2}]})");
+    Config::MissionConfig row;
+    row.DataFileName = "wave";
+    ASSERT_NE(Utils::LoadConfigMissionData(row), nullptr);
+    EXPECT_EQ(Utils::LoadConfigMissionData(row)->missionName, "试炼");
+    for (const char* bad : {"../wave", "..", "a/b", ""}) {
+        row.DataFileName = bad;
+        EXPECT_EQ(Utils::LoadConfigMissionData(row), nullptr) << bad;
+    }
 }
 
 TEST(WorldMapHelpersTest, LeadersAndSiegeSoldiers) {
