@@ -88,7 +88,8 @@ public:
     bool IsFullLucky() const { return warBattleData.luckyPoint >= WarBattleData::MaxLuckyPoint; }
     // Full HP and no luck again; force back to the soldiers' morale.
     void GenerateBattleData();
-    // Raises WarTeam_UnitDown, WarTeam_LeaderDown and WarTeam_HPChange as the hit changes the team.
+    // Raises WarTeam_UnitDown (p1 the team as WarTeam*, p2 soldiers lost), WarTeam_LeaderDown (p1)
+    // and WarTeam_HPChange (p1, p2 damage, p3 EWarTeamDamageType) as the hit changes the team.
     void BeDamage(int32_t damage, EWarTeamDamageType type);
 
 private:
