@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "support/ConfigFixture.h"
 #include "support/PlayerFixture.h"
+#include "world/ChessTargets.h"
 #include "world/Tavern.h"
 
 namespace Varnok::Testing {
@@ -379,6 +380,19 @@ TEST_F(HomeTest, TheSupplyOfferHoldsTwoCardsThenModificationsOfCostTwoToFour) {
     EXPECT_EQ(offer[1]->type, Base::ECommonRewardType::Card);
     for (int i = 2; i < 5; ++i) EXPECT_EQ(offer[static_cast<std::size_t>(i)]->roleModify->cost, i);
     EXPECT_EQ(offer[4]->roleModify->modifyOnly, Base::ERoleModifyType::All);
+}
+
+TEST_F(HomeTest, ChessTargetsAreTheOpenRowsButTheFirstWithTheirBuildingsPrepared) {
+    P().completedWarzoneLst = {-1};  // row 3 waits for warzone 1
+    Base::Chess::RefreshChessTargetLst(P());
+    ASSERT_EQ(P().chessData->chessTargetLst.size(), 1u);
+    const auto& target = *P().chessData->chessTargetLst[0];
+    EXPECT_EQ(target.id, 2);
+    ASSERT_TRUE(target.building);
+    EXPECT_FALSE(target.building->embattleConfigs.empty());
+    P().completedWarzoneLst.push_back(1);
+    Base::Chess::RefreshChessTargetLst(P());
+    EXPECT_EQ(P().chessData->chessTargetLst.size(), 2u);
 }
 
 }  // namespace
