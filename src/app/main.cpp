@@ -1,5 +1,5 @@
 // The varnok program: the command line, then start-up: the client (app/ClientCommand.h); headless
-// a whole card battle (--battle, --replay, and --autoplay until there is more to play), plain
+// a whole card battle (--battle, --replay), the main road (--headless --autoplay), plain
 // --headless the player summary (app/PlayerCommand.h).
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayCommand.h"
 #include "app/BattleCommand.h"
 #include "app/ClientCommand.h"
 #include "app/DataCheck.h"
@@ -62,7 +63,7 @@ void PrintUsage() {
         "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
-        "  --autoplay      play by itself and print what happens (headless: a whole card battle)\n"
+        "  --autoplay      play by itself and print what happens (headless: the main road, home to home)\n"
         "  --battle        play a card battle of the first stage, printed turn by turn\n"
         "  --stage ID      build the stage run of that stage row and walk it\n"
         "  --seed N        the battle's seed, or the stage's shared random source\n"
@@ -131,8 +132,9 @@ int main(int argc, char** argv) {
         if (options.genConfigCode) return Varnok::App::GenConfigCodeCommand(options.genConfigCodeArgs);
         if (options.stage) return Varnok::App::RunStageCommand(*options.stage, options.seed, stdout, stderr);
         // The most complete headless slice there is: a whole card battle.
-        const bool battle = options.battle || !options.battleOptions.replayFile.empty() ||
-                            (options.headless && options.autoplay);
+        if (options.headless && options.autoplay && !options.battle)
+            return Varnok::App::RunAutoplayCommand(options.seed, stdout, stderr);
+        const bool battle = options.battle || !options.battleOptions.replayFile.empty();
         if (battle) return Varnok::App::RunBattleCommand(options.battleOptions, stdout, stderr);
         if (!options.headless && !options.autoplay) return Varnok::App::RunClient();
         // Plain --headless makes or loads the game and prints its summary.

@@ -1,9 +1,12 @@
 #include "battle/UnitFormulas.h"
 
+#include <algorithm>
+
 #include "units/Adventurer.h"
 #include "battle/BattleActor.h"
 #include "units/Creature.h"
 #include "units/UnitGeneration.h"
+#include "config/GuildTaskConfig.h"
 #include "config/ProfessionConfig.h"
 #include "units/EquipData.h"
 #include "units/SerializableRoleData.h"
@@ -73,6 +76,33 @@ int32_t UnitFormulas::CalcBattleActorToCoin(const BattleActor& actor, int32_t mi
 
 int32_t UnitFormulas::CalcCreatureCostGold(const Creature& unit) {
     return CalcCreatureCostGold(unit.speed, unit.FixedAttack(), unit.Rare, unit.Level, unit.FixedPhysique());
+}
+
+namespace {
+int32_t ClampPercent(int32_t v) { return std::clamp(v, 0, 100); }
+int32_t ExtraPeople(const Config::GuildTaskConfig& row, std::size_t units) {
+    return static_cast<int32_t>(units) - row.MinPeople;
+}
+}  // namespace
+
+float UnitFormulas::CalcGuildTaskDangerRate(const Config::GuildTaskConfig& row,
+                                            const std::vector<std::shared_ptr<Adventurer>>& units) {
+    int32_t safe = 0;
+    for (const auto& unit : units)
+        for (const auto& rule : row.TaskRules) safe += unit->GetAdventureSkillLevel(rule.skillId) * rule.addSafe;
+    int32_t v = row.DangerLevel - (row.SafeLevelPerExtraPeople * ExtraPeople(row, units.size()) + safe);
+    return static_cast<float>(ClampPercent(v)) / 100.0f;
+}
+
+float UnitFormulas::CalcGuildTaskSuccessRate(const Config::GuildTaskConfig& row,
+                                             const std::vector<std::shared_ptr<Adventurer>>& units) {
+    int32_t sum = 0;
+    for (const auto& unit : units) {
+        sum += UnitRank(*unit) * 5 + unit->soldierBreakCount * 5;
+        for (const auto& rule : row.TaskRules) sum += unit->GetAdventureSkillLevel(rule.skillId) * rule.addSuccess;
+    }
+    int32_t v = row.SuccessPerExtraPeople * ExtraPeople(row, units.size()) + sum - row.HardLevel + 100;
+    return static_cast<float>(ClampPercent(v)) / 100.0f;
 }
 
 }  // namespace Varnok::Base

@@ -13,6 +13,7 @@
 
 namespace Varnok::Config {
 struct EquipConfig;
+struct GuildTaskConfig;
 }  // namespace Varnok::Config
 
 namespace Varnok::Base {
@@ -72,6 +73,13 @@ public:
     // Battle conversions.
     static int32_t CalcBattleActorToCoin(const BattleActor& actor, int32_t missionLevel);
     static int32_t CalcCreatureCostGold(const Creature& unit);
+
+    // Guild tasks: the chance that a sent unit is injured, and the chance of success, in [0, 1].
+    // Fewer units than the row's minimum make the people term negative.
+    static float CalcGuildTaskDangerRate(const Config::GuildTaskConfig& row,
+                                         const std::vector<std::shared_ptr<Adventurer>>& units);
+    static float CalcGuildTaskSuccessRate(const Config::GuildTaskConfig& row,
+                                          const std::vector<std::shared_ptr<Adventurer>>& units);
 };
 
 }  // namespace Varnok::Base

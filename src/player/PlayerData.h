@@ -43,6 +43,7 @@ struct StrategyConfig;
 struct StrategyEffectConfig;
 struct HQBuildingConfig;
 struct ChessBattleMissionConfig;
+struct GuildTaskConfig;
 }  // namespace Varnok::Config
 
 namespace Varnok::Base {
@@ -415,6 +416,64 @@ public:
     void AddProduction(const Config::HQBuildingConfig& config);
     bool IsSystemUnlocked(EHQBuildingType system) const;
     void CompleteWarzone(int32_t warzoneId);
+
+    // ---------------- calendar ----------------
+    // Advances the date; hours, days and months past their period roll over into 1..period.
+    void AddDate(int32_t addHour);
+    void Sleep() { AddDate(HourPerDay + 1 - CurrentGameDate.Hour); }
+    void AddOneDay() { AddDate(HourPerDay); }
+    void ForceNewDay() { AddDate(HourPerDay); }
+    void InternalNewDay() {}
+    void TriggerNewDayEvent();
+    int32_t GetCurDay() const { return CurrentGameDate.GetPassedDay(); }
+    bool IsDayGoneFromDate(const GameDate& date, int32_t dayGone) const;
+
+    // ---------------- home-base production ----------------
+    std::shared_ptr<ProductionData> GetProduction(const Config::HQBuildingConfig& config) const;
+    void DoProduction();
+    void GetProductionReward(const Config::HQBuildingConfig& config);
+    void GetProductionReward(ProductionData& entry);
+    std::vector<std::shared_ptr<ProductionData>> GetGatherProductionLst() const;
+    void SetRedpointHouseKeeper(int32_t value);
+
+    // ---------------- guild tasks ----------------
+    std::vector<const Config::GuildTaskConfig*> GetTaskLst(const std::vector<GuildTaskPtr>& curLst,
+                                                           int32_t count) const;
+    const Config::GuildTaskConfig* GetRandomGuildTask() const;
+    // False (nothing added) when no row is free to offer.
+    bool AddOneGuildTask(int32_t id);
+    bool GenerateGuildTask(int32_t id);
+    void UpdateTask();
+    std::vector<const Config::GuildTaskConfig*> GetAllTradeTask() const;
+    // Sends the city roles on an offered task: at least MinPeople free city roles, at most the
+    // row's maximum; false, nothing changed, otherwise. The countdown starts on the game clock.
+    bool AcceptGuildTask(const GuildTaskPtr& task, const std::vector<std::string>& roleGuids);
+    void CheckServerTimeTask(int64_t time);
+    void CompleteBattleBuildingTask(int32_t buildingId);
+    void CompleteAreaBuildingTask(int32_t areaId);
+    void CompleteTask(GuildTask& task);
+    void CompleteGuildTask(const GuildTask& task, bool applyResultRate);
+    void RemoveGuildTask(const GuildTaskPtr& task);
+    bool AbandonTask(const GuildTaskPtr& task);
+    AdventurerList GetSelectedRoleLst(const GuildTask& task) const;
+    float GetMaxWarzoneRate() const;
+
+    // ---------------- chess mode ----------------
+    const std::vector<RoleDataPtr>& GetChessRoleLst() const { return chessData->ownedChessRoleLst; }
+    // The result of a chess battle against the target.
+    void ApplyChessResult(const std::shared_ptr<ChessTarget>& target, bool win);
+
+    // ---------------- run-start supplies ----------------
+    // A new offer: two strategy cards, then modifications of cost 2, 3 and 4.
+    void GenerateSupplyLst();
+    // Applies one offered supply and takes it off the offer (paying is the caller's part). A
+    // modification for all reaches every member of the formation and every toolsman on board.
+    void ApplySelectableSupply(const std::shared_ptr<CommonSingleReward>& reward);
+
+    // ---------------- home-base timers ----------------
+    // One fixed step of the home base's real-time timers (production, tavern travellers, guild
+    // tasks, chess refresh and stamina). Nothing runs before the game clock was synchronised.
+    void UpdateHomeTimers();
 
     VARNOK_REFLECT(PlayerData, Varnok::Reflect::NoBase, buildingLst, chessData, testMissionMode, scoreWarehouse,
                    playerProfession, userName, gatherProcess, guildName, guildMemberDatas, HQActorData,

@@ -61,7 +61,8 @@ void PlayerData::AddProduction(const Config::HQBuildingConfig& config) {
     if (present) return;
     auto entry = std::make_shared<ProductionData>();
     entry->buildingPos = config.InitPos;
-    entry->lastTime = TimeManager::Instance().GetCurrentTimeTick();
+    const auto& clock = TimeManager::Instance();
+    entry->lastTime = clock.syncServerTimer ? clock.GetCurrentTimeTick() : ProductionData::NotStarted;
     entry->itemReward = {config.production.ItemId, 0};
     productionLst.push_back(entry);
 }

@@ -25,6 +25,9 @@
 
 namespace Varnok::Config {
 struct LeaderConfig;
+struct HQBuildingConfig;
+struct ChessBattleMissionConfig;
+struct GuildTaskConfig;
 struct WarUnitConfig;
 }  // namespace Varnok::Config
 
@@ -181,6 +184,13 @@ public:
     GameDate AcceptedDate;
     std::string guid;
 
+    // The reader's form.
+    GuildTask() = default;
+    // An offered task of that row with a new guid.
+    explicit GuildTask(int32_t id);
+    // The row of Id; throws std::invalid_argument when it is missing.
+    const Config::GuildTaskConfig& GetTaskConfig() const;
+
     VARNOK_REFLECT(GuildTask, Varnok::Reflect::NoBase, Id, RoleLst, State, Process, injuredRoleLst, AcceptedDate, guid)
 };
 using GuildTaskPtr = std::shared_ptr<GuildTask>;
@@ -197,9 +207,25 @@ struct TravellerData {
 };
 
 struct ProductionData {
+    // The lastTime of an entry made before the game clock was synchronised: its first cycle
+    // starts at the first timer step on the synchronised clock.
+    static constexpr int64_t NotStarted = -1;
+
     int32_t buildingPos = 0;
     Config::ItemKVP itemReward;
     int64_t lastTime = 0;
+
+    // The base-building row of buildingPos; throws std::invalid_argument when it is missing.
+    const Config::HQBuildingConfig& GetConfig() const;
+    // Items per cycle and the capacity, city attributes of the current player (no capacity: the
+    // largest int).
+    int32_t GetSpeed() const;
+    int32_t GetMaxValue() const;
+    bool IsFull() const { return itemReward.count >= GetMaxValue(); }
+    bool IsEnergy() const;
+    int64_t GetNextUpdateTime() const;
+    // The next accrual counts every cycle since the clock's origin (fills the stock).
+    void ReloadProduction() { lastTime = 0; }
 
     VARNOK_REFLECT(ProductionData, Varnok::Reflect::NoBase, buildingPos, itemReward, lastTime)
 };
@@ -207,6 +233,12 @@ struct ProductionData {
 struct ChessTarget {
     BattleBuildingPtr building;
     int32_t id = 0;
+
+    // The mission row; throws std::invalid_argument when it is missing.
+    const Config::ChessBattleMissionConfig& GetConfig() const;
+    // The stamina a battle against it costs; a row without a cost (negative) costs nothing.
+    int32_t GetCost() const;
+    const std::string& GetName() const;
 
     VARNOK_REFLECT(ChessTarget, Varnok::Reflect::NoBase, building, id)
 };
@@ -229,6 +261,7 @@ public:
     RoleDataPtr GetHeroActor() const;
     // Replaces the owned or hero record with the unit's guid by a new record of it.
     bool UpdateRoleData(const Adventurer& unit);
+    void RemoveTarget(const std::shared_ptr<ChessTarget>& target);
 
     VARNOK_REFLECT(ChessData, Varnok::Reflect::NoBase, ownedChessRoleLst, chessHeroLst, hpRate, heroIndex,
                    chessTargetLst)

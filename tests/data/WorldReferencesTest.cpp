@@ -273,6 +273,7 @@ TEST(WorldReferencesTest, WorldTables) {
         f.RefOr<WarzoneConfig>(At(c) + " needWarzoneId", c.needWarzoneId);
         f.Ref<BuildingConfig>(At(c) + " buildingId", c.buildingId);
         f.RefOr<CommonRewardConfig>(At(c) + " rewardId", c.rewardId);
+        f.Expect(c.costOverride >= 0, At(c), "a chess mission needs its stamina cost (costOverride)");
     }
     std::set<int32_t> farmsListed;
     for (const auto& w : Rows<WarzoneConfig>()) farmsListed.insert(w.farmAreaLst.begin(), w.farmAreaLst.end());

@@ -1,0 +1,26 @@
+// `varnok --headless --autoplay [--seed N]`: the main road played by the model alone. It continues
+// the save (or makes a new game), collects at the home base, starts an expedition, walks the stage
+// run building by building, takes every hostile building in a whole card battle (the automatic
+// player against the enemy's AI), beats the boss or falls, ends the expedition, comes home and
+// saves, printing each step.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace Varnok::App {
+
+struct RoadResult {
+    bool walked = false;   // the road was walked to the saved return home
+    bool bossBeaten = false;
+    int32_t battles = 0;
+    int32_t wins = 0;
+};
+
+// Plays the road once on the current data folder; the services must be registered.
+RoadResult PlayRoad(std::optional<int32_t> seed, std::FILE* out);
+// 0 when the road was walked, 1 (after a message on err) otherwise.
+int RunAutoplayCommand(std::optional<int32_t> seed, std::FILE* out, std::FILE* err);
+
+}  // namespace Varnok::App

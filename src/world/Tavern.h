@@ -1,0 +1,29 @@
+// The tavern of the home base: carts that stop at it (a soldier cart every twelve hours, a trade
+// cart, and by chance a score-trade merchant, a gem enchanter, a smith, a slot opener and a
+// diviner, each staying three hours) and travellers (a messenger with a guild task, a traveller
+// with a reward or one offering a member; at most three). The carts are buildings of the world,
+// so the tavern's rules live here over the player data.
+#pragma once
+
+#include <memory>
+
+#include "player/PlayerData.h"
+
+namespace Varnok::Base::Tavern {
+
+// Refreshes the carts when their time has come (true then) and sends expired special carts away.
+bool UpdateTavern(PlayerData& player);
+// The regular carts, then the special carts.
+std::vector<std::shared_ptr<TavernEventData>> GetTavernEventLst(const PlayerData& player);
+// The record as a tavern role on a new soldier cart.
+void AddCartRole(PlayerData& player, const RoleDataPtr& roleData);
+// A trade task of a completed warzone's list; none when no list has any.
+GuildTaskPtr GenerateTradeTask(const PlayerData& player);
+// A traveller of that type (All: one of Task, Reward and Member); a fourth pushes out the oldest.
+void AddTraveller(PlayerData& player, ETravellerType type);
+void RemoveTraller(PlayerData& player, const std::shared_ptr<TravellerData>& traveller);
+// One fixed step of the home base's timers with the tavern's: a task traveller when its time has
+// come and the guild may hold tasks, then the carts; the player data is saved when they changed.
+void UpdateHomeTimers(PlayerData& player);
+
+}  // namespace Varnok::Base::Tavern

@@ -1,0 +1,120 @@
+// The main road from a new game to the saved return home, played by the model alone under several
+// seeds, and the save checked afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "app/AutoplayCommand.h"
+#include "core/TimeManager.h"
+#include "player/PlayerData.h"
+#include "player/PlayerServices.h"
+#include "player/SaveStore.h"
+#include "support/TestSupport.h"
+#include "world/Expedition.h"
+#include "world/MainGame.h"
+#include "world/WorldPlayerServices.h"
+#include "world/WorldServices.h"
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Base;
+
+class RoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainGame::InitGame();
+        RegisterPlayerServices();
+        RegisterWorldServices();
+    }
+    void TearDown() override {
+        CurrentPlayerSlot().reset();
+        UnregisterPlayerServices();
+        TimeManager::Instance().syncServerTimer = false;
+    }
+    // The save on disk, read back into a player data of its own.
+    std::shared_ptr<PlayerData> Saved() {
+        auto result = SaveStore().Read();
+        EXPECT_TRUE(result.player) << result.message;
+        return result.player;
+    }
+    TempDataDir dataDir;
+};
+
+TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
+    for (int32_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        std::filesystem::remove_all(dataDir.Path() / "Data");
+        std::FILE* sink = std::tmpfile();
+        auto road = App::PlayRoad(seed, sink);
+        std::fclose(sink);
+        ASSERT_TRUE(road.walked);
+        EXPECT_GT(road.battles, 0);
+
+        auto saved = Saved();
+        ASSERT_TRUE(saved);
+        // home again, the run emptied
+        EXPECT_EQ(saved->shipData->shipState, EShipState::Fly);
+        EXPECT_FALSE(saved->shipData->HasCurWorld());
+        EXPECT_TRUE(saved->warehouse->CarriedItems.empty());
+        EXPECT_TRUE(saved->shipMembers.empty());
+        EXPECT_TRUE(saved->embattleConfigs.empty());
+        // the expedition counted in every city role that went, and each came back alive and whole
+        ASSERT_FALSE(saved->cityRoleLst.empty());
+        for (const auto& role : saved->cityRoleLst) {
+            ASSERT_TRUE(role->career);
+            EXPECT_EQ(role->career->battleTime, 1) << role->guid;
+            EXPECT_EQ(role->career->winTime + role->career->retreatTime + role->career->loseTime, 1);
+            EXPECT_FALSE(role->enterMission);
+            EXPECT_GT(role->hpRate, 0);
+        }
+        EXPECT_EQ(road.bossBeaten, !saved->completedAreaLst.empty());
+    }
+}
+
+TEST_F(RoadTest, ASecondRoadContinuesTheSave) {
+    std::FILE* sink = std::tmpfile();
+    ASSERT_TRUE(App::PlayRoad(5, sink).walked);
+    auto first = Saved();
+    ASSERT_TRUE(App::PlayRoad(6, sink).walked);
+    std::fclose(sink);
+    auto second = Saved();
+    EXPECT_GT(second->CurrentGameDate.GetPassedDay(), first->CurrentGameDate.GetPassedDay());
+    for (const auto& role : second->cityRoleLst)
+        if (role->career) {
+            EXPECT_EQ(role->career->battleTime, 2);
+        }
+}
+
+TEST_F(RoadTest, AFailedExpeditionStartChangesNothing) {
+    auto player = StartNewGame();
+    const std::string before = SaveStore::SaveText(*player);
+    std::vector<std::string> soldiers;
+    for (const auto& role : player->GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
+    soldiers.push_back("no such role");  // the start fails after the crew has begun to form
+    EXPECT_FALSE(Expedition::StartArea(1, -1, soldiers).empty());
+    auto& now = CurrentPlayer();
+    EXPECT_EQ(SaveStore::SaveText(now), before);
+    for (const auto& role : now.cityRoleLst) EXPECT_FALSE(role->enterMission);
+    EXPECT_FALSE(WorldPlayerServices().CurWorld());
+}
+
+TEST_F(RoadTest, TheProgramWalksTheRoadAndExitsZero) {
+    const std::string cmd = std::string(VARNOK_PROGRAM) + " --data-dir '" + dataDir.Path().string() +
+                            "' --headless --autoplay --seed 8 > '" + (dataDir.Path() / "out.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    std::FILE* f = std::fopen((dataDir.Path() / "out.txt").string().c_str(), "r");
+    ASSERT_TRUE(f);
+    std::string text;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, f)) text.append(buf, n);
+    std::fclose(f);
+    for (const char* step : {"new game", "expedition to area", "battle at", "winner:", "expedition ends", "saved:"})
+        EXPECT_NE(text.find(step), std::string::npos) << step;
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
