@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/DescribeCommand.h"
 #include "app/PlayerCommand.h"
 #include "app/Services.h"
+#include "app/StageCommand.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
@@ -29,9 +31,23 @@ struct Options {
     bool autoplay = false;
     bool battle = false;
     Varnok::App::BattleCommandOptions battleOptions;
+    std::optional<int32_t> stage;
+    std::optional<int32_t> seed;
     bool describe = false;
     std::vector<std::string> describeArgs;  // after --describe
 };
+
+// A whole decimal int32, or nothing.
+std::optional<int32_t> ParseInt(const char* text) {
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != std::strlen(text) || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return static_cast<int32_t>(v);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 void PrintUsage() {
     std::puts(
@@ -39,11 +55,13 @@ void PrintUsage() {
         "       varnok --headless --battle [--seed N] [--record FILE]\n"
         "       varnok --headless --replay FILE\n"
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
+        "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens (headless: a whole card battle)\n"
         "  --battle        play a card battle of the first stage, printed turn by turn\n"
-        "  --seed N        the battle's seed\n"
+        "  --stage ID      build the stage run of that stage row and walk it\n"
+        "  --seed N        the battle's seed, or the stage's shared random source\n"
         "  --record FILE   write the battle's replay to FILE\n"
         "  --replay FILE   play a recorded battle again");
 }
@@ -60,16 +78,22 @@ int main(int argc, char** argv) {
             options.headless = true;
         } else if (std::strcmp(a, "--autoplay") == 0) {
             options.autoplay = true;
+        } else if (std::strcmp(a, "--stage") == 0 && i + 1 < argc) {
+            options.stage = ParseInt(argv[++i]);
+            if (!options.stage) {
+                std::fprintf(stderr, "varnok: --stage needs a whole number, not %s\n", argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(a, "--battle") == 0) {
             options.battle = true;
         } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            const long seed = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0') {
+            auto seed = ParseInt(argv[++i]);
+            if (!seed) {
                 std::fprintf(stderr, "varnok: --seed needs a whole number\n");
                 return 2;
             }
-            options.battleOptions.seed = static_cast<int32_t>(seed);
+            options.battleOptions.seed = seed;
+            options.seed = seed;
         } else if (std::strcmp(a, "--record") == 0 && i + 1 < argc) {
             options.battleOptions.recordFile = argv[++i];
         } else if (std::strcmp(a, "--replay") == 0 && i + 1 < argc) {
@@ -96,6 +120,7 @@ int main(int argc, char** argv) {
     try {
         Varnok::App::RegisterServices();
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
+        if (options.stage) return Varnok::App::RunStageCommand(*options.stage, options.seed, stdout, stderr);
         // The most complete headless slice there is: a whole card battle.
         const bool battle = options.battle || !options.battleOptions.replayFile.empty() ||
                             (options.headless && options.autoplay);

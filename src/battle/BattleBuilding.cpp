@@ -17,6 +17,12 @@ bool ReinforceData::HasRole(const std::string& guid) const {
     return std::any_of(roleLst.begin(), roleLst.end(), [&](const RoleDataPtr& r) { return r && r->guid == guid; });
 }
 
+RoleDataPtr ReinforceData::GetRole(const std::string& guid) const {
+    for (const auto& r : roleLst)
+        if (r && r->guid == guid) return r;
+    return nullptr;
+}
+
 void ReinforceData::RemoveRole(const std::string& guid) {
     auto it = std::find_if(roleLst.begin(), roleLst.end(), [&](const RoleDataPtr& r) { return r && r->guid == guid; });
     if (it != roleLst.end()) roleLst.erase(it);

@@ -49,6 +49,8 @@ public:
     ReinforceData& operator=(const ReinforceData&) = default;
 
     bool HasRole(const std::string& guid) const;
+    // The first role with the guid, or none.
+    RoleDataPtr GetRole(const std::string& guid) const;
     void RemoveRole(const std::string& guid);
 
     VARNOK_REFLECT(ReinforceData, Varnok::Reflect::NoBase, roleLst, distance, teamType)

@@ -8,6 +8,7 @@
 #include "units/Adventurer.h"
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
+#include "world/WorldServices.h"
 
 namespace Varnok::Client {
 namespace {
@@ -34,6 +35,7 @@ int32_t PlayerClientServices::PortraitIndex() const { return Player() ? Player()
 void PlayerClientServices::SavePlayerData() {
     auto* p = Player();
     if (!p) return;
+    Base::StoreCurWorld();  // the live stage run into the ship's saved form first
     Base::SaveStore().Write(*p);
     Base::MsgManager::Instance().DispatchMsg(Base::EEvent::SaveInfo);
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "defs/OlderModeEnums.h"
 #include "core/Singleton.h"
 #include "defs/HomeEnums.h"
+#include "defs/OlderModeEnums.h"
 #include "player/Task.h"
 
 namespace Varnok::Base {

@@ -1,0 +1,155 @@
+#include "world/WorldServices.h"
+
+#include <algorithm>
+
+#include "config/StageConfig.h"
+#include "platform/base/Json.h"
+#include "player/CurrentPlayer.h"
+#include "player/PlayerData.h"
+#include "player/ShipData.h"
+#include "units/EquipData.h"
+#include "world/CellBuilding.h"
+#include "world/StageWorld.h"
+
+namespace Varnok::Base {
+
+namespace {
+
+PlayerData* Player() { return CurrentPlayerSlot().get(); }
+
+std::shared_ptr<PlayerDataWorldServices>& Registered() {
+    static std::shared_ptr<PlayerDataWorldServices> services;
+    return services;
+}
+
+bool IsStoredWorld(const std::string& text) { return !text.empty() && text != "null"; }
+
+}  // namespace
+
+bool PlayerDataWorldServices::HasPlayerData() const { return Player() != nullptr; }
+
+int32_t PlayerDataWorldServices::AlertLevel() const { return Player() ? Player()->alertLevel : 0; }
+
+void PlayerDataWorldServices::SetAlertLevel(int32_t level) {
+    if (auto* p = Player()) p->alertLevel = level;
+}
+
+int32_t PlayerDataWorldServices::AreaId() const { return Player() ? Player()->areaId : 0; }
+
+std::shared_ptr<StageWorld> PlayerDataWorldServices::CurWorld() const {
+    auto player = CurrentPlayerSlot();
+    if (!player || !player->shipData) return nullptr;
+    if (owner.lock() != player) {
+        owner = player;
+        world = nullptr;
+        const std::string& text = player->shipData->curWorld.text;
+        if (IsStoredWorld(text)) {
+            auto loaded = std::make_shared<StageWorld>();
+            Json::FromJson(text, *loaded);
+            loaded->LoadDatas();
+            world = loaded;
+        }
+    }
+    return world;
+}
+
+void PlayerDataWorldServices::SetCurWorld(std::shared_ptr<StageWorld> next) {
+    auto player = CurrentPlayerSlot();
+    owner = player;
+    world = std::move(next);
+    StoreCurWorld();
+}
+
+void PlayerDataWorldServices::StoreCurWorld() const {
+    auto player = CurrentPlayerSlot();
+    if (!player || !player->shipData || owner.lock() != player) return;
+    if (!world) {
+        player->shipData->curWorld.text.clear();
+        return;
+    }
+    world->SaveDatas();
+    player->shipData->curWorld.text = Json::ToJson(*world);
+}
+
+std::vector<int32_t> PlayerDataWorldServices::UnlockedExProfessionLst() const {
+    return Player() ? Player()->GetUnlockedExProfessionLst() : std::vector<int32_t>{};
+}
+
+void PlayerDataWorldServices::AddReward(const std::shared_ptr<CommonReward>& reward) {
+    if (auto* p = Player()) p->AddReward(reward);
+}
+
+int32_t PlayerDataWorldServices::ItemCountTeamAndWarehouse(int32_t itemId) const {
+    return Player() ? Player()->GetItemCountTeamAndWarehouse(itemId) : 0;
+}
+
+int32_t PlayerDataWorldServices::TeamAdventureSkillLevel(int32_t skillId) const {
+    return Player() ? Player()->GetTeamAdventureSkillLevel(skillId) : 0;
+}
+
+int32_t PlayerDataWorldServices::MaxAdventureSkillLevel(int32_t skillId) const {
+    if (!Player()) return 0;
+    const auto levels = Player()->GetAdventureSkillLevelList(skillId);
+    return levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+}
+
+int32_t PlayerDataWorldServices::TechnologyLevel(int32_t techId) const {
+    if (!Player() || !Player()->shipData) return 0;
+    auto technology = Player()->shipData->GetTechnology(techId);
+    return technology ? technology->level : 0;
+}
+
+void WorldStageServices::AddExplorePoint(int32_t count) {
+    if (auto world = WorldPlayerServices().CurWorld()) world->explorePoint += count;
+}
+
+bool WorldBattleServices::BuildingInStage(const BattleBuilding& building) const {
+    auto world = WorldPlayerServices().CurWorld();
+    if (!world) return false;
+    if (world->battleBuilding.get() == &building) return true;
+    const auto& slots = world->buildingData.buildings;
+    return std::any_of(slots.begin(), slots.end(), [&](const CellBuildingPtr& b) { return b.get() == &building; });
+}
+
+void WorldBattleServices::SetStageLightCount(int32_t lightCount) {
+    if (auto world = WorldPlayerServices().CurWorld()) world->lightCount = lightCount;
+}
+
+int32_t WorldBattleServices::CurrentStageBossBuilding() const {
+    auto world = WorldPlayerServices().CurWorld();
+    const auto* stage = world ? world->GetStageConfig() : nullptr;
+    return stage ? stage->bossBuilding : 0;
+}
+
+float WorldBattleServices::CurrentStageRewardRate() const {
+    auto world = WorldPlayerServices().CurWorld();
+    const auto* stage = world ? world->GetStageConfig() : nullptr;
+    return stage ? stage->rewardRate : 1.0f;
+}
+
+int32_t WorldBattleServices::CurWorldScore() const { return GetCurWorldScore(); }
+
+void WorldBattleServices::RefreshBuildingReward(BattleBuilding& building, int32_t enemyCount) {
+    Utils::RefreshBattleBuildingReward(building, enemyCount);
+}
+
+void WorldBattleServices::OccupyBuilding(BattleBuilding& building, int32_t owner) {
+    Utils::OccupyBattleBuilding(building, owner);
+}
+
+void WorldBattleServices::ClearStageBattleBuilding() {
+    if (auto world = WorldPlayerServices().CurWorld()) world->battleBuilding = nullptr;
+}
+
+void RegisterWorldServices() {
+    Registered() = std::make_shared<PlayerDataWorldServices>();
+    RegisterWorldPlayerServices(Registered());
+    RegisterPlayerWorldServices(std::make_shared<WorldStageServices>());
+    RegisterBattlePlayerServices(std::make_shared<WorldBattleServices>());
+}
+
+void StoreCurWorld() {
+    if (Registered()) Registered()->StoreCurWorld();
+}
+
+}  // namespace Varnok::Base
