@@ -14,9 +14,12 @@
 #include "client/ClientClasses.h"
 #include "client/ClientCore.h"
 #include "client/ClientPlayerServices.h"
+#include "client/GameHelper.h"
+#include "client/NetClient.h"
 #include "client/UIManager.h"
 #include "core/MsgManager.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Preferences.h"
 #include "platform/engine/Assets.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
@@ -35,10 +38,19 @@ protected:
     }
     ~ClientTest() override { Client::RegisterClientPlayerServices(nullptr); }
 
-    // The first scene, the client core, "StartUp" and its title screen.
-    void Boot() {
+    // The first scene, the client core, "StartUp" and its title screen (the privacy text agreed
+    // before, unless the test wants the first start).
+    void Boot(bool agreed = true) {
+        Common::Preferences::Reload();
+        if (agreed) Common::Preferences::SetInt("Privacy", 1);
         driver.engine().scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);
         driver.Frames(12);
+        Settle();
+    }
+    // The title screen's downloads ended and their hints gone.
+    void Settle() {
+        for (int i = 0; i < 400 && Client::NetTransport().Pending() > 0; ++i) driver.Frames(1);
+        for (int i = 0; i < 100 && Client::GameHelper::ShowHintCount() > 0; ++i) driver.Seconds(0.5);
     }
     Client::UIManager& ui() { return Client::UIManager::Instance(); }
     Client::ClientCore& core() { return Client::ClientCore::Instance(); }
