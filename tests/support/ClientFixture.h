@@ -35,8 +35,12 @@ protected:
         Base::MsgManager::DestroyInstanceForTests();
         Base::MainGame::isTestBattle = false;
         Client::RegisterClientPlayerServices(nullptr);
+        Client::SetNetTransport(nullptr);  // made again for this test's data folder
     }
-    ~ClientTest() override { Client::RegisterClientPlayerServices(nullptr); }
+    ~ClientTest() override {
+        Client::RegisterClientPlayerServices(nullptr);
+        Client::SetNetTransport(nullptr);
+    }
 
     // The first scene, the client core, "StartUp" and its title screen (the privacy text agreed
     // before, unless the test wants the first start).
