@@ -2,9 +2,11 @@
 
 #include "battle/BattleFieldManager.h"
 #include "client/ClientPlayerServices.h"
+#include "client/ErrorLogHook.h"
 #include "client/GameHelper.h"
 #include "client/StandIns.h"
 #include "client/UIManager.h"
+#include "player/PlayerRecords.h"
 #include "units/Adventurer.h"
 #include "units/CommonReward.h"
 #include "core/DebugInfo.h"
@@ -66,7 +68,13 @@ Engine::Scene* ClientCore::ActiveScene() const {
     return nullptr;
 }
 
-void ClientCore::LoadSceneSingle(const std::string& sceneName) { E().scenes().LoadSceneAsync(sceneName, Engine::LoadMode::Single); }
+void ClientCore::LoadSceneSingle(const std::string& sceneName) {
+    if (!E().scenes().IsRegistered(sceneName)) {
+        Base::DebugInfo::Error("没有这个场景: " + sceneName);
+        return;
+    }
+    E().scenes().LoadSceneAsync(sceneName, Engine::LoadMode::Single);
+}
 
 bool ClientCore::ChangeSceneAsync(const std::string& sceneName, FollowUp followUp) {
     if (changingScene_) {
@@ -138,7 +146,16 @@ void ClientCore::StartHQBattle(const Base::BattleBuildingPtr& building) {
     auto& manager = Base::BattleFieldManager::Instance();
     manager.isPlayerTeam = true;
     manager.isHQBattle = true;
+    chessBattleTarget.reset();
     StartBuildingBattle(building, ClientPlayerServices().EmbattleConfigs());
+}
+
+void ClientCore::StartHQBattle(const std::shared_ptr<Base::ChessTarget>& target) {
+    auto& manager = Base::BattleFieldManager::Instance();
+    manager.isPlayerTeam = true;
+    manager.isHQBattle = true;
+    chessBattleTarget = target;
+    StartBuildingBattle(target ? target->building : nullptr, ClientPlayerServices().EmbattleConfigs());
 }
 
 void ClientCore::StartDemoBattle(const Base::BattleBuildingPtr& building) {
@@ -214,9 +231,15 @@ void ClientCore::ShowTavernDisbandPanel() {
 // ---- ClientInitiator ----
 
 void ClientInitiator::Init() {
+    InstallErrorLogHook();
     E().DontDestroyOnLoad(gameObject());
     Base::MainGame::InitGame();
     ClientCore::Instance();
+}
+
+void ClientInitiator::OnDestroy() {
+    if (TryInstance() == this) UninstallErrorLogHook();
+    SceneSingleton<ClientInitiator>::OnDestroy();
 }
 
 void ClientInitiator::ResetGame() { ClientPlayerServices().ResetGame(); }

@@ -17,6 +17,10 @@
 #include "client/UIPanel.h"
 #include "platform/engine/Scene.h"
 
+namespace Varnok::Base {
+struct ChessTarget;
+}
+
 namespace Varnok::Client {
 
 enum class EPlayerScene { Camp = 0, World = 1 };
@@ -110,6 +114,10 @@ public:
     // building derives from it).
     void StartPlayerBattle(const Base::BattleBuildingPtr& building);
     void StartHQBattle(const Base::BattleBuildingPtr& building);
+    // The chess screen's battle against a target's building; the target is kept for the chess
+    // write-back (the battle itself knows only the building).
+    void StartHQBattle(const std::shared_ptr<Base::ChessTarget>& target);
+    std::shared_ptr<Base::ChessTarget> chessBattleTarget;
     void StartDemoBattle(const Base::BattleBuildingPtr& building);
     void StartBuildingBattle(const Base::BattleBuildingPtr& building, const std::vector<Base::EmbattlePtr>& playerConfigs);
     void StartReplay(const std::shared_ptr<Base::BattleReplayInfo>& replay);
@@ -141,7 +149,10 @@ private:
 class ClientInitiator : public SceneSingleton<ClientInitiator> {
 public:
     bool isGameRun = false;
+    // Installs the log hook that shows every logged exception in the error box, then starts the
+    // model root and the client core.
     void Init() override;
+    void OnDestroy() override;
     void StartRider(bool isNew);
     void StartGame();
     void StartEndless(bool isNew);

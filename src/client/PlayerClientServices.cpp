@@ -10,6 +10,11 @@
 #include "player/SaveStore.h"
 #include "client/NetClientHelper.h"
 #include "platform/engine/Engine.h"
+#include "config/AreaConfig.h"
+#include "config/ConfigManager.h"
+#include "world/StageWorld.h"
+#include "world/WorldManager.h"
+#include "world/WorldPlayerServices.h"
 #include "world/WorldServices.h"
 
 namespace Varnok::Client {
@@ -23,6 +28,10 @@ constexpr int32_t kEndlessWinGold = 50;
 
 bool PlayerClientServices::HasPlayerData() const { return Player() != nullptr; }
 void PlayerClientServices::ResetGame() { Base::StartNewGame(); }
+void PlayerClientServices::NewEndlessPlayer() {
+    Base::StartNewGame();
+    Base::WorldManager::Instance().ProcessEndlessRule();
+}
 void PlayerClientServices::FixShipData() {
     if (auto* p = Player()) p->FixShipData();
 }
@@ -48,11 +57,22 @@ std::vector<Base::EmbattlePtr> PlayerClientServices::EmbattleConfigs() const {
     return Player() ? Player()->EmbattleConfigs() : std::vector<Base::EmbattlePtr>{};
 }
 
+std::optional<int32_t> PlayerClientServices::CurrentStageLightCount() const {
+    if (auto world = Base::WorldPlayerServices().CurWorld()) return world->lightCount;
+    return std::nullopt;
+}
+
+int32_t PlayerClientServices::AreaGodLevelOverride() const {
+    const auto* area = Config::GetConfig<Config::AreaConfig>(Base::WorldPlayerServices().AreaId());
+    return area ? area->godLevelOverride : -1;
+}
+
 void PlayerClientServices::EndlessWin() {
     auto* p = Player();
     if (!p) return;
     ++p->worldLevel;
     p->GoldChange(kEndlessWinGold);
+    Base::WorldManager::Instance().ProcessNextEndlessEnmey();
 }
 
 bool PlayerClientServices::UseMoney(int32_t gold) { return Player() && Player()->UseMoney(gold); }

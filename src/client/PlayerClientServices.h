@@ -12,6 +12,7 @@ class PlayerClientServices : public IClientPlayerServices {
 public:
     bool HasPlayerData() const override;
     void ResetGame() override;
+    void NewEndlessPlayer() override;
     void FixShipData() override;
     void SetAgreePrivacy(bool agree) override;
     int32_t UserId() const override;
@@ -20,6 +21,9 @@ public:
     int32_t PortraitIndex() const override;
     void SavePlayerData() override;
     std::vector<Base::EmbattlePtr> EmbattleConfigs() const override;
+    // From the campaign world: the current stage run and the area's row.
+    std::optional<int32_t> CurrentStageLightCount() const override;
+    int32_t AreaGodLevelOverride() const override;
     void EndlessWin() override;
     bool UseMoney(int32_t gold) override;
     bool CostItem(int32_t itemId, int32_t count) override;

@@ -1,6 +1,7 @@
 // Battle entries of the client core and the return through the running mode.
 #include <gtest/gtest.h>
 
+#include "player/PlayerRecords.h"
 #include "support/ClientFixture.h"
 
 namespace Varnok::Testing {
@@ -78,6 +79,17 @@ TEST_F(BattleEntry, TheBuildingsOwnElementBalanceWinsAndAGodLevelOfMinusOneLeave
     const auto& info = *Base::BattleFieldManager::Instance().settings->battleInitInfo;
     EXPECT_EQ(info.elementBalance, -2);
     EXPECT_EQ(info.godLevelOverride, -1);
+    EXPECT_TRUE(Base::BattleFieldManager::Instance().isHQBattle);
+    EXPECT_EQ(core().chessBattleTarget, nullptr);
+}
+
+TEST_F(BattleEntry, AChessBattleFightsAtItsTargetsBuildingAndKeepsTheTarget) {
+    Boot();
+    auto target = std::make_shared<Base::ChessTarget>();
+    target->building = Building();
+    core().StartHQBattle(target);
+    EXPECT_EQ(Base::BattleFieldManager::Instance().settings->building, target->building);
+    EXPECT_EQ(core().chessBattleTarget, target);
     EXPECT_TRUE(Base::BattleFieldManager::Instance().isHQBattle);
 }
 

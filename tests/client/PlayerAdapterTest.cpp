@@ -7,6 +7,8 @@
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
+#include "world/StageWorld.h"
+#include "world/WorldPlayerServices.h"
 #include "support/ClientFixture.h"
 
 namespace Varnok::Testing {
@@ -47,6 +49,21 @@ TEST_F(PlayerAdapter, TheMainModeStartsANewGameAndTheReturnFromABattleSavesIt) {
     driver.Frames(12);
     EXPECT_EQ(saved, 1);
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "Data" / "SaveGame.txt"));
+}
+
+TEST_F(PlayerAdapter, ABattleTakesTheCurrentStagesLightCount) {
+    Boot();
+    auto world = std::make_shared<Base::DefaultWorldPlayerServices>();
+    world->curWorld = std::make_shared<Base::StageWorld>(-1, 0, 5, 0);
+    world->areaId = 987654;  // no row: no god level override
+    Base::RegisterWorldPlayerServices(world);
+    auto building = std::make_shared<Base::BattleBuilding>();
+    building->id = 1;
+    core().StartPlayerBattle(building);
+    const auto& info = *Base::BattleFieldManager::Instance().settings->battleInitInfo;
+    EXPECT_EQ(info.elementBalance, 5);
+    EXPECT_EQ(info.godLevelOverride, -1);
+    Base::RegisterWorldPlayerServices(nullptr);
 }
 
 TEST_F(PlayerAdapter, TheModelsHintsReachTheScreen) {

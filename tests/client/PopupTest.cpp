@@ -2,6 +2,7 @@
 // the hit test.
 #include <gtest/gtest.h>
 
+#include "client/ErrorLogHook.h"
 #include "client/GameHelper.h"
 #include "client/Popups.h"
 #include "support/ClientFixture.h"
@@ -174,6 +175,40 @@ TEST_F(Popups, TheNetworkOverlayCoversTheScreenUntilHidden) {
     driver.Frames(1);
     EXPECT_FALSE(driver.IsVisible("NetStatus"));
     EXPECT_TRUE(driver.Click("StartBtn"));
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Client;
+
+TEST(ErrorBox, TheTextHasTheMessageARuleTheTraceAndNoBreakSpacesAndIsCutAt800) {
+    EXPECT_EQ(ErrorBoxText("a b", "in x"), "a\u00A0b\n" + std::string(30, '#') + "\nin\u00A0x");
+    const std::string longText = ErrorBoxText(std::string(900, 'x'), "t");
+    EXPECT_EQ(longText, std::string(800, 'x') + ".....");
+    // Characters, not bytes: 900 Chinese characters are cut after 800 of them.
+    std::string many;
+    for (int i = 0; i < 900; ++i) many += "错";
+    const std::string cut = ErrorBoxText(many, "");
+    EXPECT_EQ(cut.size(), 800u * 3 + 5);
+}
+
+class ErrorHook : public ClientTest {};
+
+TEST_F(ErrorHook, AnExceptionInAHandlerShowsTheErrorBoxAndTheLoopGoesOn) {
+    Boot();
+    Engine::GameObject* btn = driver.Get("StartBtn");
+    btn->GetComponent<Engine::Button>()->onClick.bindings.clear();
+    btn->GetComponent<Engine::Button>()->onClick.AddListener([] { throw std::out_of_range("没有这一行"); });
+    ASSERT_TRUE(driver.Click("StartBtn"));
+    driver.Frames(2);
+    EXPECT_TRUE(driver.IsVisible("ErrorMessageBox"));
+    EXPECT_NE(driver.TextOf("ErrorMessageBox/Box/Content").find("std::out_of_range:\u00A0没有这一行"), std::string::npos);
+    EXPECT_TRUE(log.Contains("没有这一行"));  // the previous sink still hears it
+    ASSERT_TRUE(driver.Click("ErrorMessageBox/Box/OkBtn"));
 }
 
 }  // namespace

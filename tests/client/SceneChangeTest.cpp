@@ -149,3 +149,19 @@ TEST_F(SceneChange, ClosingTheWindowQuitsTheLoopCleanly) {
 
 }  // namespace
 }  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+TEST(ClientCoreAlone, ACoreWithoutTheGamesScenesLogsInsteadOfFailing) {
+    LogCapture log;
+    ScreenDriver driver({1280, 720}, false);
+    Client::RegisterClientClasses();
+    Client::ClientCore& core = Client::ClientCore::Instance();
+    EXPECT_TRUE(log.Contains("没有这个场景: StartUp"));
+    EXPECT_FALSE(core.ChangeSceneAsync("RiderScene"));
+    EXPECT_FALSE(core.IsChangingScene());
+}
+
+}  // namespace
+}  // namespace Varnok::Testing

@@ -14,6 +14,9 @@ namespace {
 
 using namespace Varnok::Client;
 
+// The reference size, a narrower screen and a larger one.
+const Engine::Vec2 kSizes[] = {{1280, 720}, {1024, 768}, {1920, 1080}};
+
 class Screens : public ClientTest {
 protected:
     std::string Outside(Engine::GameObject* obj) {
@@ -69,7 +72,12 @@ TEST_F(Screens, EveryShippedTemplateLoadsCarriesItsReferencesAndFitsTheReference
         }
         obj->SetActive(true);
         for (const auto& child : obj->children()) child->SetActive(true);
-        EXPECT_EQ(Outside(obj), "");
+        for (Engine::Vec2 size : kSizes) {
+            driver.backend().Resize(size);
+            driver.Frames(1);
+            EXPECT_EQ(Outside(obj), "") << size.x << "x" << size.y;
+        }
+        driver.backend().Resize(kSizes[0]);
         driver.engine().Destroy(obj);
         driver.Frames(1);
     }
@@ -103,7 +111,13 @@ TEST_F(Screens, EachOfTheScreenValuesOpensFromItsTemplateOrAsAStandIn) {
             EXPECT_NE(standIn->title->text().find(name), std::string::npos);
             EXPECT_NE(standIn->note->text().find("尚未制作完成"), std::string::npos);
         }
-        EXPECT_EQ(Outside(panel->gameObject()), "");
+        // At the reference size, on a narrower and on a larger screen.
+        for (Engine::Vec2 size : kSizes) {
+            driver.backend().Resize(size);
+            driver.Frames(1);
+            EXPECT_EQ(Outside(panel->gameObject()), "") << size.x << "x" << size.y;
+        }
+        driver.backend().Resize(kSizes[0]);
         ui().ClearPanel(name);
     }
     EXPECT_TRUE(PanelName(static_cast<UIPanelType>(kUIPanelTypeCount)).empty());

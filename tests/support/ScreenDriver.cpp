@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/Assets.h"
+#include "platform/engine/Scene3D.h"
 
 namespace Varnok::Testing {
 
@@ -93,6 +94,21 @@ void ScreenDriver::Hover(const std::string& nameOrPath) {
         backend_->PointerMove(ToWindow(ScreenCenter(*o)));
         Frames(1);
     }
+}
+
+void ScreenDriver::MoveTo(Vec2 screenPoint) {
+    backend_->PointerMove(ToWindow(screenPoint));
+    Frames(1);
+}
+
+Vec2 ScreenDriver::ScreenPointOf(Vec3 world) const {
+    Camera* cam = Camera::main();
+    if (!cam) {
+        ADD_FAILURE() << "no camera in the scene";
+        return {};
+    }
+    Vec3 p = cam->WorldToScreenPoint(world);
+    return {p.x, p.y};
 }
 
 void ScreenDriver::Type(const std::string& nameOrPath, const std::string& text) {

@@ -42,6 +42,10 @@ public:
     // A click at a screen point (pixels, origin at the bottom-left corner).
     void ClickAt(Engine::Vec2 screenPoint);
     void Hover(const std::string& nameOrPath);
+    // Moves the pointer to a screen point (pixels, origin at the bottom-left corner) and runs a frame.
+    void MoveTo(Engine::Vec2 screenPoint);
+    // Where the main camera shows a scene point (for pointing at units and cells).
+    Engine::Vec2 ScreenPointOf(Engine::Vec3 world) const;
     void Type(const std::string& nameOrPath, const std::string& text);
     void Compose(const std::string& text);
     void Key(Engine::Key k);

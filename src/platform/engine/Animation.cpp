@@ -5,6 +5,7 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Ui.h"
 
 namespace Varnok::Engine {
@@ -167,17 +168,50 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     time_ = s ? normalizedTime * s->length : 0;
 }
 
+void Animator::CrossFade(const std::string& state, float transition) {
+    std::string from = current_;
+    Play(state);
+    fadeFrom_ = from == state ? std::string() : from;
+    fadeTime_ = 0;
+    fadeLength_ = fadeFrom_.empty() ? 0 : std::max(0.f, transition);
+}
+
+void Animator::FollowTransitions() {
+    for (auto& t : transitions) {
+        if ((!t.from.empty() && t.from != current_) || t.to == current_) continue;
+        bool met = false;
+        switch (t.kind) {
+            case Transition::Kind::Bool: met = GetBool(t.parameter) == (t.value != 0); break;
+            case Transition::Kind::Int: met = GetInteger(t.parameter) == t.value; break;
+            case Transition::Kind::Trigger: met = triggers_.count(t.parameter) > 0; break;
+        }
+        if (!met) continue;
+        if (t.kind == Transition::Kind::Trigger) triggers_.erase(t.parameter);
+        CrossFade(t.to, t.duration);
+        return;
+    }
+}
+
 void Animator::OnEnable() {
     if (current_.empty() && !defaultState.empty()) Play(defaultState);
 }
 
 void Animator::Update() {
+    FollowTransitions();
+    float dt = Engine::Get().time().deltaTime * speed;
+    if (fadeLength_ > 0) {
+        fadeTime_ += dt;
+        if (fadeTime_ >= fadeLength_) fadeFrom_.clear();
+    }
     State* s = FindState(current_);
     if (!s || ended_) return;
     float before = time_;
-    time_ += Engine::Get().time().deltaTime * speed;
+    time_ += dt;
     for (auto& e : s->events)
-        if (e.time > before && e.time <= time_) e.event.Invoke();
+        if (e.time > before && e.time <= time_) {
+            e.event.Invoke();
+            if (!e.function.empty() && gameObject()) Registry::SendMessage(*gameObject(), e.function);
+        }
     if (time_ < s->length) return;
     if (s->loop) {
         time_ = s->length > 0 ? std::fmod(time_, s->length) : 0;

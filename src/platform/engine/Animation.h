@@ -65,11 +65,27 @@ private:
     bool autoRemove_ = false;
 };
 
+// Named states, each with a length; parameters (bool, int, float, triggers) that move it from state
+// to state through its transitions; cross-fades; events at given times that run a bound handler
+// or call a method by name on every component of the object that has it (as a model's clips call
+// "Hit" or "DeathAnimationDone").
 class Animator : public Component {
 public:
     struct TimedEvent {
         float time = 0;
         Event<> event;
+        std::string function;  // a handler name sent to the object's components
+    };
+    // From a state (empty: any state) to another when the parameter meets the condition: a bool
+    // equal to `value` (0 or 1), an int equal to `value`, or a trigger that was set (and is used up).
+    struct Transition {
+        enum class Kind { Bool, Int, Trigger };
+        std::string from;
+        std::string to;
+        std::string parameter;
+        Kind kind = Kind::Int;
+        int value = 0;
+        float duration = 0.1f;  // the cross-fade
     };
     struct State {
         std::string name;
@@ -80,13 +96,19 @@ public:
         std::vector<TimedEvent> events;
     };
     std::vector<State> states;
+    std::vector<Transition> transitions;
     std::string defaultState;
     float speed = 1;
     // Code listeners: the state that just ended.
     Event<std::string> stateEnded;
 
     void Play(const std::string& state, float normalizedTime = 0);
-    void CrossFade(const std::string& state, float /*transition*/) { Play(state); }
+    // Plays the state, fading from the current one over `transition` seconds.
+    void CrossFade(const std::string& state, float transition);
+    bool IsInTransition() const { return fadeLength_ > 0 && fadeTime_ < fadeLength_; }
+    // The state being faded out (empty when none) and how far the fade has gone (0..1).
+    const std::string& previousState() const { return fadeFrom_; }
+    float transitionProgress() const { return fadeLength_ > 0 ? Clamp01(fadeTime_ / fadeLength_) : 1; }
     const std::string& currentState() const { return current_; }
     bool IsInState(const std::string& s) const { return current_ == s; }
     float normalizedTime() const;
@@ -96,6 +118,8 @@ public:
     bool GetBool(const std::string& n) const { auto it = bools_.find(n); return it != bools_.end() && it->second; }
     void SetInteger(const std::string& n, int v) { ints_[n] = v; }
     int GetInteger(const std::string& n) const { auto it = ints_.find(n); return it == ints_.end() ? 0 : it->second; }
+    void SetTrigger(const std::string& n) { triggers_[n] = true; }
+    void ResetTrigger(const std::string& n) { triggers_.erase(n); }
     void SetFloat(const std::string& n, float v) { floats_[n] = v; }
     float GetFloat(const std::string& n) const { auto it = floats_.find(n); return it == floats_.end() ? 0 : it->second; }
 
@@ -103,9 +127,13 @@ public:
     void Update() override;
 
 private:
+    void FollowTransitions();
     std::string current_;
     float time_ = 0;
     bool ended_ = false;
+    std::string fadeFrom_;
+    float fadeTime_ = 0, fadeLength_ = 0;
+    std::map<std::string, bool> triggers_;
     std::map<std::string, bool> bools_;
     std::map<std::string, int> ints_;
     std::map<std::string, float> floats_;

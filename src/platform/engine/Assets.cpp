@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Template.h"
 
 namespace Varnok::Engine {
@@ -41,6 +43,7 @@ void Assets::SetRoot(const fs::path& root) {
 void Assets::Rescan() {
     files_.clear();
     sprites_.clear();
+    sheets_.clear();
     clips_.clear();
     templates_.clear();
     std::error_code ec;
@@ -86,6 +89,7 @@ const Sprite* Assets::GetSprite(std::string_view assetPath) {
             sprite->width = tex->width;
             sprite->height = tex->height;
             sprite->texture = std::move(tex);
+            sprite->file = *file;
         }
     }
     auto* raw = sprite.get();
@@ -95,7 +99,43 @@ const Sprite* Assets::GetSprite(std::string_view assetPath) {
 
 std::vector<const Sprite*> Assets::GetSprites(std::string_view assetPath) {
     std::vector<const Sprite*> out;
-    if (auto* s = GetSprite(assetPath)) out.push_back(s);
+    const Sprite* whole = GetSprite(assetPath);
+    if (!whole) return out;
+    std::string key = Key(assetPath);
+    auto it = sheets_.find(key);
+    if (it == sheets_.end()) {
+        std::vector<std::unique_ptr<Sprite>> parts;
+        if (auto text = ReadText(std::string(assetPath) + ".sheet.json")) {
+            auto cut = [&](const std::string& name, Rect r) {
+                auto s = std::make_unique<Sprite>(*whole);
+                s->name = name;
+                s->region = r;
+                s->width = static_cast<int>(r.w);
+                s->height = static_cast<int>(r.h);
+                parts.push_back(std::move(s));
+            };
+            Value doc = Value::parse(*text, nullptr, false);
+            if (doc.is_object() && doc.contains("grid") && doc["grid"].is_array() && doc["grid"].size() == 2) {
+                int cols = std::max(1, doc["grid"][0].get<int>()), rows = std::max(1, doc["grid"][1].get<int>());
+                float w = static_cast<float>(whole->width) / static_cast<float>(cols), h = static_cast<float>(whole->height) / static_cast<float>(rows);
+                for (int y = 0; y < rows; ++y)
+                    for (int x = 0; x < cols; ++x)
+                        cut(whole->name + "_" + std::to_string(y * cols + x), {x * w, y * h, w, h});
+            } else if (doc.is_object() && doc.contains("sprites") && doc["sprites"].is_array()) {
+                for (const auto& s : doc["sprites"]) {
+                    const auto& r = s.value("rect", Value::array());
+                    if (!r.is_array() || r.size() != 4) continue;
+                    cut(s.value("name", whole->name + "_" + std::to_string(parts.size())),
+                        {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
+                }
+            } else {
+                Common::LogWrite(Common::LogLevel::Warning, "sprite sheet " + std::string(assetPath) + ".sheet.json cannot be read; the picture counts as one sprite");
+            }
+        }
+        it = sheets_.emplace(key, std::move(parts)).first;
+    }
+    if (it->second.empty()) out.push_back(whole);
+    for (auto& s : it->second) out.push_back(s.get());
     return out;
 }
 

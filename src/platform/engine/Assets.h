@@ -24,7 +24,14 @@ struct Sprite {
     int width = 0;
     int height = 0;
     std::shared_ptr<Texture> texture;
+    std::filesystem::path file;  // the picture it was loaded from
+    Rect region;                 // its part of the picture (pixels from the top-left); empty: all
 };
+
+// Draws a sprite (its part of its picture) into a window rectangle.
+inline void DrawSprite(IRenderer& r, const Sprite& s, const Rect& where, Color tint, bool grey, bool flipX = false) {
+    if (s.texture) r.DrawTextureRegion(*s.texture, s.region, where, tint, grey, flipX);
+}
 
 struct AudioClip {
     std::string path;
@@ -47,7 +54,9 @@ public:
     std::optional<std::string> ReadText(std::string_view assetPath) const;
 
     const Sprite* GetSprite(std::string_view assetPath);
-    // Every sprite of a sheet in sheet order; a plain picture is a sheet of one.
+    // Every sprite of a sheet in sheet order; a plain picture is a sheet of one. A sheet is a
+    // picture with "<path>.sheet.json" beside it: {"sprites": [{"name": "Knight_0", "rect": [x, y,
+    // w, h]}, ...]} (pixels from the top-left corner) or {"grid": [columns, rows]} (row by row).
     std::vector<const Sprite*> GetSprites(std::string_view assetPath);
     const AudioClip* GetAudioClip(std::string_view assetPath);
     // "Material/UIGrey" is built in: it draws an image in grey.
@@ -70,6 +79,7 @@ private:
     std::filesystem::path root_;
     std::map<std::string, std::filesystem::path> files_;  // lower-case relative path -> file
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::map<std::string, std::vector<std::unique_ptr<Sprite>>> sheets_;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::map<std::string, std::unique_ptr<Material>> materials_;
     std::map<std::string, std::shared_ptr<const Template>> templates_;

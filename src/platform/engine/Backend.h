@@ -33,6 +33,13 @@ public:
     virtual void SetClip(const Rect* clip) = 0;
     virtual void FillRect(const Rect& r, Color c) = 0;
     virtual void DrawTexture(const Texture& t, const Rect& r, Color tint, bool grey) = 0;
+    // A part of the picture (`source` in its pixels from the top-left corner; empty: all of it),
+    // mirrored left to right when flipX is set.
+    virtual void DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) {
+        (void)source;
+        (void)flipX;
+        DrawTexture(t, r, tint, grey);
+    }
     // One run of text on one line, its top-left corner at `topLeft`.
     virtual void DrawText(std::string_view utf8, float pixelSize, bool bold, Color c, Vec2 topLeft) = 0;
     virtual void EndFrame() = 0;
@@ -69,6 +76,9 @@ public:
     // the rectangle is where the candidate window may go (window pixels).
     virtual void StartTextInput(const Rect& where) = 0;
     virtual void StopTextInput() = 0;
+    // The pointer drawn from a picture file with its hot spot (pixels from the picture's top-left
+    // corner); an empty path restores the system's own pointer.
+    virtual void SetCursor(const std::filesystem::path& /*picture*/, Vec2 /*hotspot*/) {}
 };
 
 enum class Key : int {

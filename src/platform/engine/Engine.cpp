@@ -7,6 +7,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Guard.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Scene3D.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Ui.h"
 
@@ -408,6 +409,7 @@ void Engine::Draw() {
     LayoutNow();
     auto& r = backend_->Renderer();
     r.BeginFrame(Color{0, 0, 0, 1});
+    DrawScene(*this, r, *assets_);
     for (auto* c : Canvases()) DrawCanvas(*c, r, *assets_);
     r.EndFrame();
 }

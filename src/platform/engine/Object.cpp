@@ -7,6 +7,7 @@
 #include "platform/engine/Guard.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Space.h"
 
 namespace Varnok::Engine {
 
@@ -122,25 +123,10 @@ void GameObject::SetActive(bool on) {
         if (auto* e = Engine::TryGet()) e->NotifyActiveChanged(*this, now);
 }
 
-Vec3 GameObject::WorldPosition() const {
-    Vec3 p = localPosition;
-    for (auto* o = parent_; o; o = o->parent_) {
-        p = {p.x * o->localScale.x, p.y * o->localScale.y, p.z * o->localScale.z};
-        p = p + o->localPosition;
-    }
-    return p;
-}
+Vec3 GameObject::WorldPosition() const { return WorldMatrix(*this).t; }
 
 void GameObject::SetWorldPosition(Vec3 p) {
-    if (!parent_) {
-        localPosition = p;
-        return;
-    }
-    Vec3 origin = parent_->WorldPosition();
-    Vec3 scale{1, 1, 1};
-    for (auto* o = parent_; o; o = o->parent_) scale = {scale.x * o->localScale.x, scale.y * o->localScale.y, scale.z * o->localScale.z};
-    auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
-    localPosition = {div(p.x - origin.x, scale.x), div(p.y - origin.y, scale.y), div(p.z - origin.z, scale.z)};
+    localPosition = parent_ ? WorldMatrix(*parent_).Inverse().Point(p) : p;
 }
 
 Component* GameObject::Attach(std::shared_ptr<Component> c) {

@@ -66,7 +66,8 @@ private:
 
 // What the interface passes look for on an object, known without asking every component.
 namespace Role {
-constexpr uint32_t Graphic = 1, CanvasGroup = 2, Mask = 4, LayoutGroup = 8, ScrollRect = 16, Fitter = 32, Canvas = 64;
+constexpr uint32_t Graphic = 1, CanvasGroup = 2, Mask = 4, LayoutGroup = 8, ScrollRect = 16, Fitter = 32, Canvas = 64, Camera = 128,
+                   SceneRenderer = 256, Collider = 512;
 }
 uint32_t RolesOf(const Component& c);
 

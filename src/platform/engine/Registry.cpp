@@ -176,7 +176,53 @@ void ReadTweenEnd(Tween& t, const Value& v, bool isFrom) {
     (isFrom ? t.from : t.to) = Detail::ReadVec3(v);
 }
 
+// [{"from": "Idle", "to": "Death", "int": "State", "equals": 3, "fade": 0.1},
+//  {"to": "Move", "bool": "IsMoving", "equals": true}, {"to": "Attack", "trigger": "Attack"}]
+void ReadTransitions(Animator& a, const Value& v) {
+    if (!v.is_array()) Detail::WrongValue("a list of transitions", v);
+    a.transitions.clear();
+    for (const auto& t : v) {
+        if (!t.is_object() || !t.contains("to")) Detail::WrongValue("a transition {\"to\", and \"bool\", \"int\" or \"trigger\"}", t);
+        Animator::Transition tr;
+        tr.to = Detail::ReadPlain<std::string>(t["to"]);
+        tr.from = t.value("from", std::string());
+        tr.duration = t.value("fade", 0.1f);
+        using K = Animator::Transition::Kind;
+        if (t.contains("bool")) {
+            tr.kind = K::Bool;
+            tr.parameter = Detail::ReadPlain<std::string>(t["bool"]);
+            tr.value = t.value("equals", true) ? 1 : 0;
+        } else if (t.contains("int")) {
+            tr.kind = K::Int;
+            tr.parameter = Detail::ReadPlain<std::string>(t["int"]);
+            tr.value = t.value("equals", 0);
+        } else if (t.contains("trigger")) {
+            tr.kind = K::Trigger;
+            tr.parameter = Detail::ReadPlain<std::string>(t["trigger"]);
+        } else {
+            throw FieldError("a transition needs \"bool\", \"int\" or \"trigger\"");
+        }
+        a.transitions.push_back(std::move(tr));
+    }
+}
+
 }  // namespace
+
+int Registry::SendMessage(GameObject& obj, const std::string& handler, const Value& arg) {
+    int ran = 0;
+    auto comps = obj.components();
+    for (auto& c : comps) {
+        if (c->IsDestroyed()) continue;
+        const ClassDesc* d = Find(*c);
+        const HandlerDesc* h = d ? d->FindHandler(handler) : nullptr;
+        if (!h) continue;
+        ++ran;
+        Guarded([&] { return "handler " + handler + " on " + obj.Path(); }, [&] { h->call(*c, arg); });
+    }
+    return ran;
+}
+
+void RegisterSceneClasses();
 
 void Registry::RegisterEngineClasses() {
     static std::once_flag once;
@@ -324,13 +370,15 @@ void Registry::RegisterEngineClasses() {
                                 Animator::TimedEvent te;
                                 te.time = Detail::ReadPlain<float>(e.value("time", Value(0)));
                                 Detail::ReadEvent(te.event, e.value("handler", Value()), self, ctx);
+                                te.function = e.value("function", std::string());
                                 st.events.push_back(std::move(te));
                             }
                         } else throw FieldError("unknown state member \"" + k + "\"");
                     }
                     a.states.push_back(std::move(st));
                 }
-            });
+            })
+            .Custom("transitions", [](Animator& a, const Value& v, GameObject*, BindContext&) { ReadTransitions(a, v); });
         Register<AudioSource>("AudioSource")
             .Custom("clip", [](AudioSource& s, const Value& v, GameObject*, BindContext&) {
                 if (Engine::TryGet()) s.SetClipPath(Detail::ReadPlain<std::string>(v));
@@ -338,6 +386,7 @@ void Registry::RegisterEngineClasses() {
             .Field("loop", &AudioSource::loop)
             .Field("volume", &AudioSource::volume)
             .Field("playOnAwake", &AudioSource::playOnAwake);
+        RegisterSceneClasses();
     });
 }
 

@@ -293,6 +293,9 @@ public:
     static std::vector<const ClassDesc*> All();
     // Makes a component of a registered class; none when the name is unknown.
     static std::shared_ptr<Component> Make(const std::string& name);
+    // Calls the named handler on every live component of the object whose class has it (as an
+    // animation's event or a cut-scene's signal reaches a method by name); returns how many ran.
+    static int SendMessage(GameObject& obj, const std::string& handler, const Value& arg = Value());
     // The engine's own widgets and helpers; runs once, before any template loads.
     static void RegisterEngineClasses();
 

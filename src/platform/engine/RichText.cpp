@@ -32,6 +32,7 @@ struct Style {
     float size;
     bool bold;
     std::string tag;
+    std::string link;
 };
 
 // Reads a tag at s[i] == '<'; returns its length, or 0 when it is no tag we know.
@@ -42,7 +43,7 @@ std::size_t ReadTag(std::string_view s, std::size_t i, std::vector<Style>& stack
     std::size_t len = close - i + 1;
     if (!body.empty() && body[0] == '/') {
         std::string_view name = body.substr(1);
-        if (name != "color" && name != "size" && name != "b" && name != "i") return 0;
+        if (name != "color" && name != "size" && name != "b" && name != "i" && name != "link") return 0;
         if (stack.size() > 1 && stack.back().tag == name) stack.pop_back();
         return len;
     }
@@ -57,6 +58,12 @@ std::size_t ReadTag(std::string_view s, std::size_t i, std::vector<Style>& stack
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
         if (!ParseColor(value, next.color)) return 0;
         next.tag = "color";
+    } else if (body.rfind("link=", 0) == 0) {
+        std::string value(body.substr(5));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+        if (value.empty()) return 0;
+        next.link = value;
+        next.tag = "link";
     } else if (body.rfind("size=", 0) == 0) {
         std::string_view value = body.substr(5);
         float v = 0;
@@ -75,15 +82,16 @@ std::size_t ReadTag(std::string_view s, std::size_t i, std::vector<Style>& stack
 
 std::vector<TextRun> ParseRichText(std::string_view s, Color color, float size, bool bold) {
     std::vector<TextRun> runs;
-    std::vector<Style> stack{{color, size, bold, ""}};
+    std::vector<Style> stack{{color, size, bold, "", ""}};
     std::string cur;
     auto flush = [&] {
         if (cur.empty()) return;
         const Style& st = stack.back();
-        if (!runs.empty() && runs.back().color == st.color && runs.back().size == st.size && runs.back().bold == st.bold)
+        if (!runs.empty() && runs.back().color == st.color && runs.back().size == st.size && runs.back().bold == st.bold &&
+            runs.back().link == st.link)
             runs.back().text += cur;
         else
-            runs.push_back({cur, st.color, st.size, st.bold});
+            runs.push_back({cur, st.color, st.size, st.bold, st.link});
         cur.clear();
     };
     for (std::size_t i = 0; i < s.size();) {
@@ -115,11 +123,11 @@ std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, float maxWidt
     auto place = [&](const TextRun& r, const std::string& piece, float w) {
         TextLine& line = lines.back();
         if (!line.runs.empty() && line.runs.back().color == r.color && line.runs.back().size == r.size &&
-            line.runs.back().bold == r.bold) {
+            line.runs.back().bold == r.bold && line.runs.back().link == r.link) {
             line.runs.back().text += piece;
             line.runs.back().width += w;
         } else {
-            line.runs.push_back({piece, r.color, r.size, r.bold, line.width, w});
+            line.runs.push_back({piece, r.color, r.size, r.bold, line.width, w, r.link});
         }
         line.width += w;
         line.height = std::max(line.height, lineOf(r.size));

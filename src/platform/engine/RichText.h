@@ -1,5 +1,5 @@
 // The rich-text tags of interface texts: <color=#RRGGBB[AA]> or <color=name>, <size=N>, <b>, <i>,
-// each closed by its </tag>. A tag the game does not know is left in the text as it stands.
+// <link=id> (a clickable link, see LinkText), each closed by its </tag>. A tag the game does not know is left in the text as it stands.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@ struct TextRun {
     Color color;
     float size = 24;
     bool bold = false;
+    std::string link;  // the id of the link it belongs to, empty when none
 };
 
 std::vector<TextRun> ParseRichText(std::string_view source, Color color, float size, bool bold);
@@ -29,6 +30,7 @@ struct PlacedRun {
     bool bold = false;
     float x = 0;
     float width = 0;
+    std::string link;
 };
 
 struct TextLine {

@@ -8,6 +8,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Scene3D.h"
 
 namespace Varnok::Engine {
 
@@ -58,6 +59,14 @@ void ApplySet(TemplateNode& n, const Value& set) {
     }
 }
 
+void ApplyTransform(const Value& t, GameObject& obj) {
+    if (auto p = t.find("position"); p != t.end()) obj.localPosition = Detail::ReadVec3(*p);
+    if (auto r = t.find("rotation"); r != t.end()) obj.localEuler = Detail::ReadVec3(*r);
+    if (auto s = t.find("scale"); s != t.end()) obj.localScale = Detail::ReadVec3(*s);
+    if (auto l = t.find("layer"); l != t.end()) obj.layer = Layers::NameToLayer(l->get<std::string>());
+    if (auto g = t.find("tag"); g != t.end()) obj.tag = g->get<std::string>();
+}
+
 TemplateNode ReadNode(const Value& v, const std::string& where, const IncludeFn& include) {
     if (!v.is_object()) Fail("an element must be an object");
     TemplateNode n;
@@ -77,6 +86,19 @@ TemplateNode ReadNode(const Value& v, const std::string& where, const IncludeFn&
             if (!it->is_object()) Fail("\"rect\" must be an object");
             if (!n.rect.is_object()) n.rect = Value::object();
             for (auto r = it->begin(); r != it->end(); ++r) n.rect[r.key()] = *r;
+        } else if (k == "transform") {
+            if (!it->is_object()) Fail("\"transform\" must be an object");
+            for (auto t = it->begin(); t != it->end(); ++t) {
+                const std::string& m = t.key();
+                if (m == "layer" || m == "tag") {
+                    if (!t->is_string()) Fail("\"" + m + "\" must be text");
+                } else if (m == "position" || m == "rotation" || m == "scale") {
+                    Detail::ReadVec3(*t);
+                } else {
+                    Fail("unknown transform member \"" + m + "\"");
+                }
+            }
+            n.transform = *it;
         } else if (k == "components") {
             if (!it->is_array()) Fail("\"components\" must be a list");
             for (const auto& c : *it) n.components.push_back(c);
@@ -129,6 +151,7 @@ public:
         Context(obj.get(), node, [&] {
             obj->SetActive(node.active);
             if (!node.rect.is_null()) ReadRect(node.rect, obj->rect);
+            if (node.transform.is_object()) ApplyTransform(node.transform, *obj);
             for (const auto& spec : node.components) {
                 if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) Fail("a component needs a \"type\"");
                 std::string type = spec["type"].get<std::string>();
@@ -331,6 +354,7 @@ GameObject* Template::CopyOf(Engine& engine, GameObject& original, GameObject* p
     copy->localScale = original.localScale;
     copy->localEuler = original.localEuler;
     copy->layer = original.layer;
+    copy->tag = original.tag;
     copy->SetActive(original.activeSelf());
     return copy;
 }

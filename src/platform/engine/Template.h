@@ -15,6 +15,8 @@
 // "template": an asset path whose tree this element is (its own name, rect members, components
 // and children are added; "set": {"<path below, or empty>": {"<type>": {<fields>}}} changes the
 // included components' fields).
+// A scene object's "transform": {"position": [x, y, z], "rotation": [x, y, z] (degrees), "scale":
+// [x, y, z], "layer": "CellBattlePos" (a layer by name), "tag": "MainCamera"}.
 // Rect members: "stretch" (anchors over the whole parent), "anchor" (both anchors), "anchorMin",
 // "anchorMax", "pivot", "pos" (anchored position), "size" (size delta), "offsetMin", "offsetMax".
 // A component is {"type": <registered class>, <field>: <value>...}; "enabled": false disables it.
@@ -45,6 +47,7 @@ struct TemplateNode {
     std::string name;
     bool active = true;
     Value rect;
+    Value transform;  // a scene object's "position", "rotation", "scale", "layer" (by name), "tag"
     std::vector<Value> components;
     std::vector<TemplateNode> children;
 };

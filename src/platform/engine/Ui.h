@@ -86,6 +86,10 @@ public:
     virtual float PreferredHeight() { return -1; }
     float Alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
+    // Whether a point of its rectangle (canvas units) catches the pointer (a mask's hole does not).
+    virtual bool RaycastLocationValid(Vec2 /*canvasPoint*/) const { return true; }
+    // What the text dump of the interface says it shows (empty: nothing).
+    virtual std::string Describe() const { return {}; }
 };
 
 class Image : public Graphic {
@@ -396,6 +400,8 @@ public:
 };
 
 void DrawCanvas(Canvas& canvas, IRenderer& renderer, Assets& assets);
+// The tile colour of a missing picture (each path its own), shared by every placeholder.
+Color PlaceholderColor(const std::string& path);
 
 // Every element under the screen point whose graphic catches pointer events, top-most first.
 std::vector<GameObject*> RaycastAll(Engine& engine, Vec2 screenPoint);
@@ -446,6 +452,9 @@ public:
     // The object is going: no pointer state may keep it.
     void Forget(GameObject& obj);
     float dragThreshold = 5;  // pixels
+    // Every click of the main button (pressed and released without a drag), wherever it lands,
+    // after its target handled it: the press and release points (screen pixels).
+    Event<Vec2, Vec2> clicked;
 
 private:
     Vec2 ToScreen(Vec2 windowPixels) const;

@@ -55,6 +55,8 @@ Color Greyed(Color c) {
     return {l, l, l, c.a};
 }
 
+}  // namespace
+
 // A tile colour of its own for each missing picture, so that placeholders are told apart.
 Color PlaceholderColor(const std::string& path) {
     std::size_t h = std::hash<std::string>{}(path);
@@ -71,6 +73,8 @@ Color PlaceholderColor(const std::string& path) {
     }
     return {0.25f + c.r * 0.45f, 0.25f + c.g * 0.45f, 0.25f + c.b * 0.45f, 1};
 }
+
+namespace {
 
 std::string LastPart(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -100,7 +104,7 @@ void Image::Draw(DrawContext& ctx) {
     if (sprite_ && sprite_->texture) {
         Color t = c;
         t.a *= ctx.alpha;
-        if (t.a > 0) ctx.renderer.DrawTexture(*sprite_->texture, ctx.ToPixels(r), t, IsGrey());
+        if (t.a > 0) DrawSprite(ctx.renderer, *sprite_, ctx.ToPixels(r), t, IsGrey());
         return;
     }
     if (spritePath_.empty()) {
@@ -112,7 +116,7 @@ void Image::Draw(DrawContext& ctx) {
     if (IsGrey()) tile = Greyed(tile);
     ctx.Fill(r, tile);
     float size = std::clamp(std::min(r.h * 0.3f, 16.f), 6.f, 16.f);
-    auto lines = LayoutText({{LastPart(spritePath_), Color{1, 1, 1, 1}, size, false}}, r.w, ctx.metrics, 1, size);
+    auto lines = LayoutText({{LastPart(spritePath_), Color{1, 1, 1, 1}, size, false, {}}}, r.w, ctx.metrics, 1, size);
     Color ink{1, 1, 1, c.a};
     ctx.DrawLines(lines, r, TextAnchor::MiddleCenter, 1, ink);
 }
@@ -184,7 +188,7 @@ void HitTree(GameObject& o, Visit v, Vec2 p, std::vector<GameObject*>& hits) {
     Groups(o, v);
     if (v.blocks && o.HasRole(Role::Graphic) && (!v.clipped || v.clip.Contains(p)) && o.worldRect().Contains(p)) {
         for (auto* g : o.GetComponents<Graphic>())
-            if (g->enabled() && g->raycastTarget) {
+            if (g->enabled() && g->raycastTarget && g->RaycastLocationValid(p)) {
                 hits.push_back(&o);
                 break;
             }
@@ -291,6 +295,9 @@ void DumpTree(GameObject& o, int depth, float alpha, std::ostringstream& out) {
         else if (auto* tg = dynamic_cast<Toggle*>(p)) out << (tg->isOn() ? " Toggle(on)" : " Toggle(off)");
         else if (auto* s = dynamic_cast<Slider*>(p)) out << " Slider " << s->value();
         else if (auto* g = dynamic_cast<CanvasGroup*>(p); g && g->alpha < 1) out << " alpha " << g->alpha;
+        else if (auto* gr = dynamic_cast<Graphic*>(p)) {
+            if (auto d = gr->Describe(); !d.empty()) out << ' ' << d;
+        }
     }
     out << '\n';
     for (auto& ch : o.children()) DumpTree(*ch, depth + 1, alpha, out);
@@ -401,8 +408,10 @@ void EventSystem::Handle(const InputEvent& ev) {
                 Execute<IPointerUpHandler>(pressTarget_, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data_); });
                 if (!data_.dragging && clickTarget_ && HandlerAbove<IPointerClickHandler>(top) == clickTarget_)
                     Execute<IPointerClickHandler>(clickTarget_, "OnPointerClick", [&](auto& h) { h.OnPointerClick(data_); });
+                bool dragged = data_.dragging;
                 if (data_.dragging) Execute<IEndDragHandler>(dragTarget_, "OnEndDrag", [&](auto& h) { h.OnEndDrag(data_); });
                 data_.dragging = false;
+                if (!dragged) clicked.Invoke(data_.pressPosition, screen);
                 pressTarget_ = clickTarget_ = dragTarget_ = nullptr;
                 data_.pointerPress = data_.pointerDrag = nullptr;
             }

@@ -4,6 +4,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RichText.h"
+#include "platform/engine/Scene3D.h"
 #include "platform/engine/Ui.h"
 
 namespace Varnok::Engine {
@@ -28,6 +29,9 @@ uint32_t RolesOf(const Component& c) {
     if (dynamic_cast<const ScrollRect*>(&c)) r |= Role::ScrollRect;
     if (dynamic_cast<const ContentSizeFitter*>(&c) || dynamic_cast<const LayoutElement*>(&c)) r |= Role::Fitter;
     if (dynamic_cast<const Canvas*>(&c)) r |= Role::Canvas;
+    if (dynamic_cast<const Camera*>(&c)) r |= Role::Camera;
+    if (dynamic_cast<const SceneRenderer*>(&c)) r |= Role::SceneRenderer;
+    if (dynamic_cast<const Collider*>(&c)) r |= Role::Collider;
     return r;
 }
 
@@ -69,7 +73,7 @@ const std::vector<TextLine>& Text::Lines(float width) const {
         return l.lines;
     auto& metrics = Engine::Get().backend().Text();
     std::vector<TextRun> runs = richText ? ParseRichText(text_, color, fontSize, bold)
-                                         : std::vector<TextRun>{{text_, color, fontSize, bold}};
+                                         : std::vector<TextRun>{{text_, color, fontSize, bold, {}}};
     l = Laid{text_, width, fontSize, lineSpacing, bold, richText, wrap, color, LayoutText(runs, width, metrics, lineSpacing, fontSize)};
     return l.lines;
 }

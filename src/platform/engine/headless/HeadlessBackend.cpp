@@ -1,5 +1,6 @@
 #include "platform/engine/headless/HeadlessBackend.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -66,6 +67,14 @@ void HeadlessBackend::DrawText(std::string_view utf8, float pixelSize, bool, Col
     if (recordDrawing) lastFrame_.push_back({DrawCommand::Words, {topLeft.x, topLeft.y, Width(utf8, pixelSize, false), LineHeight(pixelSize)}, c, std::string(utf8), false});
 }
 
+void HeadlessBackend::DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) {
+    if (!recordDrawing) return;
+    bool part = source.w > 0 && source.h > 0;
+    std::string size = part ? std::to_string(std::lround(source.w)) + "x" + std::to_string(std::lround(source.h))
+                            : std::to_string(t.width) + "x" + std::to_string(t.height);
+    lastFrame_.push_back({DrawCommand::Picture, r, tint, size + (flipX ? " mirrored" : ""), grey});
+}
+
 std::shared_ptr<Texture> HeadlessBackend::LoadTexture(const std::filesystem::path& file) {
     auto t = std::make_shared<HeadlessTexture>();
     auto [w, h] = PictureSize(file);
@@ -97,6 +106,12 @@ int HeadlessBackend::PlaySound(const std::filesystem::path& file, float) {
 }
 
 void HeadlessBackend::StopSound(int) {}
+
+void HeadlessBackend::SetCursor(const std::filesystem::path& picture, Vec2 hotspot) {
+    cursor = picture.empty() ? std::string() : picture.stem().string();
+    cursorLog.push_back(cursor.empty() ? std::string("system")
+                                       : cursor + " " + std::to_string(std::lround(hotspot.x)) + "," + std::to_string(std::lround(hotspot.y)));
+}
 
 namespace {
 InputEvent Event(InputEvent::Type type, Vec2 position = {}, int button = 0) {

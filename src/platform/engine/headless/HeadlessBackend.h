@@ -34,6 +34,8 @@ public:
     void SetClip(const Rect* clip) override;
     void FillRect(const Rect& r, Color c) override;
     void DrawTexture(const Texture& t, const Rect& r, Color tint, bool grey) override;
+    // Recorded as a picture whose text is the part's size ("32x32") and " mirrored" when flipped.
+    void DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) override;
     void DrawText(std::string_view utf8, float pixelSize, bool bold, Color c, Vec2 topLeft) override;
     void EndFrame() override { ++frames_; }
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override;
@@ -55,6 +57,7 @@ public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void StartTextInput(const Rect&) override { textInputActive = true; }
     void StopTextInput() override { textInputActive = false; }
+    void SetCursor(const std::filesystem::path& picture, Vec2 hotspot) override;
 
     // Input, queued for the next frame. Points are window pixels from the top-left corner.
     void Queue(InputEvent ev) { queued_.push_back(std::move(ev)); }
@@ -94,6 +97,10 @@ public:
     std::string music;
     float musicVolume = 0;
     bool textInputActive = false;
+    // The pointer's picture (its file name without extension), empty for the system's own;
+    // every change in order, as "<name> <x>,<y>" or "system".
+    std::string cursor;
+    std::vector<std::string> cursorLog;
 
 private:
     Vec2 size_;

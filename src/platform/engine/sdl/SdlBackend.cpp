@@ -115,6 +115,7 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
     int64_t frame = 0;
     Uint64 lastWait = 0;
     bool minimised = false;
+    SDL_Cursor* cursor = nullptr;
 
     ~Impl() override {
         for (auto& [k, w] : words) SDL_DestroyTexture(w.tex);
@@ -123,6 +124,7 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
         for (auto& [k, c] : chunks) Mix_FreeChunk(c);
         if (audioOpen) Mix_CloseAudio();
         if (captured) SDL_FreeSurface(captured);
+        FreeCursor();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (ttf) TTF_Quit();
@@ -165,6 +167,18 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
         SDL_SetTextureAlphaMod(tex, Byte(tint.a));
         SDL_FRect f{r.x, r.y, r.w, r.h};
         SDL_RenderCopyF(renderer, tex, nullptr, &f);
+    }
+    void DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) override {
+        if (!flipX && (source.w <= 0 || source.h <= 0)) return DrawTexture(t, r, tint, grey);
+        auto& st = static_cast<const SdlTexture&>(t);
+        SDL_Texture* tex = grey && st.grey ? st.grey : st.colour;
+        if (!tex) return;
+        SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+        SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+        SDL_FRect f{r.x, r.y, r.w, r.h};
+        SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w), static_cast<int>(source.h)};
+        bool part = source.w > 0 && source.h > 0;
+        SDL_RenderCopyExF(renderer, tex, part ? &src : nullptr, &f, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     void DrawText(std::string_view utf8, float pixelSize, bool bold, Color c, Vec2 topLeft) override {
         int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
@@ -321,6 +335,31 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
         SDL_StartTextInput();
     }
     void StopTextInput() override { SDL_StopTextInput(); }
+    void SetCursor(const std::filesystem::path& picture, Vec2 hotspot) override {
+        if (picture.empty()) {
+            SDL_SetCursor(SDL_GetDefaultCursor());
+            FreeCursor();
+            return;
+        }
+        SDL_Surface* s = IMG_Load(picture.c_str());
+        if (!s) {
+            LogSdl("cursor " + picture.string());
+            return;
+        }
+        SDL_Cursor* c = SDL_CreateColorCursor(s, static_cast<int>(hotspot.x), static_cast<int>(hotspot.y));
+        SDL_FreeSurface(s);
+        if (!c) {
+            LogSdl("cursor " + picture.string());
+            return;
+        }
+        SDL_SetCursor(c);
+        FreeCursor();
+        cursor = c;
+    }
+    void FreeCursor() {
+        if (cursor) SDL_FreeCursor(cursor);
+        cursor = nullptr;
+    }
 
     // Window points to renderer pixels (they differ on high-density screens).
     Vec2 ToPixels(int x, int y) const {
