@@ -1,19 +1,19 @@
-// Rewarded videos through the client core: a cool-down of 40 seconds after each reward; the
-// reward of a video watched to the end is handed over on the next fixed step.
+// Rewarded videos through the client core, on the engine's advert service (on a desktop, a
+// simulated video). Each request carries its own reward: a second video asked for while one is
+// pending is rewarded for itself. A reward counts only when the service says the video was
+// watched to the end; it is handed over on the next fixed step, then a cool-down of 40 seconds
+// applies.
 #include <chrono>
-#include <cmath>
 #include <random>
 
-#include "client/AdvertService.h"
 #include "client/ClientCore.h"
 #include "client/GameHelper.h"
-#include "client/UIManager.h"
 #include "config/GameConsts.h"
 #include "core/DebugInfo.h"
 #include "core/TimeManager.h"
 #include "platform/base/Format.h"
 #include "platform/base/Settings.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
 #include "units/RewardDrop.h"
@@ -28,64 +28,14 @@ double DeviceNow() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<IAdvertService>& ServiceSlot() {
-    static std::unique_ptr<IAdvertService> service;
-    return service;
+void AdsOverlay(int32_t status) {
+    if (ClientCore* core = ClientCore::TryInstance(); core && core->GetGameObject("AdsStatus")) GameHelper::SetAdsStatus(status);
 }
 
 }  // namespace
 
-IAdvertService& AdvertService() {
-    auto& slot = ServiceSlot();
-    if (!slot) slot = std::make_unique<SimulatedAdvertService>();
-    return *slot;
-}
-
-void SetAdvertService(std::unique_ptr<IAdvertService> service) { ServiceSlot() = std::move(service); }
-
-// ---- the simulated service ----
-
-void SimulatedAdvertService::Init(std::function<void(bool, const std::string&)> done) {
-    if (done) done(true, "simulated");
-}
-
-void SimulatedAdvertService::ShowRewardedVideo(const std::string& /*placement*/, std::function<void(bool)> closed) {
-    Engine::Engine& engine = Engine::Engine::Get();
-    Engine::GameObject* parent = UIManager::Instance().topRoot;
-    Engine::GameObject* obj = engine.Instantiate(kTemplate, parent);
-    obj->rect.Stretch();
-    obj->SetAsLastSibling();
-    auto* overlay = obj->GetComponent<AdvertOverlay>();
-    overlay->closed = std::move(closed);
-    Base::DebugInfo::Log("rewardVideoAd show");
-}
-
-void AdvertOverlay::Update() {
-    if (done_) return;
-    remaining -= Engine::Engine::Get().time().unscaledDeltaTime;
-    if (countdownText) countdownText->SetText(remaining > 0 ? std::to_string(static_cast<int>(std::ceil(remaining))) : "可以关闭");
-    if (remaining <= 0 && remaining > -1e9f) {
-        Base::DebugInfo::Log("rewardVideoAd complete");
-        remaining = -1e10f;
-    }
-}
-
-void AdvertOverlay::ClickClose() { Finish(remaining <= 0); }
-
-void AdvertOverlay::Finish(bool watched) {
-    if (done_) return;
-    done_ = true;
-    Base::DebugInfo::Log(watched ? "奖励有效" : "奖励无效");
-    Base::DebugInfo::Log("rewardVideoAd close");
-    auto closedAction = std::move(closed);
-    Engine::Engine::Get().Destroy(gameObject());
-    if (closedAction) closedAction(watched);
-}
-
-// ---- the client core ----
-
 bool ClientCore::InitAds() {
-    AdvertService().Init([](bool ok, const std::string& message) {
+    Engine::OutsideServices::Adverts().Init([](bool ok, const std::string& message) {
         if (!ok) Base::DebugInfo::Warning("广告初始化失败: " + message);
     });
     return true;
@@ -98,14 +48,53 @@ void ClientCore::WatchAds(std::function<void()> reward, int32_t code) {
         GameHelper::ShowHint(Common::StrFormat("广告冷却中!请{0}s后再试!", remaining));
         return;
     }
-    if (auto player = Base::CurrentPlayerSlot()) ++player->requestAdsCount;
+    auto player = Base::CurrentPlayerSlot();
+    if (player) ++player->requestAdsCount;
     Base::DebugInfo::Warning(Common::StrFormat("请求Code:{0}", code));
-    const std::string placement = code == -1 ? Common::Settings::Get("AdsConst.Default") : std::to_string(code);
-    // The reward is bound to this request: a second request while this one shows keeps its own.
-    AdvertService().ShowRewardedVideo(placement, [reward = std::move(reward)](bool watched) {
-        if (!watched) return;
-        if (ClientCore* core = ClientCore::TryInstance()) core->AdWatched(reward);
-    });
+    Engine::AdRequest request;
+    request.placementId = code == -1 ? Common::Settings::Get("AdsConst.Default") : std::to_string(code);
+    request.userId = std::to_string(player ? player->accountId : 0);
+    request.mediaExtra = "media_extra";
+    GameHelper::SetLoadingAdsCode(code);
+    AdsOverlay(1);
+
+    Engine::AdLoadListener load;
+    load.onError = [](int, const std::string& message) {
+        Base::DebugInfo::Error("OnRewardError: " + message);
+        AdsOverlay(2);
+        GameHelper::ShowMessageBox(message);
+    };
+    load.onCached = [] { Base::DebugInfo::Log("OnRewardVideoCached"); };
+    load.onLoaded = [reward = std::move(reward)](std::shared_ptr<Engine::RewardedAd> ad) {
+        Base::DebugInfo::Warning("RewardAds Ready");
+        AdsOverlay(2);
+        // This video's own reward, and whether it was earned, live with its listener.
+        auto earned = std::make_shared<bool>(false);
+        // The video is kept until it closes (the listener holds it; closing lets it go).
+        auto held = std::make_shared<std::shared_ptr<Engine::RewardedAd>>(ad);
+        Engine::AdInteractionListener listener;
+        listener.onShow = [] { Base::DebugInfo::Log("rewardVideoAd show"); };
+        listener.onSkip = [] { Base::DebugInfo::Log("rewardVideoAd skip"); };
+        listener.onComplete = [] { Base::DebugInfo::Log("rewardVideoAd complete"); };
+        listener.onError = [] { Base::DebugInfo::Error("rewardVideoAd error"); };
+        listener.onReward = [earned](bool valid, const std::string&, const std::string&) {
+            Base::DebugInfo::Log(valid ? "奖励有效" : "奖励无效");
+            *earned = valid;
+        };
+        listener.onClose = [earned, reward, held] {
+            Base::DebugInfo::Log("rewardVideoAd close");
+            // Copies first: releasing the video may drop this listener.
+            const bool watched = *earned;
+            auto toGive = reward;
+            auto shown = std::move(*held);
+            if (watched)
+                if (ClientCore* core = ClientCore::TryInstance()) core->AdWatched(std::move(toGive));
+            if (shown) shown->Release();
+        };
+        ad->SetInteractionListener(std::move(listener));
+        ad->Show();
+    };
+    Engine::OutsideServices::Adverts().LoadRewardVideo(request, std::move(load));
 }
 
 void ClientCore::AdWatched(std::function<void()> reward) {

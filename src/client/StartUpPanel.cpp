@@ -11,7 +11,6 @@
 #include "client/NetClient.h"
 #include "client/NetClientHelper.h"
 #include "client/Resources.h"
-#include "client/AdvertService.h"
 #include "client/UIManager.h"
 #include "config/ConfigRegistry.h"
 #include "core/DebugInfo.h"
@@ -23,6 +22,7 @@
 #include "platform/base/Preferences.h"
 #include "platform/base/Settings.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Services.h"
 #include "client/net/InstallId.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
@@ -59,7 +59,12 @@ bool SafeStaticHost(const std::string& url) {
 void StartUpPanel::Awake() {
     UIPanel::Awake();
     if (configTestRoot) configTestRoot->SetActive(false);
-    // Analytics and crash reports stay off on this desktop build unless their settings are given.
+    // Crash reports and analytics write local files, and stay off unless their settings name an id.
+    auto& crash = Engine::OutsideServices::CrashReports();
+    if (crash.Init(Common::Settings::Get(Engine::kCrashReportIdSetting))) crash.EnableExceptionHandler(true);
+    auto& analytics = Engine::OutsideServices::Analytics();
+    analytics.SetBackgroundSessions(true);
+    analytics.Init(Common::Settings::Get(Engine::kAnalyticsKeySetting), "android_all", "");
     ClientCore::Instance().InitAds();
     if (Preferences::GetInt("SettingInit", 0) != 0) {
         Preferences::SetInt("Privacy", 1);
@@ -470,9 +475,6 @@ void RegisterStartUpClasses() {
         .Field("btnRoot", &NetStatus::btnRoot)
         .Bind("OnClickClose", &NetStatus::OnClickClose)
         .Bind("OnClickResend", &NetStatus::OnClickResend);
-    Registry::Register<AdvertOverlay>("AdvertOverlay")
-        .Field("countdownText", &AdvertOverlay::countdownText)
-        .Bind("ClickClose", &AdvertOverlay::ClickClose);
 }
 
 }  // namespace Varnok::Client

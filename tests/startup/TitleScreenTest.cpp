@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "client/AdvertService.h"
+#include "platform/engine/Services.h"
 #include "client/ClientCore.h"
 #include "client/NetClient.h"
 #include "client/PlayerClientServices.h"
@@ -125,7 +125,20 @@ TEST_P(TitleScreen, ContinueLogsTheSavedAccountInSendsTheWaitingEventsAndEntersT
 
 INSTANTIATE_TEST_SUITE_P(Modes, TitleScreen, ::testing::Values("local", "live"));
 
-class StartUp : public ClientTest {};
+class StartUp : public ClientTest {
+protected:
+    // Clicks the top-most visible element of that name (several overlays may carry one).
+    bool ClickTopMost(const std::string& name) {
+        Engine::GameObject* top = driver.engine().Find("Canvas/Top");
+        if (!top) return false;
+        for (auto it = top->children().rbegin(); it != top->children().rend(); ++it)
+            if ((*it)->activeSelf() && (*it)->Find(name)) {
+                (*it)->SetName("TopMostOverlay");
+                return driver.Click("TopMostOverlay/" + name);
+            }
+        return false;
+    }
+};
 
 TEST_F(StartUp, AnUnreadableSaveIsSetAsideAndTheTitleStillOpens) {
     WriteText(data.Path() / "Data" / "SaveGame.txt", "not a save at all");
@@ -211,16 +224,14 @@ TEST_F(StartUp, EachRewardedVideoGetsItsOwnRewardAndOnlyWhenWatchedToTheEnd) {
     int first = 0, second = 0;
     core().WatchAds([&] { ++first; }, 111);
     core().WatchAds([&] { ++second; }, 222);
-    driver.Frames(1);
+    driver.Seconds(1);
     EXPECT_NE(driver.Dump().find("广告（模拟）"), std::string::npos);
-    auto overlays = driver.engine().FindObjectsOfType<AdvertOverlay>();
-    ASSERT_EQ(overlays.size(), 2u);
-    // The second video closed early: no reward for it; the first watched to the end.
-    overlays[1]->ClickClose();
+    // The upper video (the second) closed early: no reward for it; the first watched to the end.
+    ASSERT_TRUE(ClickTopMost("CloseBtn"));
     driver.Frames(2);
     EXPECT_EQ(second, 0);
-    driver.Seconds(SimulatedAdvertService::kSeconds + 0.5);
-    ASSERT_TRUE(driver.Click("AdCloseBtn"));
+    driver.Seconds(6);
+    ASSERT_TRUE(ClickTopMost("CloseBtn"));
     driver.Frames(2);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);

@@ -21,6 +21,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Preferences.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Services.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
 #include "world/MainGame.h"
@@ -36,6 +37,7 @@ protected:
         Base::MainGame::isTestBattle = false;
         Client::RegisterClientPlayerServices(nullptr);
         Client::SetNetTransport(nullptr);  // made again for this test's data folder
+        Engine::OutsideServices::Reset();
     }
     ~ClientTest() override {
         Client::RegisterClientPlayerServices(nullptr);
