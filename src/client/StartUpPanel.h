@@ -53,12 +53,14 @@ public:
     // table and the text loads as that table. False (nothing written) otherwise.
     bool AcceptConfigFile(const std::string& name, const std::string& text);
     void ReadConfigList(const std::string& bytes);
+    // A downloaded cloud save (the reply's data): checked whole, then put in place only after
+    // the player confirms, the local save kept as a backup first.
+    void LoadCloudSave(const std::string& data);
 
 private:
     void DoDownload(const std::string& url, std::function<void(const NetResponse&)> todo, bool failureToo);
     void DownloadEnd(const std::string& url);
     void SyncServerTime();
-    void LoadCloudSave(const std::string& data);
     void EnterRider(bool isNew);
     std::vector<NetRequestId> requests_;
 };

@@ -169,6 +169,42 @@ TEST_F(StartUp, NoNetworkShowsTheFailuresAndSkipStillLetsThePlayerStart) {
     Common::Settings::Reload();
 }
 
+TEST_F(StartUp, ACloudSaveReplacesTheLocalGameOnlyAfterConsentKeepingABackup) {
+    RegisterPlayerClientServices();
+    Boot();
+    auto local = Base::StartNewGame();
+    local->userName = "本地";
+    local->accountId = 9;
+    Base::SaveStore().Write(*local);
+    auto* title = ui().GetCachedPanel<StartUpPanel>(UIPanelType::StartUpPanel);
+
+    // Unreadable: refused with a message, nothing local changes.
+    title->LoadCloudSave(R"({"savedata":"bm90IGEgc2F2ZQ=="})");
+    driver.Frames(2);
+    EXPECT_NE(driver.Dump().find("云存档无法读取"), std::string::npos);
+    EXPECT_EQ(Base::CurrentPlayer().userName, "本地");
+    Settle();
+    for (int i = 0; i < 5 && driver.Click("Confirm1Btn"); ++i) driver.Frames(2);
+
+    Base::PlayerData cloudPlayer;
+    cloudPlayer.NewPlayerData();
+    cloudPlayer.userName = "云端";
+    const std::string saveText = Base::SaveStore::SaveText(cloudPlayer);
+    const std::string reply = nlohmann::json{{"savedata", Base64(saveText)}}.dump();
+    title->LoadCloudSave(reply);
+    driver.Frames(2);
+    EXPECT_EQ(Base::CurrentPlayer().userName, "本地") << "nothing changes before the player agrees";
+    ASSERT_TRUE(driver.Click("Confirm1Btn"));
+    driver.Frames(2);
+    EXPECT_EQ(Base::CurrentPlayer().userName, "云端");
+    EXPECT_EQ(Base::CurrentPlayer().accountId, 9) << "the device's account stays";
+    auto backup = Base::SaveStore().SavePath();
+    backup += ".cloud-backup";
+    ASSERT_TRUE(fs::exists(backup));
+    EXPECT_EQ(Base::SaveStore::FromSaveText(*Common::ReadFileText(backup))->userName, "本地");
+    EXPECT_EQ(Base::SaveStore().Read().player->userName, "云端");
+}
+
 TEST_F(StartUp, GiftCodesReadEveryGoodLineAndSkipTheRest) {
     Boot();
     const auto& cipher = Base::SaveStore::Cipher();
