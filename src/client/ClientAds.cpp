@@ -52,7 +52,7 @@ void ClientCore::WatchAds(std::function<void()> reward, int32_t code) {
     if (player) ++player->requestAdsCount;
     Base::DebugInfo::Warning(Common::StrFormat("请求Code:{0}", code));
     Engine::AdRequest request;
-    request.placementId = code == -1 ? Common::Settings::Get("AdsConst.Default") : std::to_string(code);
+    request.placementId = code == -1 ? Common::Settings::Get("AdsConst.GemGet") : std::to_string(code);
     request.userId = std::to_string(player ? player->accountId : 0);
     request.mediaExtra = "media_extra";
     GameHelper::SetLoadingAdsCode(code);
