@@ -3,11 +3,17 @@
 // service, in-process and through varnok-server on a loopback port.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <deque>
 #include <thread>
 
 #include "client/NetClient.h"
 #include "client/NetClientHelper.h"
+#include "client/net/LiveTransport.h"
 #include "core/Encryptor.h"
 #include "platform/base/Crypto.h"
 #include "player/CurrentPlayer.h"
@@ -182,6 +188,43 @@ TEST_F(NetClientQueue, TheOnlineStateGoesQuietlyBesideTheQueue) {
     driver.Frames(2);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(OverlayShown());
+}
+
+// A server that takes the connection and never answers: after five seconds the request has failed
+// (the late reply does not count) and waits behind "网络错误"; close gives the caller its failure.
+TEST_F(ClientTest, ARequestWithNoReplyFailsAfterFiveSeconds) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    SetNetTransport(std::make_unique<LiveTransport>("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/"));
+    Boot();
+    Settle();
+    for (int i = 0; i < 5 && driver.Click("Confirm2Btn"); ++i) driver.Frames(1);  // the title's retry box
+    NetClient::Instance().msgQueue.clear();
+    NetClient::Instance().ForceClear();
+
+    std::optional<SHttpResult> got;
+    const auto start = std::chrono::steady_clock::now();
+    NetClientHelper::Post("index/newgettime", {}, [&](const SHttpResult& r) { got = r; });
+    while (driver.TextOf("NetStatus/Text") != "网络错误" && std::chrono::steady_clock::now() - start < std::chrono::seconds(9)) {
+        driver.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(driver.TextOf("NetStatus/Text"), "网络错误");
+    EXPECT_GE(waited, 4.5);
+    EXPECT_LT(waited, 8.5);
+    EXPECT_FALSE(got);
+    ASSERT_TRUE(driver.Click("CloseBtn"));
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->IsSuccess());
+    ::close(listener);
 }
 
 // ---- against the real service ----
