@@ -2,6 +2,7 @@
 
 #include "world/MainGame.h"
 #include "player/PlayerServices.h"
+#include "world/OlderModeServices.h"
 #include "world/TaskManager.h"
 #include "world/WorldServices.h"
 
@@ -14,6 +15,7 @@ void RegisterServices() {
     // player data's with the stage's share of the write-back).
     Base::RegisterWorldServices();
     Base::TaskManager::Instance().SetTaskListSource(Base::CurrentTaskList);
+    Base::RegisterOlderModeServices();
 }
 
 }  // namespace Varnok::App

@@ -13,6 +13,7 @@
 #include "app/ClientCommand.h"
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
+#include "app/GenConfigCodeCommand.h"
 #include "app/PlayerCommand.h"
 #include "app/Services.h"
 #include "app/StageCommand.h"
@@ -35,6 +36,8 @@ struct Options {
     std::optional<int32_t> seed;
     bool describe = false;
     std::vector<std::string> describeArgs;  // after --describe
+    bool genConfigCode = false;
+    std::vector<std::string> genConfigCodeArgs;  // after --gen-config-code
 };
 
 // A whole decimal int32, or nothing.
@@ -55,6 +58,7 @@ void PrintUsage() {
         "       varnok --headless --battle [--seed N] [--record FILE]\n"
         "       varnok --headless --replay FILE\n"
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
+        "       varnok [--data-dir DIR] --headless --gen-config-code ID\n"
         "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
@@ -102,6 +106,10 @@ int main(int argc, char** argv) {
             options.describe = true;
             options.describeArgs.assign(argv + i + 1, argv + argc);
             break;
+        } else if (std::strcmp(a, "--gen-config-code") == 0) {
+            options.genConfigCode = true;
+            options.genConfigCodeArgs.assign(argv + i + 1, argv + argc);
+            break;
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -120,6 +128,7 @@ int main(int argc, char** argv) {
     try {
         Varnok::App::RegisterServices();
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
+        if (options.genConfigCode) return Varnok::App::GenConfigCodeCommand(options.genConfigCodeArgs);
         if (options.stage) return Varnok::App::RunStageCommand(*options.stage, options.seed, stdout, stderr);
         // The most complete headless slice there is: a whole card battle.
         const bool battle = options.battle || !options.battleOptions.replayFile.empty() ||

@@ -172,6 +172,10 @@ public:
     void ResetCampBuilding();
     void ResetShipBuilding();
     void NewSiegeArmyData();
+    // Siege soldiers of the older modes (PlayerSiege.cpp): adding raises SoldierJoin (p1 id, p2
+    // count); the caller of CostSiegeUnit checks the owned count first.
+    void AddSiegeUnit(int32_t id, int32_t num);
+    void CostSiegeUnit(int32_t id, int32_t num);
     void NewLeaderData();
     CounterDownData& GetCounterDownData() { return *counterDownData; }
 

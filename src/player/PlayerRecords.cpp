@@ -45,35 +45,6 @@ std::vector<std::shared_ptr<Adventurer>> TeamTemplate::GetRoleLst() const {
     return out;
 }
 
-LeaderData::LeaderData(int32_t leaderConfigId) : configId(leaderConfigId) {
-    const auto* row = GetConfig();
-    if (!row) throw std::invalid_argument("no leader row " + std::to_string(leaderConfigId));
-    name = NameManager::Instance().PopRandomName(NameType::PersonName, true);
-    attack = row->baseAttack;
-    hp = row->baseHP;
-    leaderShip = row->baseLeaderShip;
-    charm = row->baseCharm;
-    maxMorale = row->baseMorale;
-    soldierData = std::make_shared<SoldierData>();
-}
-
-const Config::LeaderConfig* LeaderData::GetConfig() const {
-    return Config::LeaderConfigManager::Instance().GetConfig(configId);
-}
-
-void LeaderData::ChangeSoldier(int32_t warUnitId, int32_t level) {
-    if (!soldierData) soldierData = std::make_shared<SoldierData>();
-    soldierData->soldierId = warUnitId;
-    soldierData->soldierLevel = level;
-    soldierData->morale = 0;
-    MsgManager::Instance().DispatchMsg(EEvent::LeaderData_ChangeSoldier);
-}
-
-void LeaderData::RecoveryHP(int32_t recovery) {
-    if (!soldierData) soldierData = std::make_shared<SoldierData>();
-    soldierData->morale = std::min(maxMorale, soldierData->morale + recovery);
-}
-
 std::shared_ptr<ChessData> ChessData::New() {
     auto data = std::make_shared<ChessData>();
     data->hpRate = 100;

@@ -17,6 +17,7 @@
 #include "core/GameDate.h"
 #include "units/CommonReward.h"
 #include "units/EquipData.h"
+#include "player/LeaderData.h"
 #include "player/PlayerEnums.h"
 #include "units/SerializableRoleData.h"
 #include "platform/base/Reflect.h"
@@ -201,55 +202,6 @@ struct ProductionData {
     int64_t lastTime = 0;
 
     VARNOK_REFLECT(ProductionData, Varnok::Reflect::NoBase, buildingPos, itemReward, lastTime)
-};
-
-struct SoldierData {
-    int32_t soldierId = 0;
-    int32_t soldierLevel = 0;
-    int32_t morale = 0;
-
-    VARNOK_REFLECT(SoldierData, Varnok::Reflect::NoBase, soldierId, soldierLevel, morale)
-};
-
-class LeaderData {
-public:
-    std::string name;
-    int32_t attack = 0;
-    int32_t hp = 0;
-    int32_t leaderShip = 0;
-    int32_t charm = 0;
-    int32_t configId = 0;
-    int32_t maxMorale = 0;
-    std::shared_ptr<SoldierData> soldierData;
-
-    // The reader's form.
-    LeaderData() = default;
-    // A leader of that row with a random person's name and the row's base values. Throws
-    // std::invalid_argument when the row is missing.
-    explicit LeaderData(int32_t leaderConfigId);
-
-    const Config::LeaderConfig* GetConfig() const;
-    // The soldier's unit and level change and its morale drops to 0; raises LeaderData_ChangeSoldier.
-    void ChangeSoldier(int32_t warUnitId, int32_t level);
-    void RecoveryHP(int32_t recovery);
-    void RecoveryAll() { RecoveryHP(maxMorale); }
-
-    VARNOK_REFLECT(LeaderData, Varnok::Reflect::NoBase, name, attack, hp, leaderShip, charm, configId, maxMorale,
-                   soldierData)
-};
-using LeaderPtr = std::shared_ptr<LeaderData>;
-
-struct SiegeUnit {
-    int32_t soldierID = 0;
-    int32_t ownedNum = 0;
-
-    VARNOK_REFLECT(SiegeUnit, Varnok::Reflect::NoBase, soldierID, ownedNum)
-};
-
-struct SiegeArmyData {
-    std::vector<SiegeUnit> ownedSiegeUnits;
-
-    VARNOK_REFLECT(SiegeArmyData, Varnok::Reflect::NoBase, ownedSiegeUnits)
 };
 
 struct ChessTarget {

@@ -3,6 +3,7 @@
 #include "config/TaskConfig.h"
 #include "core/Guid.h"
 #include "core/MsgManager.h"
+#include "core/Random.h"
 
 namespace Varnok::Base {
 
@@ -13,6 +14,26 @@ const Config::TaskConfig* Task::GetTaskConfig() const { return Config::TaskConfi
 
 const Config::TaskDetailConfig* Task::GetTaskDetailConfig() const {
     return Config::TaskConfigManager::Instance().GetDetailConfig(taskDetailID);
+}
+
+namespace {
+Task::ListSource& ListSlot() {
+    static Task::ListSource source;
+    return source;
+}
+}  // namespace
+
+void Task::SetListSource(ListSource source) { ListSlot() = std::move(source); }
+
+void Task::TaskComplete(bool) {
+    auto self = weak_from_this().lock();
+    if (ListSlot())
+        if (auto* list = ListSlot()()) std::erase_if(*list, [this](const TaskPtr& t) { return t.get() == this; });
+    if (const auto* detail = GetTaskDetailConfig(); detail && !detail->RewardPoolIds.empty())
+        Utils::RandomTool::GetRoundTableRandomNoSync(detail->RewardPoolIds, detail->RewardPoolRates);
+    if (const auto* row = GetTaskConfig(); row && row->StoryEvent != 0)
+        MsgManager::Instance().DispatchMsg(EEvent::TriggerEvent, MsgParam::Of(row->StoryEvent));
+    MsgManager::Instance().DispatchMsg(EEvent::TaskRemove, MsgParam::Of(self));
 }
 
 void Task::TaskClose() {

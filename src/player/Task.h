@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ public:
     // Raises TaskRemove with p1 = the task (a std::shared_ptr<Task>; empty for a task that no list
     // holds).
     void TaskClose();
+    // Leaves the player's task list, raises TriggerEvent with the row's story event when it has one,
+    // then TaskRemove. The reward pool of the detail row is drawn and not granted yet.
+    void TaskComplete(bool isPlayerTeam);
+
+    // Where the player's task list lives (the player data registers it); until then a completed
+    // task leaves no list.
+    using ListSource = std::function<std::vector<std::shared_ptr<Task>>*()>;
+    static void SetListSource(ListSource source);
 
     VARNOK_REFLECT(Task, Varnok::Reflect::NoBase, guid, taskID, taskDetailID, targetWorldMapId, leftDay, targetGuid)
 };

@@ -210,12 +210,14 @@ struct Codec<std::vector<T>> {
         std::vector<T> out;
         out.reserve(n.size());
         for (const auto& e : n) {
-            out.emplace_back();
+            // Read into a value of its own: a list of bools hands out no references to its items.
+            T item{};
             try {
-                Codec<T>::Read(e, out.back());
+                Codec<T>::Read(e, item);
             } catch (const ReadError& error) {
-                throw error.Within("[" + std::to_string(out.size() - 1) + "]");
+                throw error.Within("[" + std::to_string(out.size()) + "]");
             }
+            out.push_back(std::move(item));
         }
         v = std::move(out);
     }

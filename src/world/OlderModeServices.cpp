@@ -1,0 +1,44 @@
+#include "world/OlderModeServices.h"
+
+#include <algorithm>
+
+#include "player/CurrentPlayer.h"
+#include "player/News.h"
+#include "player/PlayerData.h"
+#include "player/PlayerServices.h"
+#include "player/Task.h"
+#include "world/TaskManager.h"
+#include "world/WarManager.h"
+#include "world/WorldMapServices.h"
+#include "world/WorldMapTeam.h"
+
+namespace Varnok::Base {
+
+namespace {
+PlayerData* Player() { return CurrentPlayerSlot().get(); }
+}  // namespace
+
+void RegisterOlderModeServices() {
+    WarManager::SetLeaderSource([] {
+        PlayerData* player = Player();
+        return player ? player->leaderLst : std::vector<LeaderPtr>{};
+    });
+    News::SetDateSource([] {
+        PlayerData* player = Player();
+        return player ? player->CurrentGameDate : GameDate{};
+    });
+    Task::SetListSource([] { return CurrentTaskList(); });
+    WorldMapTeam::SetTaskFinder([](const std::string& guid) { return TaskManager::Instance().GetTask(guid); });
+    auto& services = WorldMapServices::Instance();
+    services.curDay = [] {
+        PlayerData* player = Player();
+        return player ? player->CurrentGameDate.GetPassedDay() : 0;
+    };
+    services.isStoryCompleted = [](int32_t id) {
+        PlayerData* player = Player();
+        return player && std::find(player->completedStoryLst.begin(), player->completedStoryLst.end(), id) !=
+                             player->completedStoryLst.end();
+    };
+}
+
+}  // namespace Varnok::Base
