@@ -216,6 +216,9 @@ void StartUpPanel::ClickRider() {
 void StartUpPanel::EnterRider(bool isNew) {
     ClosePanel();
     ClientInitiator::Instance().StartRider(isNew);
+    // Online state 2: the player is in the game.
+    if (auto player = Base::CurrentPlayerSlot())
+        NetClientHelper::SendRoleStatus(std::to_string(player->userId), player->accountId, 2);
 }
 
 void StartUpPanel::StartNewGame() {
