@@ -5,6 +5,7 @@
 #include "client/Popups.h"
 #include "client/Resources.h"
 #include "client/StandIns.h"
+#include "client/StartUpPanel.h"
 #include "client/UIList.h"
 #include "client/UIManager.h"
 #include "client/Widgets.h"
@@ -129,9 +130,6 @@ void RegisterStandIns() {
         .Bind("ClickConfirm", &SelectMultiRolePanel::ClickConfirm)
         .Bind("ClickClose", &SelectMultiRolePanel::ClickClose);
     Registry::Register<BlackScreenPanel>("BlackScreenPanel", "UIPanel").Field("black", &BlackScreenPanel::black);
-    Registry::Register<StartUpPanel>("StartUpPanel", "UIPanel")
-        .Bind("ClickStart", &StartUpPanel::ClickStart)
-        .Bind("ClickQuit", &StartUpPanel::ClickQuit);
     Registry::Register<BattleStandInPanel>("BattleStandInPanel", "UIPanel")
         .Field("info", &BattleStandInPanel::info)
         .Bind("ClickBack", &BattleStandInPanel::ClickBack);
@@ -164,6 +162,7 @@ void RegisterClientClasses() {
     RegisterPopups();
     RegisterWidgets();
     RegisterStandIns();
+    RegisterStartUpClasses();
 }
 
 void RegisterClientScenes(Engine::SceneManager& scenes) {

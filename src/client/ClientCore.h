@@ -13,6 +13,7 @@
 #include "battle/BattleBuilding.h"
 #include "battle/BattleInitInfo.h"
 #include "client/SceneSingleton.h"
+#include "client/net/NetTransport.h"
 #include "client/UIPanel.h"
 #include "platform/engine/Scene.h"
 
@@ -48,6 +49,45 @@ public:
     std::function<void()> WatchAdsReward;
     bool watchRewardFlag = false;
     bool backgroundFlag = false;
+    // The activity rewards due to this account (reward_activity.txt).
+    struct ActivityReward {
+        std::string rewardStr;
+        int32_t rewardId = 0;
+        std::vector<int32_t> idLst;
+    };
+    std::vector<ActivityReward> activityRewardLst;
+    // Adverts: the cool-down's end on the device clock (seconds since the epoch), and each
+    // pending request's reward, by request (a second request gets its own).
+    double canWatchTime = 0;
+
+    // ---- saving and the real-time duties (ClientRuntime.cpp) ----
+    // The enciphered save through the player data's save store, SaveInfo, then the online state
+    // reported quietly.
+    void SavePlayerData();
+    // The device-wide settings file; returns the text written.
+    std::string SaveGlobalData();
+    void FixedUpdate() override;
+    // The duties of one fixed step (also driven by tests); returns whether it saved.
+    bool RunTimers();
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // ---- downloads (ClientDownloads.cpp) ----
+    void DoDownload(const std::string& url, std::function<void(const NetResponse&)> todo);
+    void DownloadRewardCode();
+    void DownloadServerActivityReward();
+    // What the two files become (the downloads' successful ends).
+    void ReadRewardCodes(const std::string& text);
+    void ReadActivityRewards(const std::string& text);
+
+    // ---- rewarded videos (ClientAds.cpp) ----
+    bool InitAds();
+    void WatchAds(std::function<void()> reward, int32_t code);
+    void WatchDailyAds();
+    // The reward of a video watched to the end (the advert service's close), handed over on the
+    // next fixed step.
+    void AdWatched(std::function<void()> reward);
+    void TriggerWatchAdsReward();
 
     static constexpr const char* kStartUpScene = "StartUp";
     static constexpr const char* kPopupsTemplate = "Prefab/UIElements/ClientCore";
@@ -99,6 +139,7 @@ public:
 
 private:
     void OnSceneLoaded(Engine::Scene* scene, Engine::LoadMode mode);
+    std::vector<std::function<void()>> watchedRewards_;
     bool changingScene_ = false;
     bool initialised_ = false;
     int sceneLoadedListener_ = 0;

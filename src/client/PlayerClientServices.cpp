@@ -8,6 +8,8 @@
 #include "units/Adventurer.h"
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
+#include "client/NetClientHelper.h"
+#include "platform/engine/Engine.h"
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
 #include "world/StageWorld.h"
@@ -47,6 +49,8 @@ void PlayerClientServices::SavePlayerData() {
     Base::StoreCurWorld();  // the live stage run into the ship's saved form first
     Base::SaveStore().Write(*p);
     Base::MsgManager::Instance().DispatchMsg(Base::EEvent::SaveInfo);
+    // Online state 1, quietly: a player without network is not stopped after each save.
+    if (Engine::Engine::TryGet()) NetClientHelper::SendRoleStatus(std::to_string(p->userId), p->accountId, 1);
 }
 
 std::vector<Base::EmbattlePtr> PlayerClientServices::EmbattleConfigs() const {

@@ -6,6 +6,7 @@
 #include "client/GameHelper.h"
 #include "client/UIManager.h"
 #include "platform/base/Format.h"
+#include "platform/base/Preferences.h"
 #include "units/CommonReward.h"
 
 namespace Varnok::Client {
@@ -120,10 +121,12 @@ void CommonRewardMessage::ClickClose() {
     if (done) done();
 }
 
-void StartUpPanel::ClickStart() { ClientInitiator::Instance().StartRider(false); }
-void StartUpPanel::ClickQuit() { E().Quit(0); }
 
-void StartUpSceneInitiator::Start() { UIManager::Instance().OpenPanel(UIPanelType::StartUpPanel); }
+// The privacy screen until the player has agreed once, then the title screen.
+void StartUpSceneInitiator::Start() {
+    if (Common::Preferences::GetInt("Privacy", 0) == 1) UIManager::Instance().OpenPanel(UIPanelType::StartUpPanel);
+    else UIManager::Instance().OpenPanel(UIPanelType::PrivacyPanel);
+}
 
 void RiderSceneInitiator::Start() {
     UIManager::Instance().OpenTopPanel(UIPanelType::TopPanel);

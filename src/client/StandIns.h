@@ -82,13 +82,6 @@ public:
     void ClickClose();
 };
 
-// The title screen until the real one is built: the game's name and a start button.
-class StartUpPanel : public UIPanel {
-public:
-    void ClickStart();
-    void ClickQuit();
-};
-
 // The components that start the stand-in scenes: the title screen in "StartUp", the ship screen
 // in "RiderScene", and the battle screen in "BattleScene" (whose button returns from the battle).
 class StartUpSceneInitiator : public SceneBehaviour {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "ServiceBackends.h"
+#include "support/ServiceBackends.h"
 
 namespace Varnok::Testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "ServiceBackends.h"
+#include "support/ServiceBackends.h"
 #include "server/Sqlite.h"
 #include "support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 
 #include <thread>
 
-#include "ServiceBackends.h"
+#include "support/ServiceBackends.h"
 #include "client/net/LiveTransport.h"
 
 namespace Varnok::Testing {

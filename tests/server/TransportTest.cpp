@@ -9,7 +9,7 @@
 #include <optional>
 #include <set>
 
-#include "ServiceBackends.h"
+#include "support/ServiceBackends.h"
 #include "client/net/DeferredTransport.h"
 #include "client/net/InstallId.h"
 #include "client/net/LiveTransport.h"

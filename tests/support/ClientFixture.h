@@ -14,10 +14,14 @@
 #include "client/ClientClasses.h"
 #include "client/ClientCore.h"
 #include "client/ClientPlayerServices.h"
+#include "client/GameHelper.h"
+#include "client/NetClient.h"
 #include "client/UIManager.h"
 #include "core/MsgManager.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Preferences.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Services.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
 #include "world/MainGame.h"
@@ -32,13 +36,27 @@ protected:
         Base::MsgManager::DestroyInstanceForTests();
         Base::MainGame::isTestBattle = false;
         Client::RegisterClientPlayerServices(nullptr);
+        Client::SetNetTransport(nullptr);  // made again for this test's data folder
+        Engine::OutsideServices::Reset();
     }
-    ~ClientTest() override { Client::RegisterClientPlayerServices(nullptr); }
+    ~ClientTest() override {
+        Client::RegisterClientPlayerServices(nullptr);
+        Client::SetNetTransport(nullptr);
+    }
 
-    // The first scene, the client core, "StartUp" and its title screen.
-    void Boot() {
+    // The first scene, the client core, "StartUp" and its title screen (the privacy text agreed
+    // before, unless the test wants the first start).
+    void Boot(bool agreed = true) {
+        Common::Preferences::Reload();
+        if (agreed) Common::Preferences::SetInt("Privacy", 1);
         driver.engine().scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);
         driver.Frames(12);
+        Settle();
+    }
+    // The title screen's downloads ended and their hints gone.
+    void Settle() {
+        for (int i = 0; i < 400 && Client::NetTransport().Pending() > 0; ++i) driver.Frames(1);
+        for (int i = 0; i < 100 && Client::GameHelper::ShowHintCount() > 0; ++i) driver.Seconds(0.5);
     }
     Client::UIManager& ui() { return Client::UIManager::Instance(); }
     Client::ClientCore& core() { return Client::ClientCore::Instance(); }

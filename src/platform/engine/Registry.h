@@ -33,7 +33,7 @@ public:
     // The object at a path relative to `from` ("@" itself, "@Box/Title", "@../Other"); throws when absent.
     virtual GameObject* ResolveObject(GameObject* from, const std::string& ref) = 0;
     // A binding to the named handler of the nearest owner above `from` (or the one at "target").
-    virtual Binding ResolveHandler(GameObject* from, const Value& spec) = 0;
+    virtual Binding ResolveHandler(GameObject* from, const Value& entry) = 0;
 };
 
 struct FieldDesc {

@@ -46,15 +46,15 @@ void ApplySet(TemplateNode& n, const Value& set) {
         if (!target) Fail("\"set\": no element '" + it.key() + "' in the included template");
         if (!it->is_object()) Fail("\"set\": '" + it.key() + "' must map component types to fields");
         for (auto ct = it->begin(); ct != it->end(); ++ct) {
-            Value* spec = nullptr;
+            Value* entry = nullptr;
             for (auto& c : target->components)
                 if (c.is_object() && c.value("type", "") == ct.key()) {
-                    spec = &c;
+                    entry = &c;
                     break;
                 }
-            if (!spec) Fail("\"set\": '" + it.key() + "' has no component " + ct.key());
+            if (!entry) Fail("\"set\": '" + it.key() + "' has no component " + ct.key());
             if (!ct->is_object()) Fail("\"set\": the fields of " + ct.key() + " must be an object");
-            for (auto f = ct->begin(); f != ct->end(); ++f) (*spec)[f.key()] = *f;
+            for (auto f = ct->begin(); f != ct->end(); ++f) (*entry)[f.key()] = *f;
         }
     }
 }
@@ -132,7 +132,7 @@ public:
     struct Pending {
         std::shared_ptr<Component> comp;
         const ClassDesc* desc;
-        const Value* spec;
+        const Value* entry;
         GameObject* obj;
     };
 
@@ -152,18 +152,18 @@ public:
             obj->SetActive(node.active);
             if (!node.rect.is_null()) ReadRect(node.rect, obj->rect);
             if (node.transform.is_object()) ApplyTransform(node.transform, *obj);
-            for (const auto& spec : node.components) {
-                if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) Fail("a component needs a \"type\"");
-                std::string type = spec["type"].get<std::string>();
+            for (const auto& entry : node.components) {
+                if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) Fail("a component needs a \"type\"");
+                std::string type = entry["type"].get<std::string>();
                 const ClassDesc* desc = Registry::Find(type);
                 if (!desc || !desc->make) Fail("unknown component \"" + type + "\"");
                 auto comp = desc->make();
-                if (auto en = spec.find("enabled"); en != spec.end()) {
+                if (auto en = entry.find("enabled"); en != entry.end()) {
                     if (!en->is_boolean()) Fail("\"enabled\" must be true or false");
                     comp->SetEnabled(en->get<bool>());
                 }
                 obj->AddComponent(comp);
-                pending_.push_back({comp, desc, &spec, obj.get()});
+                pending_.push_back({comp, desc, &entry, obj.get()});
             }
         });
         for (const auto& ch : node.children) Make(ch, obj.get(), self);
@@ -174,7 +174,7 @@ public:
         for (auto& p : pending_) {
             const TemplateNode* node = nodeOf_[p.obj];
             Context(p.obj, *node, [&] {
-                for (auto it = p.spec->begin(); it != p.spec->end(); ++it) {
+                for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
                     if (it.key() == "type" || it.key() == "enabled") continue;
                     const FieldDesc* f = p.desc->FindField(it.key());
                     if (!f) Fail(p.desc->name + " has no field \"" + it.key() + "\"");
@@ -195,19 +195,19 @@ public:
         return target;
     }
 
-    Binding ResolveHandler(GameObject* from, const Value& spec) override {
+    Binding ResolveHandler(GameObject* from, const Value& entry) override {
         std::string name;
         Value arg;
         GameObject* start = from;
         bool explicitTarget = false;
-        if (spec.is_string()) {
-            name = spec.get<std::string>();
-        } else if (spec.is_object() && spec.contains("handler") && spec["handler"].is_string()) {
-            name = spec["handler"].get<std::string>();
-            if (spec.contains("arg")) arg = spec["arg"];
-            if (spec.contains("target")) {
-                if (!spec["target"].is_string()) throw FieldError("\"target\" must be \"@path\"");
-                start = ResolveObject(from, spec["target"].get<std::string>());
+        if (entry.is_string()) {
+            name = entry.get<std::string>();
+        } else if (entry.is_object() && entry.contains("handler") && entry["handler"].is_string()) {
+            name = entry["handler"].get<std::string>();
+            if (entry.contains("arg")) arg = entry["arg"];
+            if (entry.contains("target")) {
+                if (!entry["target"].is_string()) throw FieldError("\"target\" must be \"@path\"");
+                start = ResolveObject(from, entry["target"].get<std::string>());
                 explicitTarget = true;
             }
         } else {

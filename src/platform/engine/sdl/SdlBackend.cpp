@@ -13,6 +13,21 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/RichText.h"
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+// The system's video, font, image and sound libraries keep a few allocations of their own until the
+// process ends; they are not ours to free, so a sanitizer build's leak check does not count them.
+#if defined(__SANITIZE_ADDRESS__)
+using SystemLibraryScope = __lsan::ScopedDisabler;
+#else
+struct SystemLibraryScope {
+    SystemLibraryScope() {}  // user-provided, so a scope of it is not an unused variable
+};
+#endif
+}  // namespace
 
 namespace Varnok::Engine {
 
@@ -118,6 +133,7 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
     SDL_Cursor* cursor = nullptr;
 
     ~Impl() override {
+        SystemLibraryScope systemLibraries;
         for (auto& [k, w] : words) SDL_DestroyTexture(w.tex);
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
         if (music) Mix_FreeMusic(music);
@@ -225,6 +241,7 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
         if (screenshotOk) {
             std::error_code ec;
             std::filesystem::create_directories(screenshotFile.parent_path(), ec);
+            SystemLibraryScope systemLibraries;
             screenshotOk = IMG_SavePNG(captured, screenshotFile.c_str()) == 0;
         }
         if (!screenshotOk) LogSdl("screenshot " + screenshotFile.string());
@@ -255,6 +272,7 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
         if (!ttf || fontFile.empty()) return nullptr;
         auto key = std::make_pair(size, bold);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        SystemLibraryScope systemLibraries;
         TTF_Font* f = TTF_OpenFont(fontFile.c_str(), size);
         if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
         if (!f) LogSdl("font " + fontFile);
@@ -376,6 +394,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& o, std::string*
         SDL_Quit();
         return nullptr;
     };
+    SystemLibraryScope systemLibraries;
     if (!o.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, o.videoDriver.c_str());
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL could not start");

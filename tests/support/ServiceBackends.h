@@ -30,6 +30,9 @@ public:
     // Where the service keeps its database and the operators' files (files/).
     virtual std::filesystem::path DataDir() const = 0;
     virtual int64_t AddMail(const Server::ServiceCore::MailDraft& mail) = 0;
+    // A transport of the game's own to this service, as the game would make it ("local": the core
+    // in-process on the same store; "live": posts to the running server); none for "core".
+    virtual std::unique_ptr<Client::INetTransport> GameTransport() { return nullptr; }
 
     // "core", "local" or "live"; the folder is made fresh and removed with the backend.
     static std::unique_ptr<ServiceBackend> Make(const std::string& kind);

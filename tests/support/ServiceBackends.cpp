@@ -1,4 +1,4 @@
-#include "ServiceBackends.h"
+#include "support/ServiceBackends.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -63,6 +63,7 @@ public:
     int64_t AddMail(const Server::ServiceCore::MailDraft& mail) override {
         return Server::ServiceCore(Server::ServiceCore::Options{dir_, {}}).AddMail(mail);
     }
+    std::unique_ptr<Client::INetTransport> GameTransport() override { return std::make_unique<Client::LocalTransport>(dir_); }
 
 private:
     std::filesystem::path dir_;
@@ -72,6 +73,9 @@ private:
 class LiveBackend : public ServiceBackend {
 public:
     LiveBackend() : dir_(FreshFolder()), server_(dir_), transport_(server_.BaseUrl()) {}
+    std::unique_ptr<Client::INetTransport> GameTransport() override {
+        return std::make_unique<Client::LiveTransport>(server_.BaseUrl());
+    }
     ~LiveBackend() override { std::filesystem::remove_all(dir_); }
     RawReply Send(const std::string& method, const std::string& target, const Client::NetFields& fields,
                   const Client::NetFields& headers) override {
