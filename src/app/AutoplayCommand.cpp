@@ -91,6 +91,18 @@ void AtHome(std::FILE* out, PlayerData& player) {
         std::fprintf(out, "  collected %s x%d\n", ItemName(entry->itemReward.itemId).c_str(), entry->itemReward.count);
         player.GetProductionReward(*entry);
     }
+    // Builds the first building not yet standing whose room the global store can pay for.
+    bool built = false;
+    Config::ConfigManager<Config::HQBuildingConfig>::Instance().Foreach([&](const Config::HQBuildingConfig& row) {
+        if (built || row.notBuild || row.MainTechnologyId == 0 ||
+            player.GetBuildingByType(static_cast<EHQBuildingType>(row.ID)))
+            return;
+        if (player.Build(row, -1)) {
+            built = true;
+            std::fprintf(out, "  built %s\n", row.Name.c_str());
+        }
+    });
+    if (!built) std::fprintf(out, "  nothing to build the store can pay for\n");
     player.Sleep();
     std::fprintf(out, "  the crew slept: %d/%d/%d hour %d\n", player.CurrentGameDate.Year,
                  player.CurrentGameDate.Month, player.CurrentGameDate.Day, player.CurrentGameDate.Hour);

@@ -3,6 +3,7 @@
 
 #include "config/GuildTaskConfig.h"
 #include "battle/UnitFormulas.h"
+#include "player/ItemData.h"
 #include "units/Adventurer.h"
 #include "units/UnitGeneration.h"
 #include "config/ChessBattleMissionConfig.h"
@@ -393,6 +394,25 @@ TEST_F(HomeTest, ChessTargetsAreTheOpenRowsButTheFirstWithTheirBuildingsPrepared
     P().completedWarzoneLst.push_back(1);
     Base::Chess::RefreshChessTargetLst(P());
     EXPECT_EQ(P().chessData->chessTargetLst.size(), 2u);
+}
+
+// ---------------- technologies ----------------
+
+TEST_F(HomeTest, AnUpgradeIsPaidWholeOrRefusedAndNeverPastTheLastLevel) {
+    const int farmRoom = 48;
+    auto tech = P().shipData->GetTechnology(farmRoom);
+    ASSERT_TRUE(tech);
+    const int level = tech->level;
+    P().scoreWarehouse->Clear();
+    EXPECT_FALSE(P().UpgradeTechnology(farmRoom));  // nothing to pay with
+    EXPECT_EQ(tech->level, level);
+    for (int id : {27, 28, 29}) P().scoreWarehouse->AddItem(Base::ItemData(id, 100000));
+    while (!P().IsTechnologyMax(farmRoom)) ASSERT_TRUE(P().UpgradeTechnology(farmRoom));
+    EXPECT_FALSE(P().UpgradeTechnology(farmRoom));
+    P().AddTechnologyUpgradeQueue(42, 60);
+    EXPECT_FALSE(P().UpgradeTechnology(42));  // a countdown runs
+    P().TechnologyUpgradeDone(P().GetTechCountDown(42));
+    EXPECT_FALSE(P().IsTechUpgrading(42));
 }
 
 }  // namespace
