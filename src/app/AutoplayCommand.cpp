@@ -91,6 +91,18 @@ void AtHome(std::FILE* out, PlayerData& player) {
         std::fprintf(out, "  collected %s x%d\n", ItemName(entry->itemReward.itemId).c_str(), entry->itemReward.count);
         player.GetProductionReward(*entry);
     }
+    // Builds the first building not yet standing whose room the global store can pay for.
+    bool built = false;
+    Config::ConfigManager<Config::HQBuildingConfig>::Instance().Foreach([&](const Config::HQBuildingConfig& row) {
+        if (built || row.notBuild || row.MainTechnologyId == 0 ||
+            player.GetBuildingByType(static_cast<EHQBuildingType>(row.ID)))
+            return;
+        if (player.Build(row, -1)) {
+            built = true;
+            std::fprintf(out, "  built %s\n", row.Name.c_str());
+        }
+    });
+    if (!built) std::fprintf(out, "  nothing to build the store can pay for\n");
     player.Sleep();
     std::fprintf(out, "  the crew slept: %d/%d/%d hour %d\n", player.CurrentGameDate.Year,
                  player.CurrentGameDate.Month, player.CurrentGameDate.Day, player.CurrentGameDate.Hour);
@@ -119,7 +131,14 @@ bool WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& re
             for (int32_t e : b->triggerEventLst) std::fprintf(out, "    world event %d\n", e);
             if (!Hostile(*b)) continue;
             if (!Fight(out, player, b, seed++, result)) return false;
-            PrintReward(out, "reward", *b->normalReward);
+            // The player gathers what the building holds and takes the first reward offered.
+            PrintReward(out, "gathered", *b->normalReward);
+            b->GatherRewardLst();
+            if (!b->chooseRewardLst.empty() && b->chooseRewardLst.front()) {
+                PrintReward(out, "chosen", *b->chooseRewardLst.front());
+                player.AddReward(b->chooseRewardLst.front());
+                b->chooseRewardLst.clear();
+            }
             PrintCrew(out, player);
             if (stage && b->id == stage->bossBuilding) {
                 result.bossBeaten = true;
@@ -181,12 +200,17 @@ RoadResult PlayRoad(std::optional<int32_t> seed, std::FILE* out) {
     }
     const auto type = fell ? EGameOverType::Defeat : EGameOverType::Win;
     std::fprintf(out, "expedition ends: %s\n", fell ? "the guild fell" : "the area is won");
-    std::vector<std::pair<int32_t, int32_t>> carried;
+    std::fprintf(out, "  run store:");
+    for (const auto& [id, stack] : player->warehouse->CarriedItems)
+        std::fprintf(out, " %s x%d", ItemName(stack->ID()).c_str(), stack->count);
+    std::fprintf(out, "\n");
     int64_t before = 0;
     for (const auto& [id, stack] : player->scoreWarehouse->CarriedItems) before += stack->count;
     Expedition::GameEnd(*player, type);
     int64_t after = 0;
     for (const auto& [id, stack] : player->scoreWarehouse->CarriedItems) after += stack->count;
+    result.carriedHome = after - before;
+    result.globalItems = after;
     std::fprintf(out, "carried home: %lld items into the global store\n", static_cast<long long>(after - before));
     store.Write(*player);
     std::fprintf(out, "saved: %d battles, %d won, %zu areas completed\n", result.battles, result.wins,

@@ -16,6 +16,8 @@ struct RoadResult {
     bool bossBeaten = false;
     int32_t battles = 0;
     int32_t wins = 0;
+    int64_t carriedHome = 0;   // items the end of the expedition added to the global store
+    int64_t globalItems = 0;   // the global store's item count when saved
 };
 
 // Plays the road once on the current data folder; the services must be registered.

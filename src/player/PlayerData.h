@@ -463,6 +463,19 @@ public:
     // The result of a chess battle against the target.
     void ApplyChessResult(const std::shared_ptr<ChessTarget>& target, bool win);
 
+    // ---------------- building and technologies ----------------
+    // Pays the main technology's next level; false, nothing changed, when it cannot.
+    bool Build(const Config::HQBuildingConfig& config, int32_t customPos);
+    // False, nothing paid, while the room has a countdown, at its maximum level, or when the
+    // global store cannot pay the next level's cost.
+    bool UpgradeTechnology(int32_t techId);
+    bool IsTechnologyMax(int32_t techId) const;
+    std::shared_ptr<TechCounterDown> GetTechCountDown(int32_t techId) const;
+    bool IsTechUpgrading(int32_t techId) const { return GetTechCountDown(techId) != nullptr; }
+    void AddTechnologyUpgradeQueue(int32_t techId, int32_t costTime);
+    void TechnologyUpgradeDone(const std::shared_ptr<TechCounterDown>& tech);
+    bool UnlockSystem(EHQBuildingType system);
+
     // ---------------- run-start supplies ----------------
     // A new offer: two strategy cards, then modifications of cost 2, 3 and 4.
     void GenerateSupplyLst();

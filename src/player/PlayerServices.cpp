@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/BattleFieldManager.h"
 #include "units/Adventurer.h"
 #include "config/ItemConfig.h"
 #include "config/LeaderConfig.h"
@@ -101,6 +102,18 @@ int32_t PlayerBattleServices::TeamAdventureSkillLevel(int32_t adventureSkillId) 
 
 void PlayerBattleServices::CleanOneBattleModify() {
     if (auto* p = Player()) p->CleanOneBattleModify();
+}
+
+void PlayerBattleServices::HQBattleEnd(EBattleTeamType loseTeam, CellBattleField& /*field*/) {
+    auto player = Player();
+    const auto& settings = BattleFieldManager::Instance().settings;
+    if (!player || !player->chessData || !settings || !settings->battleInitInfo) return;
+    const auto& building = settings->battleInitInfo->battleBuilding;
+    for (const auto& target : player->chessData->chessTargetLst)
+        if (target && building && target->building == building) {
+            player->ApplyChessResult(target, loseTeam == EBattleTeamType::Defender);
+            return;
+        }
 }
 
 void PlayerBattleServices::CompleteWarzone(int32_t warzoneId) {

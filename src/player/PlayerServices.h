@@ -54,6 +54,8 @@ public:
     int32_t TeamAdventureSkillLevel(int32_t adventureSkillId) const override;
     void CleanOneBattleModify() override;
     void CompleteWarzone(int32_t warzoneId) override;
+    // A chess battle against one of the player's targets: its result applied to the chess data.
+    void HQBattleEnd(EBattleTeamType loseTeam, CellBattleField& field) override;
 };
 
 // Registers the services above and the item caps' city attributes. The task manager sits above the

@@ -13,6 +13,7 @@
 #include "core/TimeManager.h"
 #include "units/RewardDrop.h"
 #include "world/CellBuilding.h"
+#include "world/ChessTargets.h"
 #include "world/WorldManager.h"
 
 namespace Varnok::Base::Tavern {
@@ -176,7 +177,13 @@ void RemoveTraller(PlayerData& player, const std::shared_ptr<TravellerData>& tra
 
 void UpdateHomeTimers(PlayerData& player) {
     player.UpdateHomeTimers();
-    if (!TimeManager::Instance().syncServerTimer || !player.GetBuildingByType(EHQBuildingType::Tavern)) return;
+    if (!TimeManager::Instance().syncServerTimer) return;
+    if (player.chessData && player.GetBuildingByType(EHQBuildingType::ChessBattle) &&
+        Utils::IsTimerExpired(player.counterDownData->NextChessBattleUpdateTime)) {
+        Chess::RefreshChessTargetLst(player);
+        player.counterDownData->NextChessBattleUpdateTime = HoursFromNow(1);
+    }
+    if (!player.GetBuildingByType(EHQBuildingType::Tavern)) return;
     auto& next = player.counterDownData->NextTravellerTime;
     if (player.shipData->MaxGuildTaskCount() > 0 && Utils::IsTimerExpired(next)) {
         AddTraveller(player, ETravellerType::Task);

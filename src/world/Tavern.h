@@ -22,8 +22,9 @@ GuildTaskPtr GenerateTradeTask(const PlayerData& player);
 // A traveller of that type (All: one of Task, Reward and Member); a fourth pushes out the oldest.
 void AddTraveller(PlayerData& player, ETravellerType type);
 void RemoveTraller(PlayerData& player, const std::shared_ptr<TravellerData>& traveller);
-// One fixed step of the home base's timers with the tavern's: a task traveller when its time has
-// come and the guild may hold tasks, then the carts; the player data is saved when they changed.
+// One fixed step of the home base's timers with the world's: the chess targets every hour, a task
+// traveller when its time has come and the guild may hold tasks, then the tavern's carts; the
+// player data is saved when the carts changed.
 void UpdateHomeTimers(PlayerData& player);
 
 }  // namespace Varnok::Base::Tavern

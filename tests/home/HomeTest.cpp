@@ -3,6 +3,7 @@
 
 #include "config/GuildTaskConfig.h"
 #include "battle/UnitFormulas.h"
+#include "player/ItemData.h"
 #include "units/Adventurer.h"
 #include "units/UnitGeneration.h"
 #include "config/ChessBattleMissionConfig.h"
@@ -10,6 +11,7 @@
 #include "core/TimeManager.h"
 #include "support/ConfigFixture.h"
 #include "support/PlayerFixture.h"
+#include "world/ChessTargets.h"
 #include "world/Tavern.h"
 
 namespace Varnok::Testing {
@@ -379,6 +381,38 @@ TEST_F(HomeTest, TheSupplyOfferHoldsTwoCardsThenModificationsOfCostTwoToFour) {
     EXPECT_EQ(offer[1]->type, Base::ECommonRewardType::Card);
     for (int i = 2; i < 5; ++i) EXPECT_EQ(offer[static_cast<std::size_t>(i)]->roleModify->cost, i);
     EXPECT_EQ(offer[4]->roleModify->modifyOnly, Base::ERoleModifyType::All);
+}
+
+TEST_F(HomeTest, ChessTargetsAreTheOpenRowsButTheFirstWithTheirBuildingsPrepared) {
+    P().completedWarzoneLst = {-1};  // row 3 waits for warzone 1
+    Base::Chess::RefreshChessTargetLst(P());
+    ASSERT_EQ(P().chessData->chessTargetLst.size(), 1u);
+    const auto& target = *P().chessData->chessTargetLst[0];
+    EXPECT_EQ(target.id, 2);
+    ASSERT_TRUE(target.building);
+    EXPECT_FALSE(target.building->embattleConfigs.empty());
+    P().completedWarzoneLst.push_back(1);
+    Base::Chess::RefreshChessTargetLst(P());
+    EXPECT_EQ(P().chessData->chessTargetLst.size(), 2u);
+}
+
+// ---------------- technologies ----------------
+
+TEST_F(HomeTest, AnUpgradeIsPaidWholeOrRefusedAndNeverPastTheLastLevel) {
+    const int farmRoom = 48;
+    auto tech = P().shipData->GetTechnology(farmRoom);
+    ASSERT_TRUE(tech);
+    const int level = tech->level;
+    P().scoreWarehouse->Clear();
+    EXPECT_FALSE(P().UpgradeTechnology(farmRoom));  // nothing to pay with
+    EXPECT_EQ(tech->level, level);
+    for (int id : {27, 28, 29}) P().scoreWarehouse->AddItem(Base::ItemData(id, 100000));
+    while (!P().IsTechnologyMax(farmRoom)) ASSERT_TRUE(P().UpgradeTechnology(farmRoom));
+    EXPECT_FALSE(P().UpgradeTechnology(farmRoom));
+    P().AddTechnologyUpgradeQueue(42, 60);
+    EXPECT_FALSE(P().UpgradeTechnology(42));  // a countdown runs
+    P().TechnologyUpgradeDone(P().GetTechCountDown(42));
+    EXPECT_FALSE(P().IsTechUpgrading(42));
 }
 
 }  // namespace

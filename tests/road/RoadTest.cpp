@@ -72,6 +72,13 @@ TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
             EXPECT_GT(role->hpRate, 0);
         }
         EXPECT_EQ(road.bossBeaten, !saved->completedAreaLst.empty());
+        // what the run won reached the global store, and the save holds it
+        int64_t global = 0;
+        for (const auto& [id, stack] : saved->scoreWarehouse->CarriedItems) global += stack->count;
+        EXPECT_EQ(global, road.globalItems);
+        if (road.wins > 0) {
+            EXPECT_GT(road.carriedHome, 0);
+        }
     }
 }
 
