@@ -4,6 +4,7 @@
 #include "client/ClientCore.h"
 #include "client/Popups.h"
 #include "client/Resources.h"
+#include "client/SceneInitiators.h"
 #include "client/StandIns.h"
 #include "client/StartUpPanel.h"
 #include "client/UIList.h"
@@ -116,6 +117,26 @@ void RegisterWidgets() {
     Registry::Register<ContentImmediate>("ContentImmediate");
 }
 
+void RegisterInitiators() {
+    Registry::Register<RiderSceneInitiator>("RiderSceneInitiator");
+    Registry::Register<MainGameInitiator>("MainGameInitiator");
+    Registry::Register<EndlessSceneInitiator>("EndlessSceneInitiator");
+    Registry::Register<EditorInitiator>("EditorInitiator");
+    Registry::Register<MapEditorInitiator>("MapEditorInitiator");
+    Registry::Register<OpeningInitiator>("OpeningInitiator").Bind("LoadNextScene", &OpeningInitiator::LoadNextScene);
+    Registry::Register<SceneInitiator>("SceneInitiator");
+    Registry::Register<MissionEditorScene>("MissionEditorScene", "SceneInitiator");
+    Registry::Register<SignalHelper>("SignalHelper")
+        .Bind("ChangeScene", &SignalHelper::ChangeScene)
+        .Bind("LoadBattleScene", &SignalHelper::LoadBattleScene);
+    Registry::Register<TimeScaleController>("TimeScaleController").Field("ScaleSpeed", &TimeScaleController::ScaleSpeed);
+    Registry::Register<WorldBuildingObject>("WorldBuildingObject")
+        .Field("HandObj", &WorldBuildingObject::HandObj)
+        .Field("boxCollider", &WorldBuildingObject::boxCollider)
+        .Field("isBasePlace", &WorldBuildingObject::isBasePlace);
+    RegisterCutSceneClips();
+}
+
 void RegisterStandIns() {
     Registry::Register<InputTextPanel>("InputTextPanel", "UIPanel")
         .Field("titleText", &InputTextPanel::titleText)
@@ -134,7 +155,6 @@ void RegisterStandIns() {
         .Field("info", &BattleStandInPanel::info)
         .Bind("ClickBack", &BattleStandInPanel::ClickBack);
     Registry::Register<StartUpSceneInitiator>("StartUpSceneInitiator");
-    Registry::Register<RiderSceneInitiator>("RiderSceneInitiator");
     Registry::Register<BattleSceneStandIn>("BattleSceneStandIn");
     Registry::Register<GameBoot>("GameBoot");
 }
@@ -162,6 +182,7 @@ void RegisterClientClasses() {
     RegisterPopups();
     RegisterWidgets();
     RegisterStandIns();
+    RegisterInitiators();
     RegisterStartUpClasses();
 }
 
@@ -174,11 +195,12 @@ void RegisterClientScenes(Engine::SceneManager& scenes) {
         root->AddComponent<StartUpSceneInitiator>();
         root->AddComponent<TweenUpdater>();
     });
-    scenes.Register(ClientCore::kRiderScene, SceneWith<RiderSceneInitiator>("RiderSceneInitiator"));
     scenes.Register(ClientCore::kBattleScene, SceneWith<BattleSceneStandIn>("CellBattleFieldClient"));
     // The side roads: built with their subsystems; until then an empty scene each.
-    for (const char* name : {"WorldScene", "EndlessScene", "MainGame", "WarScene", "MapEditor", "MissionEditor", "Opening"})
+    for (const char* name : {"WorldScene", "WarScene"})
         scenes.Register(name, SceneWith<SceneBehaviour>(std::string(name) + "Root"));
+    // The home base, the older city scene, the endless scene, the editors and the opening.
+    RegisterInitiatorScenes(scenes);
 }
 
 }  // namespace Varnok::Client

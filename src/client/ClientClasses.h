@@ -11,8 +11,8 @@ namespace Varnok::Client {
 
 // Also registers the engine's own classes. Later calls do nothing.
 void RegisterClientClasses();
-// "Boot" (starts the client core), "StartUp", "RiderScene", "BattleScene", and the side scenes
-// that are not built yet as empty scenes.
+// "Boot" (starts the client core), "StartUp", "BattleScene", the scenes with initiators
+// (RegisterInitiatorScenes) and the side scenes that are not built yet as empty scenes.
 void RegisterClientScenes(Engine::SceneManager& scenes);
 
 // The scene a program starts with.

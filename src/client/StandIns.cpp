@@ -128,11 +128,6 @@ void StartUpSceneInitiator::Start() {
     else UIManager::Instance().OpenPanel(UIPanelType::PrivacyPanel);
 }
 
-void RiderSceneInitiator::Start() {
-    UIManager::Instance().OpenTopPanel(UIPanelType::TopPanel);
-    UIManager::Instance().OpenPanel(UIPanelType::ShipPanel);
-}
-
 void BattleSceneStandIn::Start() {
     ClientCore::Instance().SetSceneManager(this);
     UIManager::Instance().OpenPanel(UIPanelType::CellBattleUIPanel);

@@ -82,13 +82,8 @@ public:
     void ClickClose();
 };
 
-// The components that start the stand-in scenes: the title screen in "StartUp", the ship screen
-// in "RiderScene", and the battle screen in "BattleScene" (whose button returns from the battle).
+// The components that start the stand-in scenes: the title screen in "StartUp" and the battle screen in "BattleScene" (whose button returns from the battle).
 class StartUpSceneInitiator : public SceneBehaviour {
-public:
-    void Start() override;
-};
-class RiderSceneInitiator : public SceneBehaviour {
 public:
     void Start() override;
 };
