@@ -173,6 +173,26 @@ TEST_F(EventResultTest, ChainedWorldEventsOpenTheFirstOrWaitAtTheBuilding) {
               building->events.end());
 }
 
+TEST_F(EventResultTest, TheRewardIsInTheStoreBeforeTheBattleItStartsOpens) {
+    auto carried = [this] {
+        int64_t sum = 0;
+        for (const auto& stack : P().warehouse->GetAllItemLst()) sum += stack->count;
+        return sum;
+    };
+    const int64_t before = carried();
+    int64_t atBattle = -1;
+    int tag = 0;
+    Base::MsgManager::Instance().AddListener(
+        &tag, EEvent::PreBattleStart, [&](const Base::MsgParam&) { atBattle = carried(); }, -1, false);
+    Config::EventEffectResult robbed;
+    robbed.rewardId = 1007;
+    robbed.battleBuilidngId = 27;
+    P().TriggerEnd(&robbed);
+    Base::MsgManager::Instance().RemoveListener(&tag, EEvent::PreBattleStart);
+    EXPECT_GT(atBattle, before);
+    EXPECT_EQ(atBattle, carried());
+}
+
 TEST_F(EventsTest, CityEventOfTheStoryLineRaisesIt) {
     Fixture<Config::StoryConfig> stories(
         {{"StoryConfig", R"({"data":[{"ID":1,"Name":"序章","endType":1,"endId":40},{"ID":2,"Name":"下一章","endType":0,"endId":40}]})"}});
