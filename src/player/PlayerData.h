@@ -9,7 +9,7 @@
 // The operations are grouped by topic over several source files: PlayerData.cpp (new game),
 // PlayerSave.cpp (save steps and migration), PlayerRoster.cpp, PlayerCare.cpp, PlayerTraining.cpp,
 // PlayerModifies.cpp, PlayerItems.cpp, PlayerRewards.cpp (grants, draws, boxes, goods), PlayerEquipment.cpp,
-// PlayerStrategy.cpp, PlayerTemplates.cpp and PlayerHome.cpp.
+// PlayerStrategy.cpp, PlayerTemplates.cpp, PlayerHome.cpp and PlayerEvents.cpp (story and world events).
 #pragma once
 
 #include <cstdint>
