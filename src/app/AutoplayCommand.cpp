@@ -13,6 +13,7 @@
 #include "config/HQBuildingConfig.h"
 #include "config/ItemConfig.h"
 #include "config/StageConfig.h"
+#include "config/WorldEventConfig.h"
 #include "core/Random.h"
 #include "core/TimeManager.h"
 #include "platform/base/DateTime.h"
@@ -108,6 +109,24 @@ void AtHome(std::FILE* out, PlayerData& player) {
                  player.CurrentGameDate.Month, player.CurrentGameDate.Day, player.CurrentGameDate.Hour);
 }
 
+// The player takes the first option of the first world event waiting at the building, when the
+// run store can pay for it, and closes its result at once.
+void TakeWorldEvent(std::FILE* out, PlayerData& player, CellBuilding& building) {
+    for (int32_t eventId : std::vector<int32_t>(building.triggerEventLst)) {
+        const auto* row = Config::GetConfig<Config::WorldEventConfig>(eventId);
+        if (!row || row->worldEventOptionList.empty()) continue;
+        const auto& option = row->worldEventOptionList.front();
+        if (!player.warehouse->HasItem(option.requireItemLst)) continue;
+        building.RemoveTriggerEvent(eventId);
+        if (player.areaCareer) ++player.areaCareer->eventCount;
+        const auto* result = player.TriggerWorldEventOption(*row, option);
+        std::fprintf(out, "    took world event %d: %s -> %s\n", eventId, option.optionDialog.c_str(),
+                     result ? result->endStr.c_str() : "nothing");
+        player.TriggerEnd(result);
+        return;
+    }
+}
+
 // The stage run walked building by building; false when the guild fell.
 bool WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& result) {
     auto world = WorldPlayerServices().CurWorld();
@@ -129,6 +148,7 @@ bool WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& re
                 std::fprintf(out, "\n");
             }
             for (int32_t e : b->triggerEventLst) std::fprintf(out, "    world event %d\n", e);
+            TakeWorldEvent(out, player, *b);
             if (!Hostile(*b)) continue;
             if (!Fight(out, player, b, seed++, result)) return false;
             // The player gathers what the building holds and takes the first reward offered.

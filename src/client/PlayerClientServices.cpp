@@ -10,6 +10,7 @@
 #include "player/SaveStore.h"
 #include "client/NetClientHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
 #include "world/StageWorld.h"
@@ -120,6 +121,12 @@ void ModelClientServices::SavePlayerData() { ClientPlayerServices().SavePlayerDa
 void ModelClientServices::OpenWorldEventPanel(int32_t worldEventId) {
     // The world-event screen is built with the expedition's screens; until then its stand-in.
     UIManager::Instance().OpenPanel("WorldEventPanel", std::any(PanelArgs{std::any(worldEventId)}), false);
+}
+
+void ModelClientServices::CustomEvent(const std::string& name, int32_t count,
+                                      const std::map<std::string, std::string>& parameters) {
+    auto& analytics = Engine::OutsideServices::Analytics();
+    if (analytics.enabled()) analytics.CustomEvent(name, count, parameters);
 }
 
 void ModelClientServices::ShowHint(const std::string& text) {

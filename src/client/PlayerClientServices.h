@@ -40,6 +40,8 @@ class ModelClientServices : public Base::IClientServices {
 public:
     void SavePlayerData() override;
     void OpenWorldEventPanel(int32_t worldEventId) override;
+    void CustomEvent(const std::string& name, int32_t count,
+                     const std::map<std::string, std::string>& parameters) override;
     void ShowHint(const std::string& text) override;
 };
 

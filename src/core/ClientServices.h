@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     virtual void SavePlayerData() {}
     virtual void OpenWorldEventPanel(int32_t /*worldEventId*/) {}
     virtual void ShowHint(const std::string& /*text*/) {}
+    // An analytics event (the client hands it to the analytics service, when that is on).
+    virtual void CustomEvent(const std::string& /*name*/, int32_t /*count*/,
+                             const std::map<std::string, std::string>& /*parameters*/) {}
 };
 
 // The registered services, or the do-nothing ones.

@@ -9,7 +9,7 @@
 // The operations are grouped by topic over several source files: PlayerData.cpp (new game),
 // PlayerSave.cpp (save steps and migration), PlayerRoster.cpp, PlayerCare.cpp, PlayerTraining.cpp,
 // PlayerModifies.cpp, PlayerItems.cpp, PlayerRewards.cpp (grants, draws, boxes, goods), PlayerEquipment.cpp,
-// PlayerStrategy.cpp, PlayerTemplates.cpp and PlayerHome.cpp.
+// PlayerStrategy.cpp, PlayerTemplates.cpp, PlayerHome.cpp and PlayerEvents.cpp (story and world events).
 #pragma once
 
 #include <cstdint>
@@ -44,12 +44,14 @@ struct StrategyEffectConfig;
 struct HQBuildingConfig;
 struct ChessBattleMissionConfig;
 struct GuildTaskConfig;
+struct WorldEventConfig;
+struct WorldEventOption;
+struct EventEffectResult;
 }  // namespace Varnok::Config
 
 namespace Varnok::Base {
 
 class Adventurer;
-struct EventEffectResult;
 
 using AdventurerPtr = std::shared_ptr<Adventurer>;
 using AdventurerList = std::vector<AdventurerPtr>;
@@ -482,6 +484,28 @@ public:
     // Applies one offered supply and takes it off the offer (paying is the caller's part). A
     // modification for all reaches every member of the formation and every toolsman on board.
     void ApplySelectableSupply(const std::shared_ptr<CommonSingleReward>& reward);
+
+    // ---------------- story and events (PlayerEvents.cpp) ----------------
+    bool IsStoryComplete(int32_t storyTaskId) const;
+    // Completes a story task once, giving its hero, building, city roles, warzone and items; false,
+    // nothing given, when it was completed before. Throws std::invalid_argument without a row.
+    bool CompleteEvent(int32_t storyTaskId);
+    // A story event has ended: its reward pool drop (score 0), then TriggerEventEnd.
+    void CompleteStoryEvent(int32_t curEventId);
+    // Pays the option from the run store and draws one of its results by weight (none when it has
+    // none, or every weight is 0); raises WorldEventEnd (p1 the row, p2 the result) and returns it.
+    // The caller checks first that the option can be paid.
+    const Config::EventEffectResult* TriggerWorldEventOption(const Config::WorldEventConfig& worldEvent,
+                                                             const Config::WorldEventOption& option);
+    // Applies a drawn result at the stage run's current building (nothing for none).
+    void TriggerEnd(const Config::EventEffectResult* triggerEnd);
+    void AddEventTag(int32_t configId);
+    void RemoveTagLst(const std::vector<int32_t>& tags);
+    // The older world map's story line.
+    void CompleteCityEvent(int32_t cityEventId);
+    void StoryLevelUp();
+    void RefreshMission();
+    void ChangeTrapSettings(std::vector<std::shared_ptr<SerializableTrapData>> datas) { traps = std::move(datas); }
 
     // ---------------- home-base timers ----------------
     // One fixed step of the home base's real-time timers (production, tavern travellers, guild

@@ -1,5 +1,7 @@
 #include "player/PlayerWorldServices.h"
 
+#include "config/WorldEventConfig.h"
+
 namespace Varnok::Base {
 
 namespace {
@@ -8,6 +10,8 @@ std::shared_ptr<IPlayerWorldServices>& Registered() {
     return services;
 }
 }  // namespace
+
+float IPlayerWorldServices::ResultRate(const Config::EventEffectResult& result) const { return result.rate; }
 
 IPlayerWorldServices& PlayerWorldServices() {
     static IPlayerWorldServices none;

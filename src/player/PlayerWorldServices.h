@@ -6,9 +6,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "defs/WorldEnums.h"
+
+namespace Varnok::Config {
+struct EventEffectResult;
+struct MissionConfig;
+}  // namespace Varnok::Config
+
 namespace Varnok::Base {
 
 struct SearchProcessData;
+class BattleBuilding;
 
 class IPlayerWorldServices {
 public:
@@ -17,6 +25,21 @@ public:
     virtual void AddExplorePoint(int32_t /*count*/) {}
     // The run's search has filled up: its study is done.
     virtual void ProcessStudyDone(SearchProcessData& /*searchData*/) {}
+
+    // --- a world event's result, applied at the stage run's current building ---
+    // The result's weight in the draw (its rate with the crew's skills); without a world, its rate.
+    virtual float ResultRate(const Config::EventEffectResult& result) const;
+    virtual void AddEventTag(int32_t /*tagId*/) {}
+    virtual void AddTriggerEvent(int32_t /*worldEventId*/) {}
+    virtual void AddBuildingEvent(EBuildingEvent /*event*/) {}
+    // A new building of that row, prepared for the current stage run (none without one); a battle a
+    // world event started offers no way back.
+    virtual std::shared_ptr<BattleBuilding> PrepareEventBuilding(int32_t /*buildingId*/, bool /*preBattleNotQuit*/) {
+        return nullptr;
+    }
+    virtual void AddTraveller(ETravellerType /*type*/) {}
+    // The older world map's place of a mission whose story has come.
+    virtual void AddMissionPlace(const Config::MissionConfig& /*mission*/) {}
 };
 
 IPlayerWorldServices& PlayerWorldServices();

@@ -32,12 +32,14 @@ void RegisterOlderModeServices() {
     auto& services = WorldMapServices::Instance();
     services.curDay = [] {
         PlayerData* player = Player();
-        return player ? player->CurrentGameDate.GetPassedDay() : 0;
+        return player ? player->GetCurDay() : 0;
     };
     services.isStoryCompleted = [](int32_t id) {
         PlayerData* player = Player();
-        return player && std::find(player->completedStoryLst.begin(), player->completedStoryLst.end(), id) !=
-                             player->completedStoryLst.end();
+        return player && player->IsStoryComplete(id);
+    };
+    services.completeCityEvent = [](int32_t id) {
+        if (PlayerData* player = Player()) player->CompleteCityEvent(id);
     };
 }
 

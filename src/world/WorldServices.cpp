@@ -10,6 +10,9 @@
 #include "units/EquipData.h"
 #include "world/CellBuilding.h"
 #include "world/StageWorld.h"
+#include "world/Tavern.h"
+#include "world/WorldManager.h"
+#include "world/WorldUtils.h"
 
 namespace Varnok::Base {
 
@@ -97,6 +100,54 @@ int32_t PlayerDataWorldServices::TechnologyLevel(int32_t techId) const {
     if (!Player() || !Player()->shipData) return 0;
     auto technology = Player()->shipData->GetTechnology(techId);
     return technology ? technology->level : 0;
+}
+
+bool PlayerDataWorldServices::IsStoryComplete(int32_t storyTaskId) const {
+    return Player() && Player()->IsStoryComplete(storyTaskId);
+}
+
+void PlayerDataWorldServices::CompleteEvent(int32_t storyTaskId) {
+    if (auto* p = Player()) p->CompleteEvent(storyTaskId);
+}
+
+namespace {
+CellBuildingPtr CurBuilding() {
+    auto world = WorldPlayerServices().CurWorld();
+    return world ? world->curBuilding : nullptr;
+}
+}  // namespace
+
+float WorldStageServices::ResultRate(const Config::EventEffectResult& result) const {
+    return Utils::CalcFixedResultRate(result);
+}
+
+void WorldStageServices::AddEventTag(int32_t tagId) {
+    if (auto building = CurBuilding()) building->AddEventTag(tagId);
+}
+
+void WorldStageServices::AddTriggerEvent(int32_t worldEventId) {
+    if (auto building = CurBuilding()) building->AddTriggerEvent(worldEventId);
+}
+
+void WorldStageServices::AddBuildingEvent(EBuildingEvent event) {
+    if (auto building = CurBuilding()) building->AddBuildingEvent(event);
+}
+
+std::shared_ptr<BattleBuilding> WorldStageServices::PrepareEventBuilding(int32_t buildingId, bool preBattleNotQuit) {
+    auto world = WorldPlayerServices().CurWorld();
+    if (!world) return nullptr;
+    auto building = CellBuilding::Create(buildingId, world->soldierBaseCount, GetCurWorldScore());
+    WorldManager::Instance().ApplyBuilding(world.get(), *building);
+    building->preBattleNotQuit = preBattleNotQuit;
+    return building;
+}
+
+void WorldStageServices::AddTraveller(ETravellerType type) {
+    if (auto* p = Player()) Tavern::AddTraveller(*p, type);
+}
+
+void WorldStageServices::AddMissionPlace(const Config::MissionConfig& mission) {
+    WorldManager::Instance().AddMissionPlace(mission);
 }
 
 void WorldStageServices::AddExplorePoint(int32_t count) {

@@ -32,6 +32,8 @@ public:
     int32_t TeamAdventureSkillLevel(int32_t skillId) const override;
     int32_t MaxAdventureSkillLevel(int32_t skillId) const override;
     int32_t TechnologyLevel(int32_t techId) const override;
+    bool IsStoryComplete(int32_t storyTaskId) const override;
+    void CompleteEvent(int32_t storyTaskId) override;
 
     // Writes the live stage run into the current player's saved ship.
     void StoreCurWorld() const;
@@ -45,6 +47,13 @@ private:
 class WorldStageServices : public IPlayerWorldServices {
 public:
     void AddExplorePoint(int32_t count) override;
+    float ResultRate(const Config::EventEffectResult& result) const override;
+    void AddEventTag(int32_t tagId) override;
+    void AddTriggerEvent(int32_t worldEventId) override;
+    void AddBuildingEvent(EBuildingEvent event) override;
+    std::shared_ptr<BattleBuilding> PrepareEventBuilding(int32_t buildingId, bool preBattleNotQuit) override;
+    void AddTraveller(ETravellerType type) override;
+    void AddMissionPlace(const Config::MissionConfig& mission) override;
 };
 
 class WorldBattleServices : public PlayerBattleServices {
