@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "client/UIPanelType.h"
 #include "data/DataCheck.h"
 
 using namespace Varnok;
@@ -556,30 +557,6 @@ TEST(DataReferencesTest, RewardTables) {
 
 // ---- Home base ----
 
-// The screens a building button can open (UIPanelType names).
-const std::set<std::string> kPanelTypes = {
-    "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleListPanel", "RoleInfoPanel", "RewardPanel",
-    "DialogPanel", "MapEditorPanel", "NPCInteractPanel", "BattleUIPanel", "StartUpPanel", "MissionEditorPanel",
-    "TavernPanel", "StoryPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
-    "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel", "GuardTaskPanel",
-    "TeamInteractPanel", "TopPanel", "MissionTeamConfigPanel", "TriggerEventPanel", "PlayerInfoPanel",
-    "EquipListPanel", "EquipInfoPanel", "HeroLevelUpPanel", "CellBattleUIPanel", "EmbattlePanel", "NewbieHelpPanel",
-    "CampPanel", "StrategyPanel", "GameSettingPanel", "ChooseRolePanel", "RoleSimpleInfoPanel", "CraftPanel",
-    "EndlessModePanel", "RiderModePanel", "ShipPanel", "LandMissionPanel", "ShipBattlePanel", "WarPanel",
-    "LeaderLstPanel", "BattleRewardActionPanel", "ShopPanel", "DivinationPanel", "BattleGuidePanel",
-    "TechnologyUpgradePanel", "TempRewardPanel", "BlackScreenPanel", "RewardExchangePanel", "UnitUnlockPanel",
-    "LoadingPanel", "ProfessionUnlockPanel", "ProfessionTreePanel", "CommonTalkPanel", "GodCheatPanel",
-    "SelectMultiRolePanel", "AdsStatusPanel", "ChangeNamePanel", "PreBattleInfoPanel", "SoldierTrainPanel",
-    "SoldierLevelUpPanel", "HospitalPanel", "OpenBoxPanel", "RecycleEquipRecipePanel", "HQPanel", "BuildPanel",
-    "InnPanel", "GuildTaskPanel", "GuildTaskDetailPanel", "RewardCodePanel", "HQShopPanel", "HeroUnlockPanel",
-    "ConnectShipPanel", "ShipWarehousePanel", "GameOverPanel", "BaseBuildingPanel", "TechLevelUpDetailPanel",
-    "ItemSelectPanel", "TrainRolePanel", "RoleAdskillTrainPanel", "ItemSelectCountPanel", "DrawCardPanel",
-    "HQWarehousePanel", "WarzonePanel", "WarzoneSelectPanel", "MessagePanel", "SmithyPanel", "EquipLevelUpPanel",
-    "AreaSelectPanel", "ServerHelpDataPanel", "TravellerInfoPanel", "InputTextPanel", "UploadRolePanel",
-    "HousekeeperPanel", "RankListPanel", "ChessBattleInfoPanel", "PrivacyPanel", "BattleReplayLstPanel",
-    "GemSetupPanel", "CartLstPanel", "EquipCraftPanel", "ItemExchangePanel", "SimpleBuildingSelectPanel",
-    "UseItemPanel", "TeacherPanel", "EmailPanel", "MailDetailPanel", "TeamTemplatePanel", "TeamTemplateDetailPanel",
-};
 
 TEST(DataReferencesTest, HomeTables) {
     Faults f;
@@ -613,7 +590,7 @@ TEST(DataReferencesTest, HomeTables) {
         for (std::size_t i = 0; i < h.buildingFunctions.size(); ++i) {
             const auto& b = h.buildingFunctions[i];
             const std::string w = at + " " + Item("buildingFunctions", i);
-            f.Expect(b.panelName.empty() || kPanelTypes.count(b.panelName), w + ".panelName", "\"" + b.panelName + "\" is no screen");
+            f.Expect(b.panelName.empty() || Client::PanelTypeFromName(b.panelName), w + ".panelName", "\"" + b.panelName + "\" is no screen");
             f.Expect(b.functionName.empty() || b.functionName == "ChessRoleLst" || b.functionName == "ToolsmanEquip",
                      w + ".functionName", "\"" + b.functionName + "\" is no building function");
         }
