@@ -12,6 +12,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "support/OffscreenTest.h"
 #include "support/TestSupport.h"
 
 namespace Varnok::Testing {
@@ -24,29 +25,16 @@ public:
     void DrawToDo(const std::string& t) override { GetRefsText("Label")->SetText(t); }
 };
 
-class Screenshot : public ::testing::Test {
+class Screenshot : public OffscreenTest {
 protected:
     void SetUp() override {
-        std::string why;
-        auto backend = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
-        if (!backend) GTEST_SKIP() << "SDL cannot start here: " << why;
-        if (backend->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
-        sdl = backend.get();
-        engine = std::make_unique<Engine::Engine>(std::move(backend));
+        StartOffscreen();
+        if (!engine) return;
         RegisterClientClasses();
         Engine::Registry::Register<RowItem>("RowItem");
     }
     void TearDown() override { engine.reset(); }
 
-    // Draws two frames with a screenshot asked for between them; true when it was written.
-    bool Shoot(const std::string& name) {
-        const auto file = std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / (name + ".png");
-        std::filesystem::remove(file);
-        engine->Step(1.0 / 60);
-        sdl->RequestScreenshot(file);
-        engine->Step(1.0 / 60);
-        return sdl->lastScreenshotOk() && std::filesystem::exists(file);
-    }
     // Bright pixels (text) inside a rectangle of window pixels, y from the top.
     int Bright(int x0, int y0, int x1, int y1) {
         int n = 0;
@@ -57,8 +45,6 @@ protected:
     }
 
     TempDataDir data;
-    Engine::SdlBackend* sdl = nullptr;
-    std::unique_ptr<Engine::Engine> engine;
 };
 
 TEST_F(Screenshot, AMessageBoxOverAList) {

@@ -25,6 +25,7 @@
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
 #include "support/ClientFixture.h"
+#include "support/OffscreenTest.h"
 #include "support/ServiceBackends.h"
 
 namespace Varnok::Testing {
@@ -281,15 +282,11 @@ TEST_F(StartUp, EachRewardedVideoGetsItsOwnRewardAndOnlyWhenWatchedToTheEnd) {
 
 // ---- screenshots ----
 
-class StartUpScreenshot : public ::testing::Test {
+class StartUpScreenshot : public OffscreenTest {
 protected:
     void SetUp() override {
-        std::string why;
-        auto backend = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
-        if (!backend) GTEST_SKIP() << "SDL cannot start here: " << why;
-        if (backend->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
-        sdl = backend.get();
-        engine = std::make_unique<Engine::Engine>(std::move(backend));
+        StartOffscreen();
+        if (!engine) return;
         RegisterClientClasses();
         RegisterClientScenes(engine->scenes());
         SetNetTransport(nullptr);
@@ -303,17 +300,7 @@ protected:
         engine->scenes().LoadSceneAsync(kBootScene, Engine::LoadMode::Single);
         for (int i = 0; i < 12; ++i) engine->Step(1.0 / 60);
     }
-    bool Shoot(const std::string& name) {
-        const auto file = fs::path(VARNOK_BUILD_DIR) / "screenshots" / (name + ".png");
-        fs::remove(file);
-        engine->Step(1.0 / 60);
-        sdl->RequestScreenshot(file);
-        engine->Step(1.0 / 60);
-        return sdl->lastScreenshotOk() && fs::exists(file);
-    }
     TempDataDir data;
-    Engine::SdlBackend* sdl = nullptr;
-    std::unique_ptr<Engine::Engine> engine;
 };
 
 TEST_F(StartUpScreenshot, ThePrivacyBoxTheTitleScreenAndTheNetworkOverlay) {

@@ -1,0 +1,43 @@
+// Real pixels with no display: an engine on the SDL backend under its offscreen driver, and
+// screenshots written to the build folder's "screenshots". A test skips itself where SDL cannot
+// start or no Chinese font is installed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/sdl/SdlBackend.h"
+
+namespace Varnok::Testing {
+
+class OffscreenTest : public ::testing::Test {
+protected:
+    // Starts the engine; the test is skipped (and the engine left empty) where SDL cannot draw.
+    void StartOffscreen() {
+        std::string why;
+        auto backend = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
+        if (!backend) GTEST_SKIP() << "SDL cannot start here: " << why;
+        if (backend->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+        sdl = backend.get();
+        engine = std::make_unique<Engine::Engine>(std::move(backend));
+    }
+
+    // Draws two frames with a screenshot asked for between them; true when it was written.
+    bool Shoot(const std::string& name) {
+        const auto file = std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / (name + ".png");
+        std::filesystem::remove(file);
+        engine->Step(1.0 / 60);
+        sdl->RequestScreenshot(file);
+        engine->Step(1.0 / 60);
+        return sdl->lastScreenshotOk() && std::filesystem::exists(file);
+    }
+
+    Engine::SdlBackend* sdl = nullptr;
+    std::unique_ptr<Engine::Engine> engine;
+};
+
+}  // namespace Varnok::Testing
