@@ -13,7 +13,7 @@ std::unique_ptr<INetTransport>& TransportSlot() {
     return transport;
 }
 
-void Raise(Base::EEvent id) { Base::MsgManager::Instance().DispatchMsg(id); }
+using Base::Raise;
 
 // The overlay is shown only while the client core holds it (a bare test engine may have none).
 void NetOverlay(int32_t status) {

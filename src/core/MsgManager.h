@@ -5,6 +5,7 @@
 // carries the clean flag (every scene change through the loading screen).
 #pragma once
 
+#include <type_traits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,5 +50,14 @@ private:
     using List = std::vector<std::shared_ptr<Listener>>;
     std::unordered_map<int32_t, std::shared_ptr<List>> id2Listeners;
 };
+
+// Raises an event on the game's bus: with no argument, a prepared parameter, or the values of its
+// parameter in order.
+inline void Raise(EEvent id, const MsgParam& param = {}) { MsgManager::Instance().DispatchMsg(id, param); }
+template <class First, class... Rest>
+    requires(!std::is_same_v<std::decay_t<First>, MsgParam>)
+void Raise(EEvent id, First&& first, Rest&&... rest) {
+    MsgManager::Instance().DispatchMsg(id, MsgParam::Of(std::forward<First>(first), std::forward<Rest>(rest)...));
+}
 
 }  // namespace Varnok::Base

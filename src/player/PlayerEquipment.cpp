@@ -12,7 +12,6 @@
 namespace Varnok::Base {
 
 namespace {
-void Raise(EEvent id) { MsgManager::Instance().DispatchMsg(id); }
 constexpr int32_t RecycleScore = 500;
 constexpr int32_t RecycleToolsmanScore = 100;
 }  // namespace

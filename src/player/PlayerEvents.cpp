@@ -22,14 +22,6 @@
 
 namespace Varnok::Base {
 
-namespace {
-void Raise(EEvent id) { MsgManager::Instance().DispatchMsg(id); }
-template <class T>
-void Raise(EEvent id, T value) {
-    MsgManager::Instance().DispatchMsg(id, MsgParam::Of(std::move(value)));
-}
-}  // namespace
-
 bool PlayerData::IsStoryComplete(int32_t storyTaskId) const {
     return std::find(completedStoryLst.begin(), completedStoryLst.end(), storyTaskId) != completedStoryLst.end();
 }

@@ -20,11 +20,6 @@
 namespace Varnok::Base {
 
 namespace {
-void Raise(EEvent id) { MsgManager::Instance().DispatchMsg(id); }
-template <class T>
-void Raise(EEvent id, T value) {
-    MsgManager::Instance().DispatchMsg(id, MsgParam::Of(std::move(value)));
-}
 RoleDataPtr RecordOf(const Adventurer& unit) { return std::make_shared<SerializableRoleData>(unit); }
 AdventurerPtr UnitOf(const RoleDataPtr& r) { return r ? Utils::GetAdventurerFromData(*r) : nullptr; }
 bool IsMelee(const Adventurer& unit) { return unit.professionConfig && unit.professionConfig->isMelee; }

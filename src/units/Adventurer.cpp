@@ -23,7 +23,6 @@ namespace {
 
 bool IsWorn(const EquipPtr& piece) { return piece && piece->equipId != 0; }
 
-void Raise(EEvent id, const MsgParam& param = {}) { MsgManager::Instance().DispatchMsg(id, param); }
 
 const Config::ProfessionConfig* RequireProfession(int32_t id) {
     const Config::ProfessionConfig* row = Config::ProfessionConfigManager::Instance().GetConfig(id);

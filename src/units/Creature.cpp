@@ -24,7 +24,6 @@ namespace {
 
 bool IsWorn(const EquipPtr& piece) { return piece && piece->equipId != 0; }
 
-void Raise(EEvent id, const MsgParam& param = {}) { MsgManager::Instance().DispatchMsg(id, param); }
 
 }  // namespace
 

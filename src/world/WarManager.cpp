@@ -29,7 +29,6 @@ constexpr int32_t kEnemyGuild = 11;
 // The leader row of the player's own first leader.
 constexpr int32_t kPlayerLeaderRow = 1;
 
-void Raise(EEvent id, MsgParam param = {}) { MsgManager::Instance().DispatchMsg(id, std::move(param)); }
 
 WarManager::LeaderSource& LeaderSlot() {
     static WarManager::LeaderSource source;
