@@ -10,6 +10,7 @@
 #include "core/MsgManager.h"
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"
+#include "warmap/ScriptedDraws.h"
 #include "world/WarDraws.h"
 #include "world/WarManager.h"
 #include "world/WorldMapUtils.h"
@@ -32,20 +33,7 @@ const Testing::Docs kLeaderDocs = {{"LeaderConfig", R"({"data":[
       {"ID":2,"baseAttack":5,"baseHP":50,"baseLeaderShip":3,"baseMorale":100}
     ]})"}};
 
-struct ScriptedDraws {
-    std::deque<float> units;
-    ScriptedDraws() {
-        WarDraws::Inject(
-            [this] {
-                if (units.empty()) return 0.5f;
-                float u = units.front();
-                units.pop_front();
-                return u;
-            },
-            [](int32_t min, int32_t) { return min; });
-    }
-    ~ScriptedDraws() { WarDraws::Reset(); }
-};
+using Testing::ScriptedDraws;
 
 class WarTest : public ::testing::Test {
 protected:

@@ -21,6 +21,7 @@
 #include "units/UnitGeneration.h"
 #include "world/City.h"
 #include "world/QueueManager.h"
+#include "warmap/ScriptedDraws.h"
 #include "world/WarDraws.h"
 #include "world/WorldMapInstance.h"
 #include "world/WorldMapServices.h"
@@ -36,27 +37,7 @@ namespace {
 const Testing::Docs kMonsters = {{"MonsterConfig", R"({"data":[
   {"ID":1,"Rare":0,"Cost":5,"CostAdd":1},{"ID":2,"Rare":0,"Cost":20},{"ID":3,"Rare":1,"Cost":50,"CostAdd":5}]})"}};
 
-// Range draws scripted (the minimum unless queued), unit draws 0.5 unless queued.
-struct ScriptedDraws {
-    std::deque<int32_t> ranges;
-    std::deque<float> units;
-    ScriptedDraws() {
-        WarDraws::Inject(
-            [this] {
-                if (units.empty()) return 0.5f;
-                float u = units.front();
-                units.pop_front();
-                return u;
-            },
-            [this](int32_t min, int32_t) {
-                if (ranges.empty()) return min;
-                int32_t r = ranges.front();
-                ranges.pop_front();
-                return r;
-            });
-    }
-    ~ScriptedDraws() { WarDraws::Reset(); }
-};
+using Testing::ScriptedDraws;
 
 TEST(WorldMapHelpersTest, LevelScales) {
     struct Case {
