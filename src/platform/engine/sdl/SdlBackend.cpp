@@ -175,22 +175,25 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
         SDL_FRect f{r.x, r.y, r.w, r.h};
         SDL_RenderFillRectF(renderer, &f);
     }
-    void DrawTexture(const Texture& t, const Rect& r, Color tint, bool grey) override {
+    // The texture to draw (its grey copy when asked and there is one), tinted; none when it has no picture.
+    static SDL_Texture* Tinted(const Texture& t, Color tint, bool grey) {
         auto& st = static_cast<const SdlTexture&>(t);
         SDL_Texture* tex = grey && st.grey ? st.grey : st.colour;
-        if (!tex) return;
+        if (!tex) return nullptr;
         SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
         SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+        return tex;
+    }
+    void DrawTexture(const Texture& t, const Rect& r, Color tint, bool grey) override {
+        SDL_Texture* tex = Tinted(t, tint, grey);
+        if (!tex) return;
         SDL_FRect f{r.x, r.y, r.w, r.h};
         SDL_RenderCopyF(renderer, tex, nullptr, &f);
     }
     void DrawTextureRegion(const Texture& t, const Rect& source, const Rect& r, Color tint, bool grey, bool flipX) override {
         if (!flipX && (source.w <= 0 || source.h <= 0)) return DrawTexture(t, r, tint, grey);
-        auto& st = static_cast<const SdlTexture&>(t);
-        SDL_Texture* tex = grey && st.grey ? st.grey : st.colour;
+        SDL_Texture* tex = Tinted(t, tint, grey);
         if (!tex) return;
-        SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-        SDL_SetTextureAlphaMod(tex, Byte(tint.a));
         SDL_FRect f{r.x, r.y, r.w, r.h};
         SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w), static_cast<int>(source.h)};
         bool part = source.w > 0 && source.h > 0;
