@@ -47,6 +47,7 @@ struct GuildTaskConfig;
 struct WorldEventConfig;
 struct WorldEventOption;
 struct EventEffectResult;
+struct AreaConfig;
 }  // namespace Varnok::Config
 
 namespace Varnok::Base {
@@ -484,6 +485,26 @@ public:
     // Applies one offered supply and takes it off the offer (paying is the caller's part). A
     // modification for all reaches every member of the formation and every toolsman on board.
     void ApplySelectableSupply(const std::shared_ptr<CommonSingleReward>& reward);
+
+    // ---------------- the stage run (PlayerStageRun.cpp) ----------------
+    // Renews the ship's building data: with clearToolMan (every move and march of a stage run)
+    // the toolsmen and hired hands serve one move less; then the run's borrowed heroes go, every
+    // toolsman leaves the formation (with notice) and a new supply offer is drawn.
+    void UpdateShipBuildingData(bool clearToolMan);
+    // Sets the phase and raises PlayerPhaseChange.
+    void ChangePlayerPhase(EPlayerPhase phase);
+    // The older world map's search: in Discovery, maybe an item or a new member, then Deploy.
+    void ProcessSearchPhase();
+    // The row of the current area; nullptr when the table has none.
+    const Config::AreaConfig* GetAreaConfig() const;
+    // The highest completed story area; 0 when none.
+    int32_t GetMaxAreaId() const;
+    // The days a stage run has left at that alert level.
+    static int32_t CalcStageWorldLeftDay(int32_t alertLevel);
+    // Buys the whole stock of a shop entry: paid in its currency, then delivered (gold-priced goods
+    // to the expedition, others to the home base) and the entry sold out. False, nothing paid or
+    // changed, when the entry is sold out or the player cannot pay.
+    bool BuyGoods(GoodsData& goods);
 
     // ---------------- story and events (PlayerEvents.cpp) ----------------
     bool IsStoryComplete(int32_t storyTaskId) const;

@@ -126,9 +126,9 @@ void PlayerData::addItem(const Config::ItemKVP& item) {
         return;
     }
     if (item.itemId == SpecialItem::SearchPoint) {
-        searchData->curValue += item.count;
+        const bool completed = searchData->AddExp(item.count).completed;
         bus.DispatchMsg(EEvent::SearchPointChange);
-        if (searchData->curValue >= searchData->maxValue) PlayerWorldServices().ProcessStudyDone(*searchData);
+        if (completed) PlayerWorldServices().ProcessStudyDone(*searchData);
         return;
     }
     Warehouse::ItemCountMap one;

@@ -6,12 +6,27 @@
 
 #include "units/Adventurer.h"
 #include "units/UnitGeneration.h"
+#include "config/AreaConfig.h"
 #include "config/LeaderConfig.h"
 #include "core/MsgManager.h"
 #include "core/NameManager.h"
 #include "core/Random.h"
 
 namespace Varnok::Base {
+
+void SearchProcessData::SetMax(const Config::AreaConfig& areaConfig) { maxValue = areaConfig.searchProcess; }
+
+SearchProcessData::ExpResult SearchProcessData::AddExp(int32_t exp) {
+    const int32_t reached = std::min(curValue + exp, maxValue);
+    ExpResult result{false, curValue + exp - reached};
+    if (reached >= maxValue) {
+        curValue = reached - maxValue;
+        result.completed = true;
+    } else {
+        curValue = reached;
+    }
+    return result;
+}
 
 void CounterDownData::AddGuildTaskCounterDown(const GuildTask& task, int64_t startTime) {
     GuildTaskCounterDownLst.push_back({task.guid, task.Id, startTime});

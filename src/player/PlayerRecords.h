@@ -29,6 +29,7 @@ struct HQBuildingConfig;
 struct ChessBattleMissionConfig;
 struct GuildTaskConfig;
 struct WarUnitConfig;
+struct AreaConfig;
 }  // namespace Varnok::Config
 
 namespace Varnok::Base {
@@ -170,6 +171,17 @@ struct SearchProcessData {
 
     SearchProcessData() = default;
     explicit SearchProcessData(int32_t max) : maxValue(max) {}
+
+    // What one gain of search progress did: whether it filled the search, and what went past it.
+    struct ExpResult {
+        bool completed = false;
+        int32_t overflow = 0;
+    };
+    // The area's search length.
+    void SetMax(const Config::AreaConfig& areaConfig);
+    // Progress up to the search length; a filled search starts again from 0 and what went past
+    // the length is reported, not kept.
+    ExpResult AddExp(int32_t exp);
 
     VARNOK_REFLECT(SearchProcessData, Varnok::Reflect::NoBase, studyType, maxValue, curValue)
 };

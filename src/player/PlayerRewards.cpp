@@ -1,5 +1,6 @@
 // Grants of reward bundles to the run and to the home base, card draws, boxes and goods.
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "units/Adventurer.h"
@@ -25,6 +26,9 @@ constexpr int32_t BatchDrawCost = 42;
 constexpr int32_t ItemDrawPool = 74;
 constexpr int32_t GemShopPool = 35;
 constexpr int32_t GemShopSize = 6;
+constexpr int32_t GemItem = SpecialItem::ADCard;
+constexpr int32_t ScorePriceItem = SpecialItem::Score;
+constexpr int32_t WishStoneItem = SpecialItem::DivinationItem;
 }  // namespace
 
 void PlayerData::AddReward(const std::shared_ptr<CommonReward>& reward) {
@@ -115,6 +119,27 @@ void PlayerData::GetGoods(const GoodsData& goods, int32_t count) {
             if (goods.roleData) MemberJoin(*goods.roleData, true);
             break;
     }
+}
+
+bool PlayerData::BuyGoods(GoodsData& goods) {
+    const int32_t n = goods.stock;
+    if (n < 1) return false;
+    const int64_t price = goods.GetFixedPrice();
+    if (price < 0 || price > std::numeric_limits<int32_t>::max()) return false;
+    const auto cost = static_cast<int32_t>(price);
+    bool paid = false;
+    switch (goods.GetPriceType()) {
+        case EPriceType::Gem: paid = CostScoreItem(Config::ItemKVP(GemItem, cost)); break;
+        case EPriceType::Score: paid = CostScoreItem(Config::ItemKVP(ScorePriceItem, cost)); break;
+        case EPriceType::Gold: paid = goods.isGodCheat ? CostItem(WishStoneItem, cost) : UseMoney(cost); break;
+    }
+    if (!paid) return false;
+    goods.stock -= n;
+    if (goods.GetPriceType() == EPriceType::Gold)
+        GetGoods(goods, n);
+    else
+        AddHQGoods(goods, n);
+    return true;
 }
 
 bool PlayerData::AddHQGoods(const GoodsData& goods, int32_t count) {

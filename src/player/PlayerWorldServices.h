@@ -40,6 +40,12 @@ public:
     virtual void AddTraveller(ETravellerType /*type*/) {}
     // The older world map's place of a mission whose story has come.
     virtual void AddMissionPlace(const Config::MissionConfig& /*mission*/) {}
+
+    // --- the stage run's part of the ship's building data ---
+    // The current stage run's stage row id; -1 without one.
+    virtual int32_t CurWorldConfigId() const { return -1; }
+    // The current stage run's borrowable heroes of other players go.
+    virtual void ClearServerHelpData() {}
 };
 
 IPlayerWorldServices& PlayerWorldServices();

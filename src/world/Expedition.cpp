@@ -45,8 +45,7 @@ void StartStage(PlayerData& player, int32_t stageId) {
     world->enginePoint = 3;
     player.searchData->maxValue = Area(player.areaId).searchProcess;
     player.shipData->missionHelpCount = ConstUtils::GetConstMissionHelpCount();
-    if (const auto* stage = world->GetStageConfig(); stage && stage->startEventId != 0)
-        MsgManager::Instance().DispatchMsg(EEvent::TriggerEvent, {stage->startEventId});
+    StartLandMission(player);
     MsgManager::Instance().DispatchMsg(EEvent::StartStage);
 }
 
@@ -93,7 +92,7 @@ std::string StartArea(int32_t areaId, int32_t heroIdx, const std::vector<std::st
         player.ResetCampBuilding();
         player.ResetShipBuilding();
         player.AddItems(area.initRes);
-        player.GenerateSupplyLst();
+        player.UpdateShipBuildingData(false);
         ChangeShipState(player, EShipState::LandMission);
         return "";
     } catch (const std::exception& e) {

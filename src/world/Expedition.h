@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "core/Coordinate.h"
+#include "player/ItemData.h"
+#include "world/CellBuilding.h"
 #include "world/WorldUtils.h"
 
 namespace Varnok::Base {
 
 class PlayerData;
+class CommonReward;
+class CommonSingleReward;
+struct SearchProcessData;
 
 namespace Expedition {
 
@@ -33,6 +39,33 @@ void GameEnd(PlayerData& player, EGameOverType type);
 void Retreat(PlayerData& player);
 // The crew back to the city roles, careers counted, the run emptied.
 void CleanUpStage(PlayerData& player, EGameOverType type, int32_t exp);
+
+// ---- during the stage run (ExpeditionRun.cpp) ----
+// The stage's opening story, when its row names one (TriggerEvent).
+void StartLandMission(PlayerData& player);
+// Builds the current stage's buildings (once) and plays its opening story.
+void StartLand(PlayerData& player);
+// The march: the explore points spent, the engineering points back to 3, the stage production
+// collected, then every slot refilled. Returns what the production gave. Throws without a stage run.
+std::shared_ptr<CommonReward> March(PlayerData& player);
+// What the player-held rooms of the current stage make: cards, blessings and members by the
+// rooms' kinds and powers. The bundle is handed to the player (even empty) and returned.
+std::shared_ptr<CommonReward> Production(PlayerData& player);
+// The first visible building of the current stage on that coordinate; none without one.
+CellBuildingPtr GetCurWorldBuilding(Coordinate coord);
+// Pays an offered supply's price in influence (item 49 of the ship building's store) and applies
+// it; false, nothing paid or applied, when the store cannot pay.
+bool BuySelectableSupply(PlayerData& player, const std::shared_ptr<CommonSingleReward>& supply);
+
+// ---- the search ----
+// A filled search: a ship action offers its finds (ShipData::ProcessStudyDone).
+void ProcessStudyDone(PlayerData& player, SearchProcessData& searchData);
+// The finds of the ship's search raised as TriggerSearch for the player to choose one.
+void ProcessShipAction(PlayerData& player, SearchProcessData& searchData);
+// Up to three finds: drops of the area's search pool at the current world score and the extra
+// items of accepted guild tasks, three of them drawn by weight (all of them, in order, when there
+// are three or fewer). Empty, with an error logged, when the area or its pool has no row.
+std::vector<ItemDataPtr> GenerateSearchResult(const PlayerData& player);
 
 }  // namespace Expedition
 }  // namespace Varnok::Base

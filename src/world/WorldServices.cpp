@@ -9,6 +9,7 @@
 #include "player/ShipData.h"
 #include "units/EquipData.h"
 #include "world/CellBuilding.h"
+#include "world/Expedition.h"
 #include "world/StageWorld.h"
 #include "world/Tavern.h"
 #include "world/WorldManager.h"
@@ -72,6 +73,10 @@ void PlayerDataWorldServices::StoreCurWorld() const {
     }
     world->SaveDatas();
     player->shipData->curWorld.text = Json::ToJson(*world);
+}
+
+void PlayerDataWorldServices::UpdateShipBuildingData() {
+    if (auto* p = Player()) p->UpdateShipBuildingData(true);
 }
 
 std::vector<int32_t> PlayerDataWorldServices::UnlockedExProfessionLst() const {
@@ -148,6 +153,19 @@ void WorldStageServices::AddTraveller(ETravellerType type) {
 
 void WorldStageServices::AddMissionPlace(const Config::MissionConfig& mission) {
     WorldManager::Instance().AddMissionPlace(mission);
+}
+
+void WorldStageServices::ProcessStudyDone(SearchProcessData& searchData) {
+    if (auto* p = Player()) Expedition::ProcessStudyDone(*p, searchData);
+}
+
+int32_t WorldStageServices::CurWorldConfigId() const {
+    auto world = WorldPlayerServices().CurWorld();
+    return world ? world->configId : -1;
+}
+
+void WorldStageServices::ClearServerHelpData() {
+    if (auto world = WorldPlayerServices().CurWorld()) world->serverHelpDataLst.clear();
 }
 
 void WorldStageServices::AddExplorePoint(int32_t count) {

@@ -26,6 +26,7 @@ public:
     int32_t AreaId() const override;
     std::shared_ptr<StageWorld> CurWorld() const override;
     void SetCurWorld(std::shared_ptr<StageWorld> world) override;
+    void UpdateShipBuildingData() override;
     std::vector<int32_t> UnlockedExProfessionLst() const override;
     void AddReward(const std::shared_ptr<CommonReward>& reward) override;
     int32_t ItemCountTeamAndWarehouse(int32_t itemId) const override;
@@ -54,6 +55,9 @@ public:
     std::shared_ptr<BattleBuilding> PrepareEventBuilding(int32_t buildingId, bool preBattleNotQuit) override;
     void AddTraveller(ETravellerType type) override;
     void AddMissionPlace(const Config::MissionConfig& mission) override;
+    void ProcessStudyDone(SearchProcessData& searchData) override;
+    int32_t CurWorldConfigId() const override;
+    void ClearServerHelpData() override;
 };
 
 class WorldBattleServices : public PlayerBattleServices {
