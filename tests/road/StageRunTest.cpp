@@ -1,0 +1,231 @@
+// A stage run between its start and its end: what every move renews, what the rooms the guild
+// holds make at a march, and the ship's search.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/EquipConfig.h"
+#include "config/GuildTaskConfig.h"
+#include "config/ProfessionConfig.h"
+#include "config/RewardPoolConfig.h"
+#include "player/ItemData.h"
+#include "support/ConfigFixture.h"
+#include "support/PlayerFixture.h"
+#include "units/Adventurer.h"
+#include "units/CommonReward.h"
+#include "units/UnitGeneration.h"
+#include "world/Expedition.h"
+#include "world/StageWorld.h"
+#include "world/WorldPlayerServices.h"
+#include "world/WorldServices.h"
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Base;
+
+constexpr int32_t ToolsmanProfession = 2501;  // of the toolsman guild
+constexpr int32_t SoldierProfession = 2000;
+
+class StageRunTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        RegisterWorldServices();
+        std::vector<std::string> soldiers;
+        for (const auto& role : P().GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
+        ASSERT_EQ(Expedition::StartArea(1, -1, soldiers), "");
+    }
+
+public:
+    PlayerData& Player() { return CurrentPlayer(); }
+    StageWorld& World() { return *WorldPlayerServices().CurWorld(); }
+    AdventurerPtr Unit(int32_t profession, int32_t life) {
+        auto unit = Utils::GetAdventurer(*Config::ProfessionConfigManager::Instance().GetConfig(profession), 1, 1, true);
+        unit->ToolsmanLife = life;
+        return unit;
+    }
+};
+
+TEST_F(StageRunTest, TheShipsBuildingDataSendsTheToolsmenOutAndDrawsANewOffer) {
+    struct Case {
+        const char* what;
+        std::function<void(StageRunTest&)> renew;
+        bool handStays;  // a hand hired for one more move serves on only when the renewal does not age it
+    };
+    const Case cases[] = {
+        {"a move of the stage run", [](StageRunTest& t) { t.World().CostTime(); }, false},
+        {"the renewal of an area start", [](StageRunTest& t) { t.Player().UpdateShipBuildingData(false); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto toolsman = Unit(ToolsmanProfession, 5);
+        auto hand = Unit(SoldierProfession, 1);
+        Player().AddEmbattleConfig(2, *toolsman);
+        Player().AddEmbattleConfig(2, *hand);
+        World().serverHelpDataLst.resize(2);
+        Player().shipData->selectableSupplyLst.clear();
+        EventLog events({EEvent::MemberLeave, EEvent::ToolsmanLeave});
+
+        c.renew(*this);
+
+        EXPECT_FALSE(Player().IsMemberEmbattle(toolsman->guid));
+        EXPECT_EQ(Player().IsMemberEmbattle(hand->guid), c.handStays);
+        EXPECT_EQ(events.Count(EEvent::MemberLeave), 1u);  // the toolsman, sent out with notice
+        EXPECT_TRUE(World().serverHelpDataLst.empty());
+        const auto& offer = Player().shipData->selectableSupplyLst;
+        ASSERT_EQ(offer.size(), 5u);
+        for (std::size_t i = 0; i < offer.size(); ++i) {
+            if (i < 2) {
+                EXPECT_EQ(offer[i]->type, ECommonRewardType::Card);
+            } else {
+                ASSERT_EQ(offer[i]->type, ECommonRewardType::Modify);
+                EXPECT_EQ(offer[i]->roleModify->cost, static_cast<int32_t>(i));
+            }
+        }
+        Player().RemoveEmbattledRole(hand->guid, false);
+    }
+}
+
+TEST_F(StageRunTest, TheRoomsTheGuildHoldsMakeCardsBlessingsAndMembersByTheirPowers) {
+    struct Room {
+        int32_t owner, roomId;
+        EFuncRoomState state;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Room> rooms;
+        std::size_t cards;
+        int32_t cardRank;
+        std::size_t blessings;
+        int32_t blessingRank;
+        std::size_t members;
+        int32_t memberLevel;
+    };
+    constexpr int32_t Ours = 10, Theirs = 11;
+    constexpr int32_t Recruiting = 1, Workshop = 3, Altar = 4;  // role power 1; blessing power 1; card power 2
+    const auto N = EFuncRoomState::Normal, R = EFuncRoomState::Ruins;
+    const Case cases[] = {
+        {"two altars add up to card power 4", {{Ours, Altar, N}, {Ours, Altar, N}}, 2, 3, 0, 0, 0, 0},
+        {"no room of ours", {}, 0, 0, 0, 0, 0, 0},
+        {"a ruined altar and the enemy's", {{Ours, Altar, R}, {Theirs, Altar, N}}, 0, 0, 0, 0, 0, 0},
+        {"a workshop", {{Ours, Workshop, N}}, 0, 0, 1, 1, 0, 0},
+        {"a recruiting post on the base role power", {{Ours, Recruiting, N}}, 0, 0, 0, 0, 1, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& slots = World().buildingData.buildings;
+        ASSERT_GE(slots.size(), c.rooms.size());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            slots[i]->owner = Theirs;
+            slots[i]->RoomData = FuncRoomData();
+            if (i >= c.rooms.size()) continue;
+            slots[i]->owner = c.rooms[i].owner;
+            slots[i]->RoomData.RoomId = c.rooms[i].roomId;
+            slots[i]->RoomData.RoomState = c.rooms[i].state;
+        }
+        EventLog events({EEvent::GetReward});
+
+        auto made = Expedition::Production(Player());
+
+        ASSERT_EQ(events.Count(EEvent::GetReward), 1u);  // handed over even when empty
+        EXPECT_EQ(events.raised[EEvent::GetReward][0].Get<std::shared_ptr<CommonReward>>(0), made);
+        ASSERT_EQ(made->strategyLst.size(), c.cards);
+        for (int32_t card : made->strategyLst)
+            EXPECT_EQ(Config::GetConfig<Config::CardConfig>(card)->rank, c.cardRank);
+        ASSERT_EQ(made->equipDatas.size(), c.blessings);
+        for (const auto& piece : made->equipDatas) {
+            EXPECT_EQ(piece->GetEquipConfig()->modifyType, EModifyType::Bless);
+            EXPECT_EQ(piece->GetEquipConfig()->Rank, c.blessingRank);
+        }
+        ASSERT_EQ(made->members.size(), c.members);
+        for (const auto& member : made->members) {
+            EXPECT_EQ(member->level, c.memberLevel);
+            EXPECT_EQ(member->ToolsmanLife, 99);
+        }
+    }
+}
+
+TEST_F(StageRunTest, TheMarchSpendsTheExplorePointsAndCollectsTheProduction) {
+    World().explorePoint = 4;
+    World().enginePoint = 0;
+    const int32_t moves = World().moveTime, alert = Player().alertLevel;
+    EventLog events({EEvent::GetReward, EEvent::ExplorePointChanged, EEvent::EnginePointChange});
+    Expedition::March(Player());
+    EXPECT_EQ(World().explorePoint, 0);
+    EXPECT_EQ(World().enginePoint, 3);
+    EXPECT_EQ(World().moveTime, moves + 1);
+    EXPECT_EQ(Player().alertLevel, alert + 1);
+    EXPECT_EQ(events.Count(EEvent::GetReward), 1u);
+    EXPECT_EQ(events.Count(EEvent::ExplorePointChanged), 1u);
+    EXPECT_EQ(events.Count(EEvent::EnginePointChange), 1u);
+    EXPECT_EQ(Player().shipData->selectableSupplyLst.size(), 5u);
+}
+
+TEST(SearchProcessDataTest, AddExpFillsTheSearchUpToItsLength) {
+    struct Case {
+        int32_t cur, max, exp;
+        bool completed;
+        int32_t overflow, after;
+    };
+    const Case cases[] = {
+        {8, 10, 5, true, 3, 0},
+        {8, 10, 1, false, 0, 9},
+        {8, 10, 2, true, 0, 0},
+        {0, 10, 0, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cur) + "+" + std::to_string(c.exp));
+        SearchProcessData search(c.max);
+        search.curValue = c.cur;
+        const auto result = search.AddExp(c.exp);
+        EXPECT_EQ(result.completed, c.completed);
+        EXPECT_EQ(result.overflow, c.overflow);
+        EXPECT_EQ(search.curValue, c.after);
+    }
+}
+
+TEST_F(StageRunTest, AFilledSearchOffersItsFinds) {
+    auto& search = *Player().searchData;
+    ASSERT_EQ(search.maxValue, 20);  // the area's search length
+    search.curValue = 18;
+    EventLog events({EEvent::TriggerSearch, EEvent::SearchPointChange});
+    Player().AddOneItem({SpecialItem::SearchPoint, 1});
+    EXPECT_EQ(events.Count(EEvent::TriggerSearch), 0u);
+    Player().AddOneItem({SpecialItem::SearchPoint, 5});
+    EXPECT_EQ(search.curValue, 0);
+    EXPECT_EQ(events.Count(EEvent::SearchPointChange), 2u);
+    ASSERT_EQ(events.Count(EEvent::TriggerSearch), 1u);
+    const auto finds = events.raised[EEvent::TriggerSearch][0].Get<std::vector<ItemDataPtr>>(0);
+    // the area's pool has four entries: three of them, each at most once
+    ASSERT_EQ(finds.size(), 3u);
+    for (std::size_t i = 0; i < finds.size(); ++i)
+        for (std::size_t j = i + 1; j < finds.size(); ++j) EXPECT_NE(finds[i]->ID(), finds[j]->ID());
+}
+
+TEST_F(StageRunTest, ThreeFindsOrFewerAreAllOfferedInTheirOrder) {
+    // the area's search pool (200) with two sure drops, and an accepted guild task that adds one
+    FixtureTables<Config::ConfigManager<Config::RewardPoolConfig>> pools(Docs{{"RewardPoolConfig", R"({"data":[
+        {"ID":200,"Name":"搜索","items":[{"itemKvp":{"itemId":56,"count":4},"rate":1},
+                                        {"itemKvp":{"itemId":1,"count":7},"rate":5}]}]})"}});
+    FixtureTables<Config::ConfigManager<Config::GuildTaskConfig>> tasks(Docs{{"GuildTaskConfig", R"({"data":[
+        {"ID":1,"Name":"寻宝","searchPhaseExtraItem":2},{"ID":2,"Name":"未接","searchPhaseExtraItem":41}]})"}});
+    auto accepted = std::make_shared<GuildTask>(1);
+    accepted->State = ETaskState::Accept;
+    Player().guildTaskLst = {std::make_shared<GuildTask>(2), accepted};  // only the accepted one counts
+
+    const auto finds = Expedition::GenerateSearchResult(Player());
+
+    ASSERT_EQ(finds.size(), 3u);
+    EXPECT_EQ(finds[0]->ID(), 56);
+    EXPECT_EQ(finds[0]->count, 4);
+    EXPECT_EQ(finds[1]->ID(), 1);
+    EXPECT_EQ(finds[1]->count, 7);
+    EXPECT_EQ(finds[2]->ID(), 2);
+    EXPECT_EQ(finds[2]->count, 1);
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
