@@ -8,6 +8,8 @@
 #include "battle/BattleInitInfo.h"
 #include "config/AreaConfig.h"
 #include "config/BuildingConfig.h"
+#include "config/CardConfig.h"
+#include "config/EquipConfig.h"
 #include "config/ConfigManager.h"
 #include "config/GameConsts.h"
 #include "config/HQBuildingConfig.h"
@@ -20,6 +22,8 @@
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
 #include "units/Adventurer.h"
+#include "units/EquipData.h"
+#include "units/UnitGeneration.h"
 #include "world/CellBuilding.h"
 #include "world/Expedition.h"
 #include "world/StageWorld.h"
@@ -51,6 +55,111 @@ void PrintReward(std::FILE* out, const char* what, const CommonReward& reward) {
     std::fprintf(out, "    %s:", what);
     for (const auto& item : reward.items) std::fprintf(out, " %s x%d", ItemName(item.itemId).c_str(), item.count);
     std::fprintf(out, "\n");
+}
+
+// What a march's production or a bundle brought besides items: cards, pieces and members.
+void PrintBundle(std::FILE* out, const char* what, const CommonReward& reward) {
+    std::string text;
+    for (const auto& item : reward.items) text += " " + ItemName(item.itemId) + " x" + std::to_string(item.count);
+    for (int32_t card : reward.strategyLst) {
+        const auto* row = Config::GetConfig<Config::CardConfig>(card);
+        text += " card " + (row ? row->Name : std::to_string(card));
+    }
+    for (const auto& piece : reward.equipDatas)
+        if (piece) text += " " + piece->GetNameStr();
+    for (const auto& member : reward.members)
+        if (member) text += " member " + std::to_string(member->profession) + " Lv" + std::to_string(member->level);
+    std::fprintf(out, "    %s:%s\n", what, text.empty() ? " nothing" : text.c_str());
+}
+
+std::string SupplyName(const CommonSingleReward& supply) {
+    if (supply.type == ECommonRewardType::Card) {
+        const auto* row = Config::GetConfig<Config::CardConfig>(supply.cardId);
+        return "card " + (row ? row->Name : std::to_string(supply.cardId));
+    }
+    const auto* row = supply.roleModify && supply.roleModify->modifyData ? supply.roleModify->modifyData->GetEquipConfig()
+                                                                          : nullptr;
+    if (row)
+        return row->Name +
+               (supply.roleModify->modifyOnly == ERoleModifyType::All ? " for all" : " for the toolsmen");
+    return "supply";
+}
+
+int32_t Influence(const PlayerData& player) {
+    return player.shipData->shipBuilding ? player.shipData->shipBuilding->warehouse.GetItemCount(SpecialItem::TurnActionPoint)
+                                         : 0;
+}
+
+bool HasToolsmen(const PlayerData& player) {
+    if (!player.shipData->toolsmanLst.empty()) return true;
+    for (const auto& slot : player.embattleConfigs)
+        if (slot && slot->role && Utils::IsToolman(*Utils::GetAdventurerFromData(*slot->role))) return true;
+    return false;
+}
+
+// Before a battle the player buys one offered supply with the ship's influence, as the pre-battle
+// screen sells them: a modification for the whole formation first, else the dearest it can pay;
+// one for the toolsmen only when there are toolsmen.
+void TakeSupply(std::FILE* out, PlayerData& player, RoadResult& result) {
+    const int32_t influence = Influence(player);
+    const bool toolsmen = HasToolsmen(player);
+    std::shared_ptr<CommonSingleReward> best;
+    int32_t bestCost = -1;
+    bool bestForAll = false;
+    for (const auto& supply : player.shipData->selectableSupplyLst) {
+        const int32_t cost = Utils::GetSupplyCost(*supply);
+        if (cost > influence) continue;
+        const bool modify = supply->type == ECommonRewardType::Modify && supply->roleModify;
+        if (modify && supply->roleModify->modifyOnly == ERoleModifyType::Toolsman && !toolsmen) continue;
+        const bool forAll = modify && supply->roleModify->modifyOnly == ERoleModifyType::All;
+        if (!best || (forAll && !bestForAll) || (forAll == bestForAll && cost > bestCost)) {
+            best = supply;
+            bestCost = cost;
+            bestForAll = forAll;
+        }
+    }
+    if (!best) {
+        if (player.shipData->selectableSupplyLst.empty())
+            std::fprintf(out, "    no supply offered\n");
+        else
+            std::fprintf(out, "    no supply the influence (%d) can pay\n", influence);
+        return;
+    }
+    const std::string name = SupplyName(*best);
+    if (!Expedition::BuySelectableSupply(player, best)) return;
+    ++result.supplies;
+    result.influencePaid += bestCost;
+    std::fprintf(out, "    supply taken: %s for %d influence (%d left)\n", name.c_str(), bestCost, Influence(player));
+}
+
+// At a shop the player buys, in the shop's order, every entry the run store can still pay for.
+void Shop(std::FILE* out, PlayerData& player, CellBuilding& building, RoadResult& result) {
+    std::fprintf(out, "    shop:");
+    for (const auto& goods : building.goodsLst)
+        if (goods) std::fprintf(out, " %s (%lld)", goods->GetGoodsName().c_str(), static_cast<long long>(goods->GetFixedPrice()));
+    std::fprintf(out, "\n");
+    for (const auto& goods : building.goodsLst) {
+        if (!goods || goods->stock < 1) continue;
+        const std::string name = goods->GetGoodsName();
+        const auto price = goods->GetFixedPrice();
+        if (!player.BuyGoods(*goods)) continue;
+        ++result.goodsBought;
+        std::fprintf(out, "    bought %s for %lld\n", name.c_str(), static_cast<long long>(price));
+    }
+}
+
+// At a healer the player has the most wounded healed while its medicine and the gold last.
+void Heal(std::FILE* out, PlayerData& player, CellBuilding& healer, RoadResult& result) {
+    while (true) {
+        AdventurerPtr worst;
+        for (const auto& unit : player.GetNeedHealAdventurers())
+            if (unit->HPRate < 100 && (!worst || unit->HPRate < worst->HPRate)) worst = unit;
+        if (!worst) return;
+        const int32_t before = worst->HPRate;
+        if (!Expedition::HealAtBuilding(player, healer, *worst)) return;
+        ++result.heals;
+        std::fprintf(out, "    healed %d from hp%d%%\n", worst->ProfessionId, before);
+    }
 }
 
 bool Hostile(const CellBuilding& b) { return b.owner != GameConsts::PlayerGuild && !b.embattleConfigs.empty(); }
@@ -141,15 +250,14 @@ bool WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& re
             if (!b || b->id == GameConsts::DeadEnd) continue;
             world->ChangeCurBuilding(b);
             std::fprintf(out, "  entered %s (owner %d)\n", BuildingName(*b).c_str(), b->owner);
-            if (!b->goodsLst.empty()) {
-                std::fprintf(out, "    shop:");
-                for (const auto& goods : b->goodsLst)
-                    if (goods) std::fprintf(out, " %s (%d)", goods->GetGoodsName().c_str(), goods->price);
-                std::fprintf(out, "\n");
-            }
             for (int32_t e : b->triggerEventLst) std::fprintf(out, "    world event %d\n", e);
             TakeWorldEvent(out, player, *b);
-            if (!Hostile(*b)) continue;
+            if (!Hostile(*b)) {
+                if (b->HasBuildingEvent(EBuildingEvent::Healer)) Heal(out, player, *b, result);
+                if (!b->goodsLst.empty()) Shop(out, player, *b, result);
+                continue;
+            }
+            TakeSupply(out, player, result);
             if (!Fight(out, player, b, seed++, result)) return false;
             // The player gathers what the building holds and takes the first reward offered.
             PrintReward(out, "gathered", *b->normalReward);
@@ -167,7 +275,9 @@ bool WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& re
             }
         }
         if (world->moveTime >= world->maxMoveTime) return true;
-        world->RefreshAllBuilding();
+        const auto made = Expedition::March(player);
+        ++result.marches;
+        PrintBundle(out, "the march collected", *made);
         world = WorldPlayerServices().CurWorld();
     }
     throw std::runtime_error("the stage run did not end within " + std::to_string(kMaxMarches) + " marches");
@@ -233,7 +343,8 @@ RoadResult PlayRoad(std::optional<int32_t> seed, std::FILE* out) {
     result.globalItems = after;
     std::fprintf(out, "carried home: %lld items into the global store\n", static_cast<long long>(after - before));
     store.Write(*player);
-    std::fprintf(out, "saved: %d battles, %d won, %zu areas completed\n", result.battles, result.wins,
+    std::fprintf(out, "saved: %d battles, %d won, %d supplies taken, %d goods bought, %d heals, %zu areas completed\n",
+                 result.battles, result.wins, result.supplies, result.goodsBought, result.heals,
                  player->completedAreaLst.size());
     result.walked = true;
     return result;

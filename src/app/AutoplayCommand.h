@@ -18,6 +18,11 @@ struct RoadResult {
     int32_t wins = 0;
     int64_t carriedHome = 0;   // items the end of the expedition added to the global store
     int64_t globalItems = 0;   // the global store's item count when saved
+    int32_t marches = 0;       // marches made (each collecting the stage production)
+    int32_t supplies = 0;      // supplies bought before battles
+    int32_t influencePaid = 0; // what they cost, in influence from the ship building's store
+    int32_t goodsBought = 0;   // shop entries bought on the way
+    int32_t heals = 0;         // full heals bought at healers
 };
 
 // Plays the road once on the current data folder; the services must be registered.

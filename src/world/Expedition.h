@@ -16,6 +16,7 @@
 namespace Varnok::Base {
 
 class PlayerData;
+class Adventurer;
 class CommonReward;
 class CommonSingleReward;
 struct SearchProcessData;
@@ -56,6 +57,10 @@ CellBuildingPtr GetCurWorldBuilding(Coordinate coord);
 // Pays an offered supply's price in influence (item 49 of the ship building's store) and applies
 // it; false, nothing paid or applied, when the store cannot pay.
 bool BuySelectableSupply(PlayerData& player, const std::shared_ptr<CommonSingleReward>& supply);
+// A healer's full heal of one ship member or formation role, as the building's heal button gives
+// it: one of the building's medicine (item 2) and 100 gold. False, nothing taken, when either is
+// short or the unit is neither.
+bool HealAtBuilding(PlayerData& player, CellBuilding& healer, const Adventurer& unit);
 
 // ---- the search ----
 // A filled search: a ship action offers its finds (ShipData::ProcessStudyDone).

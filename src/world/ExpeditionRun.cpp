@@ -168,6 +168,20 @@ bool BuySelectableSupply(PlayerData& player, const std::shared_ptr<CommonSingleR
     return true;
 }
 
+bool HealAtBuilding(PlayerData& player, CellBuilding& healer, const Adventurer& unit) {
+    constexpr int32_t HealGold = 100;
+    constexpr int32_t FullHeal = 9999;
+    AdventurerPtr target;
+    for (const auto& member : player.shipMembers)
+        if (member->guid == unit.guid) target = member;
+    if (!target && player.IsMemberEmbattle(unit.guid)) target = Utils::GetAdventurerFromData(*player.GetEmbattleActor(unit.guid));
+    if (!target || player.Gold() < HealGold || !healer.warehouse.HasItem(SpecialItem::Medicine, 1)) return false;
+    healer.warehouse.CostItem(SpecialItem::Medicine, 1);
+    player.UseMoney(HealGold);
+    player.ChangeRoleHP(target, FullHeal);
+    return true;
+}
+
 void ProcessStudyDone(PlayerData& player, SearchProcessData& searchData) {
     if (searchData.studyType == EStudyType::ShipAction) ProcessShipAction(player, searchData);
 }

@@ -102,6 +102,49 @@ TEST_F(RewardsTest, HomeGoodsAreGrantedAsWhatTheyAreAndAnEmptyOneIsRefused) {
     EXPECT_EQ(events.Count(EEvent::GetReward), 0u);
 }
 
+TEST_F(RewardsTest, ABoughtEntryIsPaidInItsCurrencyDeliveredAndSoldOut) {
+    using Base::EPriceType;
+    constexpr int32_t Gold = 1, Gem = 30, ScoreItem = 27, WishStone = 41, Food = 56;
+    struct Case {
+        const char* what;
+        EPriceType kind;
+        bool wishStone;
+        int32_t payItem, held;  // what the entry is paid with, and how much of it the player holds
+        bool bought;
+        bool home;  // delivered to the home base's store rather than to the expedition
+    };
+    const Case cases[] = {
+        {"gold, paid for the whole stock", EPriceType::Gold, false, Gold, 30, true, false},
+        {"gold, one short", EPriceType::Gold, false, Gold, 29, false, false},
+        {"wish stones, the price once", EPriceType::Gold, true, WishStone, 10, true, false},
+        {"gems", EPriceType::Gem, false, Gem, 30, true, true},
+        {"score", EPriceType::Score, false, ScoreItem, 30, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        P().warehouse->Clear();
+        P().scoreWarehouse->Clear();
+        auto& payStore = c.kind == EPriceType::Gold ? *P().warehouse : *P().scoreWarehouse;
+        payStore.AddItem(Base::ItemData(c.payItem, c.held));
+        Base::GoodsData entry(Base::ItemData(Food, 3), c.kind);
+        entry.price = 10;  // for each of the three; a wish-stone entry costs it once for the whole stock
+        entry.isGodCheat = c.wishStone;
+
+        EXPECT_EQ(P().BuyGoods(entry), c.bought);
+
+        EXPECT_EQ(payStore.GetItemCount(c.payItem), c.bought ? c.held - (c.wishStone ? 10 : 30) : c.held);
+        EXPECT_EQ(entry.stock, c.bought ? 0 : 3);
+        const int32_t delivered = c.bought ? 3 : 0;
+        EXPECT_EQ(P().GetItemCountTeamAndWarehouse(Food), c.home ? 0 : delivered);
+        EXPECT_EQ(P().GetItemCountScoreWarehouse(Food), c.home ? delivered : 0);
+    }
+    Base::GoodsData soldOut(Base::ItemData(Food, 3), EPriceType::Gold);
+    soldOut.stock = 0;
+    P().warehouse->AddItem(Base::ItemData(Gold, 100));
+    EXPECT_FALSE(P().BuyGoods(soldOut));
+    EXPECT_EQ(P().Gold(), 100);
+}
+
 TEST_F(RewardsTest, DrawsArePaidWithTicketsOrRefused) {
     auto before = P().cityRoleLst.size() + P().tavernRoleLst.size() + P().cityEquipLst.size();
     EXPECT_TRUE(P().DrawOne().empty());

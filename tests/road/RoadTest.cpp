@@ -12,6 +12,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
+#include "support/PlayerFixture.h"
 #include "support/TestSupport.h"
 #include "world/Expedition.h"
 #include "world/MainGame.h"
@@ -45,14 +46,24 @@ protected:
 };
 
 TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
+    int32_t marched = 0;
     for (int32_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
         std::filesystem::remove_all(dataDir.Path() / "Data");
         std::FILE* sink = std::tmpfile();
+        EventLog events({EEvent::SelectableModifyChanged, EEvent::EnginePointChange});
         auto road = App::PlayRoad(seed, sink);
         std::fclose(sink);
         ASSERT_TRUE(road.walked);
         EXPECT_GT(road.battles, 0);
+        // supplies bought in influence before battles: the first battle's modification for the whole
+        // formation costs 4 of the 5 the area starts with
+        EXPECT_GT(road.supplies, 0);
+        EXPECT_GE(road.influencePaid, 4);
+        EXPECT_EQ(events.Count(EEvent::SelectableModifyChanged), static_cast<std::size_t>(road.supplies));
+        // every march was the player's march, which collects the stage production
+        EXPECT_EQ(events.Count(EEvent::EnginePointChange), static_cast<std::size_t>(road.marches));
+        marched += road.marches;
 
         auto saved = Saved();
         ASSERT_TRUE(saved);
@@ -80,6 +91,7 @@ TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
             EXPECT_GT(road.carriedHome, 0);
         }
     }
+    EXPECT_GT(marched, 0);
 }
 
 TEST_F(RoadTest, ASecondRoadContinuesTheSave) {
@@ -119,7 +131,8 @@ TEST_F(RoadTest, TheProgramWalksTheRoadAndExitsZero) {
     char buf[4096];
     while (std::size_t n = std::fread(buf, 1, sizeof buf, f)) text.append(buf, n);
     std::fclose(f);
-    for (const char* step : {"new game", "expedition to area", "battle at", "winner:", "expedition ends", "saved:"})
+    for (const char* step : {"new game", "expedition to area", "supply taken:", "battle at", "winner:", "the march collected:",
+                             "expedition ends", "saved:"})
         EXPECT_NE(text.find(step), std::string::npos) << step;
 }
 

@@ -2,6 +2,7 @@
 // holds make at a march, and the ship's search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,6 +147,55 @@ TEST_F(StageRunTest, TheRoomsTheGuildHoldsMakeCardsBlessingsAndMembersByTheirPow
             EXPECT_EQ(member->ToolsmanLife, 99);
         }
     }
+}
+
+TEST_F(StageRunTest, ASupplyIsPaidInInfluenceFromTheShipsStoreOrNotTakenAtAll) {
+    auto& store = Player().shipData->shipBuilding->warehouse;
+    auto& offer = Player().shipData->selectableSupplyLst;
+    ASSERT_EQ(offer.size(), 5u);
+    const auto forAll = offer.back();  // the modification of cost 4, always for the whole formation
+    ASSERT_EQ(forAll->roleModify->cost, 4);
+    const int32_t piece = forAll->roleModify->modifyData->equipId;
+    auto holdsPiece = [&](const EmbattlePtr& slot) {
+        const auto& worn = slot->role->missionEquipLst;
+        return worn && std::any_of(worn->begin(), worn->end(), [&](const EquipPtr& e) { return e->equipId == piece; });
+    };
+    store.RemoveItem(SpecialItem::TurnActionPoint, store.GetItemCount(SpecialItem::TurnActionPoint));
+    store.AddItem(ItemData(SpecialItem::TurnActionPoint, 3));
+
+    EXPECT_FALSE(Expedition::BuySelectableSupply(Player(), forAll));
+    EXPECT_EQ(store.GetItemCount(SpecialItem::TurnActionPoint), 3);
+    EXPECT_EQ(offer.size(), 5u);
+    for (const auto& slot : Player().embattleConfigs) EXPECT_FALSE(holdsPiece(slot));
+
+    store.AddItem(ItemData(SpecialItem::TurnActionPoint, 2));
+    EXPECT_TRUE(Expedition::BuySelectableSupply(Player(), forAll));
+    EXPECT_EQ(store.GetItemCount(SpecialItem::TurnActionPoint), 1);
+    EXPECT_EQ(offer.size(), 4u);
+    ASSERT_FALSE(Player().embattleConfigs.empty());
+    for (const auto& slot : Player().embattleConfigs) EXPECT_TRUE(holdsPiece(slot)) << slot->role->profession;
+}
+
+TEST_F(StageRunTest, AHealerHealsOneRoleWhollyForMedicineAndGold) {
+    auto healer = CellBuilding::Create(233, 0, 0);
+    healer->warehouse.AddItem(ItemData(SpecialItem::Medicine, 1));
+    const auto slot = Player().embattleConfigs.front();
+    slot->role->hpRate = 30;
+    auto unit = Utils::GetAdventurerFromData(*slot->role);
+    Player().warehouse->AddItem(ItemData(SpecialItem::Gold, 150));
+
+    EXPECT_TRUE(Expedition::HealAtBuilding(Player(), *healer, *unit));
+    EXPECT_EQ(slot->role->hpRate, 100);
+    EXPECT_EQ(Player().Gold(), 50);
+    EXPECT_EQ(healer->warehouse.GetItemCount(SpecialItem::Medicine), 0);
+
+    slot->role->hpRate = 30;  // no medicine left, then too little gold: nothing is taken
+    EXPECT_FALSE(Expedition::HealAtBuilding(Player(), *healer, *unit));
+    healer->warehouse.AddItem(ItemData(SpecialItem::Medicine, 1));
+    EXPECT_FALSE(Expedition::HealAtBuilding(Player(), *healer, *unit));
+    EXPECT_EQ(slot->role->hpRate, 30);
+    EXPECT_EQ(Player().Gold(), 50);
+    EXPECT_EQ(healer->warehouse.GetItemCount(SpecialItem::Medicine), 1);
 }
 
 TEST_F(StageRunTest, TheMarchSpendsTheExplorePointsAndCollectsTheProduction) {
