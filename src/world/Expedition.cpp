@@ -43,7 +43,7 @@ void StartStage(PlayerData& player, int32_t stageId) {
     auto world = Utils::StartStageWorld(-1, stageId, player.areaId);  // the ship's current world now
     player.shipData->InitShipData();
     world->enginePoint = 3;
-    player.searchData->maxValue = Area(player.areaId).searchProcess;
+    player.searchData->SetMax(Area(player.areaId));
     player.shipData->missionHelpCount = ConstUtils::GetConstMissionHelpCount();
     StartLandMission(player);
     MsgManager::Instance().DispatchMsg(EEvent::StartStage);

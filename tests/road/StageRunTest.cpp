@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/AreaConfig.h"
 #include "config/EquipConfig.h"
 #include "config/GuildTaskConfig.h"
 #include "config/ProfessionConfig.h"
@@ -275,6 +276,42 @@ TEST_F(StageRunTest, ThreeFindsOrFewerAreAllOfferedInTheirOrder) {
     EXPECT_EQ(finds[1]->count, 7);
     EXPECT_EQ(finds[2]->ID(), 2);
     EXPECT_EQ(finds[2]->count, 1);
+}
+
+TEST_F(StageRunTest, TheAreaAndStageQueries) {
+    EXPECT_EQ(Player().GetAreaConfig()->ID, 1);
+    struct Days {
+        int32_t alert, left;
+    };
+    for (auto [alert, left] : {Days{-1, -1}, {0, 5}, {1, 4}, {2, 2}, {3, 1}, {9, 1}, {-4, 1}})
+        EXPECT_EQ(PlayerData::CalcStageWorldLeftDay(alert), left) << alert;
+    // only completed story areas count: area 2 is a farm, -2 a story area below 1
+    struct Completed {
+        std::vector<int32_t> areas;
+        int32_t max;
+    };
+    for (const auto& c : {Completed{{}, 0}, {{2}, 0}, {{2, -2}, -2}, {{-2, 1, 2}, 1}}) {
+        Player().completedAreaLst = c.areas;
+        EXPECT_EQ(Player().GetMaxAreaId(), c.max) << c.areas.size();
+    }
+    const auto& slots = World().buildingData.buildings;
+    ASSERT_GE(slots.size(), 2u);
+    EXPECT_EQ(Expedition::GetCurWorldBuilding(slots[1]->coord), slots[1]);
+    EXPECT_EQ(Expedition::GetCurWorldBuilding(Coordinate(40, 40)), nullptr);
+}
+
+TEST_F(StageRunTest, TheSearchPhaseRunsOnlyInDiscoveryAndEndsInDeploy) {
+    EventLog events({EEvent::GetReward, EEvent::PlayerPhaseChange});
+    Player().playerPhase = EPlayerPhase::March;
+    Player().ProcessSearchPhase();
+    EXPECT_EQ(events.Count(EEvent::GetReward), 0u);
+    EXPECT_EQ(Player().playerPhase, EPlayerPhase::March);
+
+    Player().playerPhase = EPlayerPhase::Discovery;
+    Player().ProcessSearchPhase();
+    EXPECT_EQ(events.Count(EEvent::GetReward), 1u);  // whatever the draw gave, even nothing
+    EXPECT_EQ(events.Count(EEvent::PlayerPhaseChange), 1u);
+    EXPECT_EQ(Player().playerPhase, EPlayerPhase::Deploy);
 }
 
 }  // namespace
