@@ -104,10 +104,11 @@ void ProduceRoles(CommonReward& reward, const RoomOutput& rooms) {
     pool.startRank = 0;
     pool.endRank = 3;
     pool.life = PowerLife;
+    if (rooms.roles <= 0) return;
+    const auto candidates = Config::ProfessionConfigManager::Instance().GetConfigsByConfig(pool);
+    if (!HasCandidates(!candidates.empty(), "profession", pool.startRank, pool.endRank)) return;
+    const int32_t power = std::min(rooms.rolePower, 3);
     for (int32_t i = 0; i < rooms.roles; ++i) {
-        const auto candidates = Config::ProfessionConfigManager::Instance().GetConfigsByConfig(pool);
-        if (!HasCandidates(!candidates.empty(), "profession", pool.startRank, pool.endRank)) return;
-        const int32_t power = std::min(rooms.rolePower, 3);
         const auto* profession = Utils::RandomTool::GetRandomListItemNoSync(candidates);
         auto unit = Utils::GetAdventurer(*profession, power * 3 + 1, 1, true);
         unit->ApplyRolePower(power);

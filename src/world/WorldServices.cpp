@@ -79,6 +79,10 @@ void PlayerDataWorldServices::UpdateShipBuildingData() {
     if (auto* p = Player()) p->UpdateShipBuildingData(true);
 }
 
+void PlayerDataWorldServices::EnterDiscoveryPhase() {
+    if (auto* p = Player()) p->ChangePlayerPhase(EPlayerPhase::Discovery);
+}
+
 std::vector<int32_t> PlayerDataWorldServices::UnlockedExProfessionLst() const {
     return Player() ? Player()->GetUnlockedExProfessionLst() : std::vector<int32_t>{};
 }

@@ -27,6 +27,7 @@ public:
     std::shared_ptr<StageWorld> CurWorld() const override;
     void SetCurWorld(std::shared_ptr<StageWorld> world) override;
     void UpdateShipBuildingData() override;
+    void EnterDiscoveryPhase() override;
     std::vector<int32_t> UnlockedExProfessionLst() const override;
     void AddReward(const std::shared_ptr<CommonReward>& reward) override;
     int32_t ItemCountTeamAndWarehouse(int32_t itemId) const override;

@@ -300,17 +300,20 @@ TEST_F(StageRunTest, TheAreaAndStageQueries) {
     EXPECT_EQ(Expedition::GetCurWorldBuilding(Coordinate(40, 40)), nullptr);
 }
 
-TEST_F(StageRunTest, TheSearchPhaseRunsOnlyInDiscoveryAndEndsInDeploy) {
+TEST_F(StageRunTest, TakingABaseStartsTheSearchPhaseWhichEndsInDeploy) {
     EventLog events({EEvent::GetReward, EEvent::PlayerPhaseChange});
     Player().playerPhase = EPlayerPhase::March;
-    Player().ProcessSearchPhase();
+    Player().ProcessSearchPhase();  // only in discovery
     EXPECT_EQ(events.Count(EEvent::GetReward), 0u);
     EXPECT_EQ(Player().playerPhase, EPlayerPhase::March);
 
-    Player().playerPhase = EPlayerPhase::Discovery;
+    auto base = CellBuilding::Create(222, 0, 0);
+    ASSERT_EQ(base->type, ECellBuildingType::Base);
+    base->Occupy(10);
+    EXPECT_EQ(Player().playerPhase, EPlayerPhase::Discovery);
     Player().ProcessSearchPhase();
     EXPECT_EQ(events.Count(EEvent::GetReward), 1u);  // whatever the draw gave, even nothing
-    EXPECT_EQ(events.Count(EEvent::PlayerPhaseChange), 1u);
+    EXPECT_EQ(events.Count(EEvent::PlayerPhaseChange), 2u);
     EXPECT_EQ(Player().playerPhase, EPlayerPhase::Deploy);
 }
 
