@@ -131,6 +131,17 @@ TEST_F(ShipTest, TheTestRolesShareTheCoresAndSixBetweenTheThreeTagsAsToolsmen) {
     for (const auto& [tag, count] : perTag) EXPECT_TRUE(count == 2 || count == 3) << static_cast<int>(tag);
 }
 
+TEST_F(ShipTest, UpgradingTheBarracksTellsTheBarracksAndTheRoom) {
+    const int barracks = 13;
+    ASSERT_FALSE(P().IsTechnologyMax(barracks));
+    for (int id : {27, 28, 29}) P().scoreWarehouse->AddItem(Base::ItemData(id, 100000));
+    EventLog log({EEvent::BarrackNumChanged, EEvent::TechnologyChange});
+    ASSERT_TRUE(P().UpgradeTechnology(barracks));
+    EXPECT_EQ(log.Count(EEvent::BarrackNumChanged), 1u);
+    ASSERT_EQ(log.Count(EEvent::TechnologyChange), 1u);
+    EXPECT_EQ(log.raised[EEvent::TechnologyChange][0].Get<Technology*>(0)->roomId, barracks);
+}
+
 class EnginePointTest : public ShipTest {
 protected:
     void SetUp() override {
@@ -160,6 +171,17 @@ TEST_F(EnginePointTest, PointsAreTheRunsAndAShortPaymentSpendsNothing) {
     EXPECT_EQ(world->enginePoint, 1);
     EXPECT_FALSE(P().HasEnginePoint(2));
     EXPECT_EQ(log.Count(EEvent::EnginePointChange), 1u);
+}
+
+TEST_F(EnginePointTest, TheRunsScoreIsTheAlertLevelPlusItsLevelOrOneWithoutARun) {
+    P().alertLevel = 4;
+    EXPECT_EQ(Base::GetCurWorldScore(), 1);
+    auto world = std::make_shared<Base::StageWorld>();
+    world->level = 3;
+    Base::WorldPlayerServices().SetCurWorld(world);
+    EXPECT_EQ(Base::GetCurWorldScore(), 1) << "a world of no stage row counts as none";
+    world->configId = 101;
+    EXPECT_EQ(Base::GetCurWorldScore(), 7);
 }
 
 }  // namespace
