@@ -479,7 +479,7 @@ public:
     void TechnologyUpgradeDone(const std::shared_ptr<TechCounterDown>& tech);
     bool UnlockSystem(EHQBuildingType system);
 
-    // ---------------- the ship: rooms, engine points, repair, studies, non-battle roles (PlayerShip.cpp) ----------------
+    // ---------------- the ship: rooms, engine points, repair, roles (PlayerShip.cpp) ----------------
     static constexpr int32_t MaxEnginePoint = 3;
     // Every room row of the type (or of one of the types), in table order, built or not.
     std::vector<const Config::RoomConfig*> GetUnlockedTechnologyLst(ETechnologyType type) const;

@@ -101,8 +101,9 @@ TEST_F(HomeTimersTest, OneTickRunsTheDutiesInOrderAndTheCountdownsFromTheLast) {
     EXPECT_TRUE(Base::UpdateHomeTimers(P()));
     std::vector<EEvent> steps = log.order;
     steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
-    EXPECT_EQ(steps, (std::vector<EEvent>{EEvent::GuildTaskChanged, EEvent::GemGoodsRefresh, EEvent::TechnologyChange,
-                                          EEvent::ProductionChange, EEvent::TravellerChanged, EEvent::TavernCartChanged}));
+    EXPECT_EQ(steps, (std::vector<EEvent>{EEvent::GuildTaskChanged, EEvent::GemGoodsRefresh,
+                                          EEvent::TechnologyChange, EEvent::ProductionChange,
+                                          EEvent::TravellerChanged, EEvent::TavernCartChanged}));
     std::vector<int32_t> upgraded;
     for (const auto& p : log.raised[EEvent::TechnologyChange]) upgraded.push_back(p.Get<Base::Technology*>(0)->roomId);
     EXPECT_EQ(upgraded, (std::vector<int32_t>{14, 13}));

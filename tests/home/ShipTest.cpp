@@ -72,7 +72,8 @@ TEST_F(RoomTest, TheTopLimitIsWhatEveryRoomOfTheAttributeAtItsLastLevelGives) {
     Base::ShipData ship;
     EXPECT_EQ(ship.GetTopLimit(ETechnologyAttr::Population), 9);  // 7.5 + 1.5, truncated once
     EXPECT_EQ(ship.GetTopLimit(ETechnologyAttr::Barracks), 0);
-    for (int room : {1, 2}) ship.technologyLst.push_back(std::make_shared<Technology>(room, Technology(room, 0).GetMaxLevel()));
+    for (int room : {1, 2})
+        ship.technologyLst.push_back(std::make_shared<Technology>(room, Technology(room, 0).GetMaxLevel()));
     ship.LoadDatas();
     EXPECT_EQ(ship.MaxPopulation(), ship.GetTopLimit(ETechnologyAttr::Population));
 }
@@ -101,7 +102,8 @@ TEST_F(ShipTest, RepairGainsUpToTheMaximumAndTellsBothAmounts) {
 }
 
 TEST_F(ShipTest, EachMagicCoreBringsAToolsmanGuildRoleAndTheOldOnesGo) {
-    const auto guild = Config::ProfessionConfigManager::Instance().GetConfigsByGuild(Base::GameConsts::ToolmanGuild, -1);
+    const auto guild =
+        Config::ProfessionConfigManager::Instance().GetConfigsByGuild(Base::GameConsts::ToolmanGuild, -1);
     ASSERT_FALSE(guild.empty());
     ShipBuilding().nonBattleRoles = {std::make_shared<Base::SerializableRoleData>()};
     for (int cores : {2, 0}) {
@@ -111,7 +113,8 @@ TEST_F(ShipTest, EachMagicCoreBringsAToolsmanGuildRoleAndTheOldOnesGo) {
         const auto& roles = ShipBuilding().nonBattleRoles;
         ASSERT_EQ(roles.size(), static_cast<std::size_t>(cores));
         for (const auto& role : roles)
-            EXPECT_TRUE(std::any_of(guild.begin(), guild.end(), [&](const auto* row) { return row->ID == role->profession; }));
+            EXPECT_TRUE(std::any_of(guild.begin(), guild.end(),
+                                    [&](const auto* row) { return row->ID == role->profession; }));
     }
 }
 
