@@ -1,8 +1,7 @@
-// The client core's saving and the saved game's real-time duties: the gem shop, the chess
-// battles' refresh and recovery and the stamina restore run on the server-synchronised clock,
-// which the core feeds with the unscaled play time, so a cut-scene's or the developer's time
-// scale never speeds them; nothing runs before the clock was synchronised. Going to the
-// background and quitting save the game.
+// The client core's saving and the saved game's real-time duties: the home base's timers
+// (world/HomeTimers.h) run on the server-synchronised clock, which the core feeds with the
+// unscaled play time, so a cut-scene's or the developer's time scale never speeds them; nothing
+// runs before the clock was synchronised. Going to the background and quitting save the game.
 #include <random>
 
 #include "client/ClientCore.h"
@@ -17,13 +16,11 @@
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
 #include "player/PlayerRecords.h"
+#include "world/HomeTimers.h"
 #include "world/MainGame.h"
 
 namespace Varnok::Client {
 namespace {
-
-constexpr int64_t kHour = 3600;
-constexpr int64_t kHalfHour = 1800;
 
 float PlayClock() { return static_cast<float>(Engine::Engine::Get().time().unscaledTime); }
 
@@ -49,29 +46,7 @@ bool ClientCore::RunTimers() {
     bool save = false;
     Base::PlayerData* player = Base::CurrentPlayerSlot().get();
     ClientInitiator* initiator = ClientInitiator::TryInstance();
-    if (player && initiator && initiator->isGameRun && clock.syncServerTimer) {
-        const int64_t now = clock.GetCurrentTimeTick();
-        Base::CounterDownData& timers = player->GetCounterDownData();
-        if (Base::Utils::IsTimerExpired(timers.NextGemRefreshTime)) {
-            player->RefreshCatGoodsLst();
-            timers.SetGemRefreshTime(now + Base::Utils::SecondToTick(kHour));
-            save = true;
-        }
-        if (player->chessData && player->GetBuildingByType(Base::EHQBuildingType::ChessBattle)) {
-            if (Base::Utils::IsTimerExpired(timers.NextChessBattleRecoveryTime)) {
-                const int32_t since = Base::Utils::GetTimeSinceTimerTick(timers.NextChessBattleRecoveryTime);
-                player->chessData->HPRateChange(since / 3600 * 5 + 5);
-                timers.NextChessBattleRecoveryTime = now + Base::Utils::SecondToTick(kHour);
-                save = true;
-            }
-        }
-        if (Base::Utils::IsTimerExpired(timers.NextStaminaRecoveryTime)) {
-            const int32_t since = Base::Utils::GetTimeSinceTimerTick(timers.NextStaminaRecoveryTime);
-            player->RecoveryStamina(since / static_cast<int32_t>(kHalfHour) + 1);
-            timers.NextStaminaRecoveryTime = now + Base::Utils::SecondToTick(kHalfHour);
-            save = true;
-        }
-    }
+    if (player && initiator && initiator->isGameRun) save = Base::UpdateHomeTimers(*player);
     if (watchRewardFlag || !watchedRewards_.empty()) {
         watchRewardFlag = false;
         TriggerWatchAdsReward();

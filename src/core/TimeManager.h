@@ -32,6 +32,7 @@ int32_t GetTimeSinceTimerTick(int64_t ticks);
 // Minus GetTimeSinceTimerTick in 32-bit arithmetic (so -2147483648 stays -2147483648).
 int32_t GetTimeToTimerTick(int64_t ticks);
 bool IsTimerPassSeconds(int64_t startTicks, int32_t seconds);
+inline constexpr int32_t SecondsPerHour = 3600;
 inline int64_t SecondToTick(int64_t seconds) { return seconds * Common::DateTime::TicksPerSecond; }
 
 }  // namespace Utils

@@ -21,25 +21,25 @@ void PlayerData::AddDate(int32_t addHour) {
     date.Hour += addHour;
     if (int32_t days = RollOver(date.Hour, HourPerDay); days > 0) {
         date.Day += days;
-        if (NewDayEvent) NewDayEvent(days);
+        NewDayEvent.Invoke(days);
         MsgManager::Instance().DispatchMsg(EEvent::DateChange, {days});
     }
     if (int32_t months = RollOver(date.Day, DayPerMonth); months > 0) {
         date.Month += months;
-        if (NewMonthEvent) NewMonthEvent(months);
+        NewMonthEvent.Invoke(months);
     }
     if (int32_t years = RollOver(date.Month, MonthPerYear); years > 0) {
         date.Year += years;
-        if (NewYearEvent) NewYearEvent(years);
+        NewYearEvent.Invoke(years);
     }
     if (addHour != 0) {
-        if (GameDateForwardEvent) GameDateForwardEvent(addHour);
+        GameDateForwardEvent.Invoke(addHour);
         MsgManager::Instance().DispatchMsg(EEvent::DateTimeChange, {addHour});
     }
 }
 
 void PlayerData::TriggerNewDayEvent() {
-    if (NewDayEvent) NewDayEvent(1);
+    NewDayEvent.Invoke(1);
     MsgManager::Instance().DispatchMsg(EEvent::DateChange, {1});
 }
 

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +24,7 @@
 #include "config/StrategyEffectConfig.h"
 #include "core/Coordinate.h"
 #include "core/GameDate.h"
+#include "core/ListenerList.h"
 #include "units/CommonReward.h"
 #include "player/CurrentPlayer.h"
 #include "player/GoodsData.h"
@@ -42,6 +42,7 @@ namespace Varnok::Config {
 struct StrategyConfig;
 struct StrategyEffectConfig;
 struct HQBuildingConfig;
+struct RoomConfig;
 struct ChessBattleMissionConfig;
 struct GuildTaskConfig;
 struct WorldEventConfig;
@@ -140,10 +141,10 @@ public:
     std::vector<LogEventData> logLst;
     std::vector<MailPtr> mailLst;  // never saved
     GameDate CurrentGameDate;
-    std::function<void(int32_t)> GameDateForwardEvent;
-    std::function<void(int32_t)> NewDayEvent;
-    std::function<void(int32_t)> NewMonthEvent;
-    std::function<void(int32_t)> NewYearEvent;
+    ListenerList<int32_t> GameDateForwardEvent;  // never saved: hours added
+    ListenerList<int32_t> NewDayEvent;           // never saved: days passed
+    ListenerList<int32_t> NewMonthEvent;         // never saved: months passed
+    ListenerList<int32_t> NewYearEvent;          // never saved: years passed
     std::vector<LeaderPtr> leaderLst;
     std::vector<std::shared_ptr<ProductionData>> productionLst;
     int32_t Redpoint_HouseKeeper = 0;
@@ -479,6 +480,26 @@ public:
     void TechnologyUpgradeDone(const std::shared_ptr<TechCounterDown>& tech);
     bool UnlockSystem(EHQBuildingType system);
 
+    // ---------------- the ship: rooms, engine points, repair, roles (PlayerShip.cpp) ----------------
+    static constexpr int32_t MaxEnginePoint = 3;
+    // Every room row of the type (or of one of the types), in table order, built or not.
+    std::vector<const Config::RoomConfig*> GetUnlockedTechnologyLst(ETechnologyType type) const;
+    std::vector<const Config::RoomConfig*> GetUnlockedTechnologyLst(const std::vector<ETechnologyType>& types) const;
+    // Fewer countdowns run than the ship's upgrade queue holds.
+    bool HasEmptyUpgradeQueue() const;
+    int32_t GetMaxEnginePoint() const { return MaxEnginePoint; }
+    // The current stage run's engineering points (a run that is not there has none).
+    bool HasEnginePoint(int32_t count) const;
+    // False, nothing spent, when the run has fewer; else spends them and raises EnginePointChange.
+    bool CostEnginePoint(int32_t count);
+    // Raises ShipRepair with the health actually gained and the asked change.
+    void RepairShip(int32_t hpChange);
+    void ChangeStudyIndex(int32_t index);
+    // The ship building's non-battle roles anew: one toolsman-guild role per magic core in its store.
+    void RefreshShipRole();
+    // The same from the test professions: the cores plus six, shared between damage, tank and tools.
+    void RefreshShipRole2();
+
     // ---------------- run-start supplies ----------------
     // A new offer: two strategy cards, then modifications of cost 2, 3 and 4.
     void GenerateSupplyLst();
@@ -527,11 +548,6 @@ public:
     void StoryLevelUp();
     void RefreshMission();
     void ChangeTrapSettings(std::vector<std::shared_ptr<SerializableTrapData>> datas) { traps = std::move(datas); }
-
-    // ---------------- home-base timers ----------------
-    // One fixed step of the home base's real-time timers (production, tavern travellers, guild
-    // tasks, chess refresh and stamina). Nothing runs before the game clock was synchronised.
-    void UpdateHomeTimers();
 
     VARNOK_REFLECT(PlayerData, Varnok::Reflect::NoBase, buildingLst, chessData, testMissionMode, scoreWarehouse,
                    playerProfession, userName, gatherProcess, guildName, guildMemberDatas, HQActorData,

@@ -386,10 +386,8 @@ std::vector<int32_t> PlayerData::GetUnlockedExProfessionLst() const {
     Config::ConfigManager<Config::RoomConfig>::Instance().Foreach([&](const Config::RoomConfig& room) {
         if (room.type != ETechnologyType::Unit) return;
         auto tech = shipData->GetTechnology(room.ID);
-        int32_t level = tech ? tech->level : 0;
-        if (level < 0) return;
-        for (int32_t i = 0; i <= level && i < static_cast<int32_t>(room.levelLst.size()); ++i)
-            for (int32_t p : room.levelLst[static_cast<std::size_t>(i)].unlockUnitLst) out.push_back(p);
+        const auto unlocked = (tech ? *tech : Technology(room.ID, 0)).GetUnlockProfessionLst();
+        out.insert(out.end(), unlocked.begin(), unlocked.end());
     });
     return out;
 }

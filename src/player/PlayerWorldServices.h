@@ -25,6 +25,9 @@ public:
     virtual void AddExplorePoint(int32_t /*count*/) {}
     // The run's search has filled up: its study is done.
     virtual void ProcessStudyDone(SearchProcessData& /*searchData*/) {}
+    // Engineering points of the current stage run's march (none without a run).
+    virtual int32_t EnginePoint() const { return 0; }
+    virtual void SetEnginePoint(int32_t /*points*/) {}
 
     // --- a world event's result, applied at the stage run's current building ---
     // The result's weight in the draw (its rate with the crew's skills); without a world, its rate.

@@ -45,6 +45,8 @@ const Config::RoomConfig& Technology::GetConfig() const {
     return *config_;
 }
 
+const std::string& Technology::GetName() const { return GetConfig().Name; }
+
 int32_t Technology::GetMaxLevel() const { return GetConfig().GetMaxLevel(); }
 
 float Technology::GetAttr(ETechnologyAttr attr) const {
@@ -69,6 +71,34 @@ int32_t Technology::GetCityAttr(ECityAttr cityAttr) const {
     const auto& room = GetConfig();
     if (level < 0 || level >= static_cast<int32_t>(room.levelLst.size())) return 0;
     return CityValue(room, room.levelLst[static_cast<std::size_t>(level)], cityAttr);
+}
+
+float Technology::GetSelfAttrValue() const {
+    const auto& room = GetConfig();
+    switch (room.type) {
+        case ETechnologyType::Attr: return GetAttr(room.technologyAttr);
+        case ETechnologyType::AdSkill: return static_cast<float>(GetAdSkill(room.adSkillId));
+        default: return -1.0f;
+    }
+}
+
+std::vector<int32_t> Technology::GetAttrValueLst() const {
+    const auto& room = GetConfig();
+    std::vector<int32_t> out(room.cityAttrLst.size(), 0);
+    if (level < 0 || level >= static_cast<int32_t>(room.levelLst.size())) return out;
+    const auto& values = room.levelLst[static_cast<std::size_t>(level)].cityValueChangeLst;
+    for (std::size_t i = 0; i < out.size() && i < values.size(); ++i) out[i] = values[i];
+    return out;
+}
+
+std::vector<int32_t> Technology::GetUnlockProfessionLst() const {
+    const auto& room = GetConfig();
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i <= level && i < static_cast<int32_t>(room.levelLst.size()); ++i) {
+        const auto& unlocked = room.levelLst[static_cast<std::size_t>(i)].unlockUnitLst;
+        out.insert(out.end(), unlocked.begin(), unlocked.end());
+    }
+    return out;
 }
 
 void Technology::Upgrade() {
@@ -135,6 +165,14 @@ float ShipData::GetAttr(ETechnologyAttr attr) const {
     return sum;
 }
 
+int32_t ShipData::GetTopLimit(ETechnologyAttr attr) const {
+    float sum = 0.0f;
+    Rooms().Foreach([&](const Config::RoomConfig& room) {
+        if (room.type == ETechnologyType::Attr) sum += room.GetAllLevelData(attr);
+    });
+    return static_cast<int32_t>(sum);
+}
+
 AdSkillList ShipData::GetAdSkillLst() const {
     AdSkillList out;
     Rooms().Foreach([&](const Config::RoomConfig& room) {
@@ -162,6 +200,11 @@ int32_t ShipData::GetCityAttr(ECityAttr cityAttr) const {
 }
 
 bool ShipData::HasCurWorld() const { return !curWorld.text.empty() && curWorld.text != "null"; }
+
+void ShipData::ChangeHelpCount(int32_t change) {
+    missionHelpCount += change;
+    MsgManager::Instance().DispatchMsg(EEvent::MissionHelpCountChanged);
+}
 
 std::string ShipData::GetShipStr() const {
     return Common::StrFormat("飞船血量:{0}/{1}", battleData ? battleData->HP : 0, battleData ? battleData->MaxHP : 0);

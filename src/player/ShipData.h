@@ -73,11 +73,19 @@ public:
 
     // The room row; throws std::invalid_argument when it is missing.
     const Config::RoomConfig& GetConfig() const;
+    const std::string& GetName() const;
     int32_t GetMaxLevel() const;
     // The sum of the level rows 0 .. level of the room's own attribute; 0 for another attribute.
     float GetAttr(ETechnologyAttr attr) const;
     int32_t GetAdSkill(int32_t adSkillId) const;
     int32_t GetCityAttr(ECityAttr cityAttr) const;
+    // What the room itself raises at its level: its ship attribute for an attribute room, its
+    // adventure skill for a skill room; -1 for any other room.
+    float GetSelfAttrValue() const;
+    // The current level's value of each of the room's city attributes, in the room's order.
+    std::vector<int32_t> GetAttrValueLst() const;
+    // The professions levels 0 .. level unlock, in level order.
+    std::vector<int32_t> GetUnlockProfessionLst() const;
     // One level up and TechnologyChange, unless at the maximum.
     void Upgrade();
 
@@ -156,11 +164,15 @@ public:
     int32_t MaxDrawCardCount() const { return Count(ETechnologyAttr::ExtraDrawCardResult); }
     int32_t MaxUploadCount() const { return Count(ETechnologyAttr::UploadRoleCount); }
     int32_t MaxEquipmentCount() const { return 12; }
+    // The attribute with every room that raises it at its last level.
+    int32_t GetTopLimit(ETechnologyAttr attr) const;
     // The adventure skills the ship's rooms give.
     AdSkillList GetAdSkillLst() const;
     // A city attribute summed over the built rooms that name it (used for item caps).
     int32_t GetCityAttr(ECityAttr cityAttr) const;
     bool HasCurWorld() const;
+    // Wishing-stone purchases left in the run; raises MissionHelpCountChanged.
+    void ChangeHelpCount(int32_t change);
     std::string GetShipStr() const;
 
     // The room index from the room list (a repeated room fails with std::invalid_argument), then

@@ -13,7 +13,6 @@
 #include "core/TimeManager.h"
 #include "units/RewardDrop.h"
 #include "world/CellBuilding.h"
-#include "world/ChessTargets.h"
 #include "world/WorldManager.h"
 
 namespace Varnok::Base::Tavern {
@@ -21,10 +20,13 @@ namespace Varnok::Base::Tavern {
 namespace {
 
 constexpr int32_t SoldierPool = 119;
-constexpr int32_t SecondsPerHour = 3600;
+// Recruits bought with food: the price pool, the recruits' pool and how many come.
+constexpr int32_t FoodRecruitPrice = 53;
+constexpr int32_t FoodRecruitPool = 120;
+constexpr int32_t FoodRecruitCount = 3;
 
 int64_t HoursFromNow(int32_t hours) {
-    return TimeManager::Instance().GetCurrentTimeTick() + Utils::SecondToTick(int64_t{hours} * SecondsPerHour);
+    return TimeManager::Instance().GetCurrentTimeTick() + Utils::SecondToTick(int64_t{hours} * Utils::SecondsPerHour);
 }
 
 RoleDataPtr FirstMember(int32_t poolId) {
@@ -175,22 +177,33 @@ void RemoveTraller(PlayerData& player, const std::shared_ptr<TravellerData>& tra
     MsgManager::Instance().DispatchMsg(EEvent::TravellerChanged);
 }
 
-void UpdateHomeTimers(PlayerData& player) {
-    player.UpdateHomeTimers();
-    if (!TimeManager::Instance().syncServerTimer) return;
-    if (player.chessData && player.GetBuildingByType(EHQBuildingType::ChessBattle) &&
-        Utils::IsTimerExpired(player.counterDownData->NextChessBattleUpdateTime)) {
-        Chess::RefreshChessTargetLst(player);
-        player.counterDownData->NextChessBattleUpdateTime = HoursFromNow(1);
+bool FoodAddTavernRole(PlayerData& player) {
+    if (!player.CostRewardPoolConfig(FoodRecruitPrice)) return false;
+    for (int32_t i = 0; i < FoodRecruitCount; ++i)
+        if (auto role = FirstMember(FoodRecruitPool)) player.AddTavernRole(role);
+    Raise(EEvent::FoodAddTavern, FoodRecruitCount);
+    return true;
+}
+
+bool AcceptTraveller(PlayerData& player, const std::shared_ptr<TravellerData>& traveller) {
+    if (!traveller || std::find(player.travellerLst.begin(), player.travellerLst.end(), traveller) ==
+                          player.travellerLst.end())
+        return false;
+    switch (traveller->type) {
+        case ETravellerType::Member:
+            if (traveller->roleData) AddCartRole(player, traveller->roleData);
+            break;
+        case ETravellerType::Reward:
+            if (traveller->reward) player.AddGlobalReward(traveller->reward);
+            break;
+        case ETravellerType::Task:
+            if (!player.GenerateGuildTask(traveller->taskId)) return false;
+            break;
+        default: break;
     }
-    if (!player.GetBuildingByType(EHQBuildingType::Tavern)) return;
-    auto& next = player.counterDownData->NextTravellerTime;
-    if (player.shipData->MaxGuildTaskCount() > 0 && Utils::IsTimerExpired(next)) {
-        AddTraveller(player, ETravellerType::Task);
-        player.counterDownData->SetTravellerRefreshTime(
-            HoursFromNow(6) + Utils::SecondToTick(int64_t{Utils::RandomTool::GetRandomIncludeMax(-3, 3)} * SecondsPerHour));
-    }
-    if (UpdateTavern(player)) ClientServices().SavePlayerData();
+    RemoveTraller(player, traveller);
+    ClientServices().SavePlayerData();
+    return true;
 }
 
 }  // namespace Varnok::Base::Tavern

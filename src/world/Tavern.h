@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "player/PlayerData.h"
+#include "world/HomeTimers.h"
 
 namespace Varnok::Base::Tavern {
 
@@ -22,9 +23,15 @@ GuildTaskPtr GenerateTradeTask(const PlayerData& player);
 // A traveller of that type (All: one of Task, Reward and Member); a fourth pushes out the oldest.
 void AddTraveller(PlayerData& player, ETravellerType type);
 void RemoveTraller(PlayerData& player, const std::shared_ptr<TravellerData>& traveller);
-// One fixed step of the home base's timers with the world's: the chess targets every hour, a task
-// traveller when its time has come and the guild may hold tasks, then the tavern's carts; the
-// player data is saved when the carts changed.
-void UpdateHomeTimers(PlayerData& player);
+// Recruits bought with food: pays reward pool 53 from the global store (false, nothing changed,
+// when it cannot), then up to three recruits of pool 120 join the tavern; raises FoodAddTavern.
+bool FoodAddTavernRole(PlayerData& player);
+// The player takes the traveller up: a member becomes a soldier cart, a reward goes to the home
+// base, a task joins the guild's list; then the traveller leaves and the player data is saved.
+// False, nothing changed, for a traveller who is not at the tavern or a task the full list cannot
+// take (the messenger waits).
+bool AcceptTraveller(PlayerData& player, const std::shared_ptr<TravellerData>& traveller);
+// The headless road's name for the home base's fixed step (UpdateHomeTimers of world/HomeTimers.h).
+inline bool UpdateHomeTimers(PlayerData& player) { return Base::UpdateHomeTimers(player); }
 
 }  // namespace Varnok::Base::Tavern

@@ -176,6 +176,15 @@ void WorldStageServices::AddExplorePoint(int32_t count) {
     if (auto world = WorldPlayerServices().CurWorld()) world->explorePoint += count;
 }
 
+int32_t WorldStageServices::EnginePoint() const {
+    auto world = WorldPlayerServices().CurWorld();
+    return world ? world->enginePoint : 0;
+}
+
+void WorldStageServices::SetEnginePoint(int32_t points) {
+    if (auto world = WorldPlayerServices().CurWorld()) world->enginePoint = points;
+}
+
 bool WorldBattleServices::BuildingInStage(const BattleBuilding& building) const {
     auto world = WorldPlayerServices().CurWorld();
     if (!world) return false;

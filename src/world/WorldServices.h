@@ -49,6 +49,8 @@ private:
 class WorldStageServices : public IPlayerWorldServices {
 public:
     void AddExplorePoint(int32_t count) override;
+    int32_t EnginePoint() const override;
+    void SetEnginePoint(int32_t points) override;
     float ResultRate(const Config::EventEffectResult& result) const override;
     void AddEventTag(int32_t tagId) override;
     void AddTriggerEvent(int32_t worldEventId) override;

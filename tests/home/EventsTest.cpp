@@ -37,15 +37,7 @@ struct RecordingClient : Base::IClientServices {
 
 class EventsTest : public PlayerTest {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        Base::RegisterClientServices(client);
-    }
-    void TearDown() override {
-        Base::RegisterClientServices(std::make_shared<Base::IClientServices>());
-        PlayerTest::TearDown();
-    }
-    std::shared_ptr<RecordingClient> client = std::make_shared<RecordingClient>();
+    ClientDouble<RecordingClient> client;
 };
 
 TEST_F(EventsTest, StoryTaskGivesItsEffectsOnce) {

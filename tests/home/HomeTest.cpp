@@ -10,8 +10,10 @@
 #include "config/HQBuildingConfig.h"
 #include "core/TimeManager.h"
 #include "support/ConfigFixture.h"
+#include "support/FakeClock.h"
 #include "support/PlayerFixture.h"
 #include "world/ChessTargets.h"
+#include "world/HomeTimers.h"
 #include "world/Tavern.h"
 
 namespace Varnok::Testing {
@@ -20,28 +22,6 @@ namespace {
 using Base::ECityAttr;
 using Base::EEvent;
 using Base::GameDate;
-using Base::TimeManager;
-
-// The game clock: synchronised at a fixed date, then moved by play seconds.
-class FakeClock {
-public:
-    FakeClock() { Reset(); }
-    ~FakeClock() { Reset(); }
-    void Sync() {
-        auto& c = TimeManager::Instance();
-        c.clientElapsedTime = 0;
-        c.SetNewServerTimeSync(Common::DateTime::FromCivil(2026, 3, 1, 8), 0);
-    }
-    void Advance(float seconds) { TimeManager::Instance().clientElapsedTime += seconds; }
-    int64_t Now() const { return TimeManager::Instance().GetCurrentTimeTick(); }
-
-private:
-    static void Reset() {
-        auto& c = TimeManager::Instance();
-        c.syncServerTimer = false;
-        c.clientElapsedTime = c.syncElapsedTime = 0;
-    }
-};
 
 class HomeTest : public PlayerTest {
 protected:
@@ -85,8 +65,8 @@ TEST_F(HomeTest, CalendarEventsCarryTheCountsAndDaysGoneAreCounted) {
     P().CurrentGameDate = {1, 1, 1, 1};
     EventLog log({EEvent::DateChange, EEvent::DateTimeChange});
     int days = 0, months = 0;
-    P().NewDayEvent = [&](int n) { days += n; };
-    P().NewMonthEvent = [&](int n) { months += n; };
+    P().NewDayEvent.Add([&](int n) { days += n; });
+    P().NewMonthEvent.Add([&](int n) { months += n; });
     P().Sleep();
     ASSERT_EQ(log.Count(EEvent::DateChange), 1u);
     EXPECT_EQ(log.raised[EEvent::DateChange][0].Get<int>(0), 1);
@@ -96,6 +76,25 @@ TEST_F(HomeTest, CalendarEventsCarryTheCountsAndDaysGoneAreCounted) {
     EXPECT_EQ(months, 1);
     EXPECT_TRUE(P().IsDayGoneFromDate({1, 1, 1, 1}, 36));
     EXPECT_FALSE(P().IsDayGoneFromDate({1, 1, 1, 1}, 37));
+}
+
+TEST_F(HomeTest, CalendarListenersJoinAndLeaveTheirLists) {
+    std::vector<std::string> calls;
+    const int32_t first = P().NewDayEvent.Add([&](int n) { calls.push_back("first " + std::to_string(n)); });
+    P().NewDayEvent.Add([&](int n) { calls.push_back("second " + std::to_string(n)); });
+    int32_t once = 0;
+    once = P().GameDateForwardEvent.Add([&](int n) {
+        calls.push_back("once " + std::to_string(n));
+        P().GameDateForwardEvent.Remove(once);  // leaving while called
+    });
+    P().AddOneDay();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1", "once 4"}));
+    EXPECT_TRUE(P().NewDayEvent.Remove(first));
+    EXPECT_FALSE(P().NewDayEvent.Remove(first));
+    calls.clear();
+    P().TriggerNewDayEvent();
+    P().AddOneDay();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second 1", "second 1"}));
 }
 
 // ---------------- production ----------------
@@ -165,15 +164,15 @@ TEST_F(ProductionTest, NoCycleCountsBeforeTheClockWasSynchronised) {
     auto& farm = Farm();  // made on the unsynchronised clock
     farm.lastTime = Base::ProductionData::NotStarted;
     farm.itemReward.count = 0;
-    P().UpdateHomeTimers();
+    Base::UpdateHomeTimers(P());
     P().DoProduction();
     EXPECT_EQ(farm.itemReward.count, 0);
     clock.Sync();  // the clock jumps from its origin to today
-    P().UpdateHomeTimers();
+    Base::UpdateHomeTimers(P());
     EXPECT_EQ(farm.itemReward.count, 0);
     EXPECT_EQ(farm.lastTime, clock.Now());
     clock.Advance(static_cast<float>(farm.GetConfig().production.CostTime));
-    P().UpdateHomeTimers();
+    Base::UpdateHomeTimers(P());
     EXPECT_EQ(farm.itemReward.count, farm.GetSpeed());
 }
 
@@ -223,10 +222,10 @@ TEST_F(GuildTaskTest, ServerTimeTaskCompletesOnlyAfterItsTime) {
     ASSERT_TRUE(P().AcceptGuildTask(task, roles));
     EXPECT_EQ(task->State, Base::ETaskState::Accept);
     clock.Advance(600);
-    P().UpdateHomeTimers();
+    Base::UpdateHomeTimers(P());
     EXPECT_EQ(task->State, Base::ETaskState::Accept);  // exactly 600 s is not more than 600 s
     clock.Advance(1);
-    P().UpdateHomeTimers();
+    Base::UpdateHomeTimers(P());
     EXPECT_TRUE(task->State == Base::ETaskState::Success || task->State == Base::ETaskState::Fail);
     EXPECT_FALSE(P().AbandonTask(task));
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ClientServices.h"
 #include "core/EEvent.h"
 #include "world/MainGame.h"
 #include "core/MsgManager.h"
@@ -26,7 +27,12 @@ public:
     explicit EventLog(std::vector<Base::EEvent> ids) : ids_(std::move(ids)) {
         for (auto id : ids_)
             Base::MsgManager::Instance().AddListener(
-                this, id, [this, id](const Base::MsgParam& p) { raised[id].push_back(p); }, -1, false);
+                this, id,
+                [this, id](const Base::MsgParam& p) {
+                    raised[id].push_back(p);
+                    order.push_back(id);
+                },
+                -1, false);
     }
     ~EventLog() {
         for (auto id : ids_) Base::MsgManager::Instance().RemoveListener(this, id);
@@ -38,9 +44,24 @@ public:
         return it == raised.end() ? 0 : it->second.size();
     }
     std::map<Base::EEvent, std::vector<Base::MsgParam>> raised;
+    std::vector<Base::EEvent> order;  // every raise of the watched ids, in the order raised
 
 private:
     std::vector<Base::EEvent> ids_;
+};
+
+// A double of the client's services, registered while it lives; the do-nothing ones come back after.
+template <class Services>
+class ClientDouble {
+public:
+    ClientDouble() { Base::RegisterClientServices(services_); }
+    ~ClientDouble() { Base::RegisterClientServices(std::make_shared<Base::IClientServices>()); }
+    ClientDouble(const ClientDouble&) = delete;
+    ClientDouble& operator=(const ClientDouble&) = delete;
+    Services* operator->() const { return services_.get(); }
+
+private:
+    std::shared_ptr<Services> services_ = std::make_shared<Services>();
 };
 
 class PlayerTest : public ::testing::Test {

@@ -12,27 +12,10 @@
 #include "config/WeatherConfig.h"
 #include "config/GameConsts.h"
 #include "platform/base/Format.h"
+#include "player/ShipData.h"
 #include "defs/WorldEnums.h"
 
 namespace Varnok::Client::GameHelper {
-
-namespace {
-
-// A technology's own value at a level (Technology::GetSelfAttrValue): the sum of the level rows up
-// to that level of what the room raises; -1 for rooms that raise neither a ship attribute nor an
-// adventure skill.
-float TechnologySelfValue(const Config::RoomConfig& room, int32_t level) {
-    if (room.type != Base::ETechnologyType::Attr && room.type != Base::ETechnologyType::AdSkill) return -1.0f;
-    float sum = 0.0f;
-    for (int32_t i = 0; i <= level && i < static_cast<int32_t>(room.levelLst.size()); ++i) {
-        const Config::TechnologyLevelData& row = room.levelLst[static_cast<std::size_t>(i)];
-        if (room.type == Base::ETechnologyType::Attr) sum += row.valueChange;
-        else sum += static_cast<float>(row.adSkillLevelChange);
-    }
-    return sum;
-}
-
-}  // namespace
 
 std::string GetAdventureSkillStr() {
     std::string text;
@@ -61,7 +44,7 @@ std::string GetTechnologyDesc(int32_t techId) {
     if (!room) return TextRows::Missing("科技", techId);
     const int32_t level = TextPlayerServices().TechnologyLevel(techId).value_or(0);
     if (room->type != Base::ETechnologyType::CityAttr)
-        return Common::StrFormat(room->Desc, TechnologySelfValue(*room, level));
+        return Common::StrFormat(room->Desc, Base::Technology(techId, level).GetSelfAttrValue());
 
     if (level < 0 || level >= static_cast<int32_t>(room->levelLst.size()))
         return TextRows::Missing("科技等级", techId);
