@@ -26,6 +26,7 @@
 #include "units/UnitGeneration.h"
 #include "world/CellBuilding.h"
 #include "world/Expedition.h"
+#include "world/HomeTimers.h"
 #include "world/StageWorld.h"
 #include "world/Tavern.h"
 #include "world/WorldPlayerServices.h"
@@ -195,7 +196,7 @@ void AtHome(std::FILE* out, PlayerData& player) {
     std::fprintf(out, "home base: %zu buildings, date %d/%d/%d hour %d\n", player.buildingLst.size(),
                  player.CurrentGameDate.Year, player.CurrentGameDate.Month, player.CurrentGameDate.Day,
                  player.CurrentGameDate.Hour);
-    Tavern::UpdateHomeTimers(player);
+    UpdateHomeTimers(player);
     for (const auto& entry : player.GetGatherProductionLst()) {
         if (entry->itemReward.count == 0) continue;
         std::fprintf(out, "  collected %s x%d\n", ItemName(entry->itemReward.itemId).c_str(), entry->itemReward.count);
@@ -328,6 +329,7 @@ RoadResult PlayRoad(std::optional<int32_t> seed, std::FILE* out) {
         result.bossBeaten = false;
         Expedition::StartStage(*player, next);
     }
+    result.fell = fell;
     const auto type = fell ? EGameOverType::Defeat : EGameOverType::Win;
     std::fprintf(out, "expedition ends: %s\n", fell ? "the guild fell" : "the area is won");
     std::fprintf(out, "  run store:");

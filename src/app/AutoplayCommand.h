@@ -14,6 +14,7 @@ namespace Varnok::App {
 struct RoadResult {
     bool walked = false;   // the road was walked to the saved return home
     bool bossBeaten = false;
+    bool fell = false;     // the guild lost a battle and the expedition ended in defeat
     int32_t battles = 0;
     int32_t wins = 0;
     int64_t carriedHome = 0;   // items the end of the expedition added to the global store

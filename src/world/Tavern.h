@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "player/PlayerData.h"
-#include "world/HomeTimers.h"
 
 namespace Varnok::Base::Tavern {
 
@@ -31,7 +30,5 @@ bool FoodAddTavernRole(PlayerData& player);
 // False, nothing changed, for a traveller who is not at the tavern or a task the full list cannot
 // take (the messenger waits).
 bool AcceptTraveller(PlayerData& player, const std::shared_ptr<TravellerData>& traveller);
-// The headless road's name for the home base's fixed step (UpdateHomeTimers of world/HomeTimers.h).
-inline bool UpdateHomeTimers(PlayerData& player) { return Base::UpdateHomeTimers(player); }
 
 }  // namespace Varnok::Base::Tavern

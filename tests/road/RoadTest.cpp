@@ -87,7 +87,8 @@ TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
         int64_t global = 0;
         for (const auto& [id, stack] : saved->scoreWarehouse->CarriedItems) global += stack->count;
         EXPECT_EQ(global, road.globalItems);
-        if (road.wins > 0) {
+        // a defeat carries only a third of each stack home, so a small haul may come to nothing
+        if (road.wins > 0 && !road.fell) {
             EXPECT_GT(road.carriedHome, 0);
         }
     }
