@@ -237,8 +237,11 @@ void TakeWorldEvent(std::FILE* out, PlayerData& player, CellBuilding& building) 
     }
 }
 
-// The stage run walked building by building; false when the guild fell.
-bool WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& result) {
+// How a stage run ended for the road.
+enum class StageEnd { BossBeaten, Fell, NoWayOn };
+
+// The stage run walked building by building, marching on while the explore points allow it.
+StageEnd WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& result) {
     auto world = WorldPlayerServices().CurWorld();
     if (!world) throw std::runtime_error("no stage run to walk");
     const auto* stage = world->GetStageConfig();
@@ -259,7 +262,7 @@ bool WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& re
                 continue;
             }
             TakeSupply(out, player, result);
-            if (!Fight(out, player, b, seed++, result)) return false;
+            if (!Fight(out, player, b, seed++, result)) return StageEnd::Fell;
             // The player gathers what the building holds and takes the first reward offered.
             PrintReward(out, "gathered", *b->normalReward);
             b->GatherRewardLst();
@@ -272,10 +275,17 @@ bool WalkStage(std::FILE* out, PlayerData& player, int32_t& seed, RoadResult& re
             if (stage && b->id == stage->bossBuilding) {
                 result.bossBeaten = true;
                 std::fprintf(out, "  the boss is beaten\n");
-                return true;
+                return StageEnd::BossBeaten;
             }
         }
-        if (world->moveTime >= world->maxMoveTime) return true;
+        // The march is open only with the area's explore points gathered and marches left.
+        const auto* area = player.GetAreaConfig();
+        const int32_t need = area ? area->moveNeedExplorePoint : 0;
+        if (world->moveTime >= world->maxMoveTime || world->explorePoint < need) {
+            std::fprintf(out, "  no march open (explore points %d of %d, march %d of %d)\n", world->explorePoint, need,
+                         world->moveTime, world->maxMoveTime);
+            return StageEnd::NoWayOn;
+        }
         const auto made = Expedition::March(player);
         ++result.marches;
         PrintBundle(out, "the march collected", *made);
@@ -318,20 +328,23 @@ RoadResult PlayRoad(std::optional<int32_t> seed, std::FILE* out) {
     PrintCrew(out, *player);
     std::fprintf(out, "  supplies offered: %zu\n", player->shipData->selectableSupplyLst.size());
 
-    bool fell = false;
+    StageEnd end = StageEnd::NoWayOn;
     while (true) {
-        if (!WalkStage(out, *player, battleSeed, result)) {
-            fell = true;
-            break;
-        }
+        end = WalkStage(out, *player, battleSeed, result);
+        if (end != StageEnd::BossBeaten) break;
         int32_t next = Expedition::GetNextStageId(*player);
-        if (next == -1 || !result.bossBeaten) break;
+        if (next == -1) break;
         result.bossBeaten = false;
         Expedition::StartStage(*player, next);
     }
-    result.fell = fell;
-    const auto type = fell ? EGameOverType::Defeat : EGameOverType::Win;
-    std::fprintf(out, "expedition ends: %s\n", fell ? "the guild fell" : "the area is won");
+    // Beaten bosses to the area's last stage win it; a stage with no way on is left through the ship.
+    result.fell = end == StageEnd::Fell;
+    const auto type = result.fell ? EGameOverType::Defeat
+                      : end == StageEnd::BossBeaten ? EGameOverType::Win
+                                                    : EGameOverType::Retreat;
+    std::fprintf(out, "expedition ends: %s\n", result.fell                     ? "the guild fell"
+                                               : type == EGameOverType::Win ? "the area is won"
+                                                                            : "the guild leaves through the ship");
     std::fprintf(out, "  run store:");
     for (const auto& [id, stack] : player->warehouse->CarriedItems)
         std::fprintf(out, " %s x%d", ItemName(stack->ID()).c_str(), stack->count);
