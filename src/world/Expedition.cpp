@@ -40,9 +40,9 @@ void ChangeShipState(PlayerData& player, EShipState state) {
 }  // namespace
 
 void StartStage(PlayerData& player, int32_t stageId) {
-    auto world = Utils::StartStageWorld(-1, stageId, player.areaId);  // the ship's current world now
+    // The ship's current world now, with its full engine points.
+    Utils::StartStageWorld(-1, stageId, player.areaId);
     player.shipData->InitShipData();
-    world->enginePoint = 3;
     player.searchData->SetMax(Area(player.areaId));
     player.shipData->missionHelpCount = ConstUtils::GetConstMissionHelpCount();
     StartLandMission(player);

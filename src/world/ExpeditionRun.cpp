@@ -134,7 +134,7 @@ void StartLand(PlayerData& player) {
 std::shared_ptr<CommonReward> March(PlayerData& player) {
     auto world = RequireWorld("the march");
     world->explorePoint = 0;
-    world->enginePoint = 3;
+    world->enginePoint = PlayerData::MaxEnginePoint;
     MsgManager::Instance().DispatchMsg(EEvent::ExplorePointChanged);
     MsgManager::Instance().DispatchMsg(EEvent::EnginePointChange);
     auto made = Production(player);

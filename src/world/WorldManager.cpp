@@ -21,6 +21,7 @@
 #include "core/Random.h"
 #include "platform/base/Format.h"
 #include "player/ItemData.h"
+#include "player/PlayerData.h"
 #include "units/Adventurer.h"
 #include "units/EquipData.h"
 #include "units/NPCCreature.h"
@@ -416,7 +417,7 @@ std::shared_ptr<StageWorld> StartStageWorld(int32_t objId, int32_t configId, int
         player.SetCurWorld(previous);
         throw;
     }
-    world->enginePoint = 3;
+    world->enginePoint = PlayerData::MaxEnginePoint;
     return world;
 }
 
