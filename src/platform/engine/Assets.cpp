@@ -28,6 +28,19 @@ const std::vector<std::string> kTemplateExt{".json"};
 Assets::Assets(IBackend& backend) : backend_(backend) { SetRoot(Common::AssetsPath()); }
 Assets::~Assets() = default;
 
+const nlohmann::json* Assets::ThemeValue(std::string_view key) {
+    if (!theme_) {
+        theme_ = std::make_unique<Value>(Value::object());
+        if (auto text = ReadText("Prefab/Theme")) {
+            Value doc = Value::parse(*text, nullptr, false);
+            if (doc.is_object() && doc.contains("values") && doc["values"].is_object()) *theme_ = doc["values"];
+            else Common::LogWrite(Common::LogLevel::Error, "Prefab/Theme: no \"values\" object");
+        }
+    }
+    auto it = theme_->find(std::string(key));
+    return it == theme_->end() ? nullptr : &*it;
+}
+
 std::string Assets::Key(std::string_view path) {
     std::string k = Lower(path);
     std::replace(k.begin(), k.end(), '\\', '/');
@@ -46,6 +59,7 @@ void Assets::Rescan() {
     sheets_.clear();
     clips_.clear();
     templates_.clear();
+    theme_.reset();
     std::error_code ec;
     if (!fs::is_directory(root_, ec)) return;
     for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/engine/Backend.h"
 
 namespace Varnok::Engine {
@@ -64,6 +66,9 @@ public:
     // Throws TemplateError when the template is missing or does not load.
     std::shared_ptr<const Template> LoadTemplate(std::string_view assetPath);
     bool HasTemplate(std::string_view assetPath) const;
+    // The interface theme "Prefab/Theme" (its "values": palette, font sizes, button looks), which
+    // templates name as "$key"; none when the key is unknown.
+    const nlohmann::json* ThemeValue(std::string_view key);
     // Asset paths below a folder ("Prefab/UI") with the given extension (".json"), without it, as
     // the files spell them, sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
@@ -83,6 +88,7 @@ private:
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::map<std::string, std::unique_ptr<Material>> materials_;
     std::map<std::string, std::shared_ptr<const Template>> templates_;
+    std::unique_ptr<nlohmann::json> theme_;
 };
 
 }  // namespace Varnok::Engine

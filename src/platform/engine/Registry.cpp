@@ -334,7 +334,9 @@ void Registry::RegisterEngineClasses() {
             .Field("onExit", &PointerEvents::onExit)
             .Field("onDown", &PointerEvents::onDown)
             .Field("onUp", &PointerEvents::onUp)
-            .Field("onClick", &PointerEvents::onClick);
+            .Field("onClick", &PointerEvents::onClick)
+            .Field("onRightClick", &PointerEvents::onRightClick)
+            .Field("onMiddleClick", &PointerEvents::onMiddleClick);
         Register<Tween>("Tween")
             .Field("id", &Tween::id)
             .Custom("kind", [](Tween& t, const Value& v, GameObject*, BindContext&) {

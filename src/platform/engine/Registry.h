@@ -7,6 +7,8 @@
 //         .Field("title", &MyPanel::title)        // Text* : "@Box/Title" in the template
 //         .Field("count", &MyPanel::count)        // int   : 3
 //         .Bind("ClickClose", &MyPanel::ClickClose);  // a button's "onClick": "ClickClose"
+// `.Required()` after a field marks it as one every template must bind: a template whose component
+// leaves it out (or null) does not load, naming the file and the element.
 #pragma once
 
 #include <functional>
@@ -41,6 +43,8 @@ struct FieldDesc {
     std::string kind;  // "int", "float", "bool", "string", "color", "vec2", "vec3", "ref", "refs", "event", "custom"
     std::function<void(Component&, const Value&, GameObject* self, BindContext&)> set;
     std::function<Value(const Component&)> get;  // plain fields only (the debug console reads them)
+    // A template that uses the class must give this field a value (a reference the code relies on).
+    bool required = false;
 };
 
 struct HandlerDesc {
@@ -224,8 +228,7 @@ public:
                 };
                 f.get = [member](const Component& c) { return Detail::WritePlain(static_cast<const B&>(static_cast<const T&>(c)).*member); };
             }
-            d_.fields[name] = std::move(f);
-            return *this;
+            return Add(std::move(f));
         }
 
         // A field set through the component's own code (a property, or a nested description).
@@ -236,8 +239,7 @@ public:
             f.set = [set](Component& c, const Value& v, GameObject* self, BindContext& ctx) {
                 set(static_cast<T&>(c), v, self, ctx);
             };
-            d_.fields[name] = std::move(f);
-            return *this;
+            return Add(std::move(f));
         }
 
         // A property with a setter (so that the component reacts to the value).
@@ -251,7 +253,13 @@ public:
                 (static_cast<T&>(c).*setter)(Detail::ReadPlain<M>(v));
             };
             if (getter) f.get = [getter](const Component& c) { return Detail::WritePlain<M>((static_cast<const T&>(c).*getter)()); };
-            d_.fields[name] = std::move(f);
+            return Add(std::move(f));
+        }
+
+        // The field described last must be bound by every template that uses the class.
+        Builder& Required() {
+            if (last_.empty()) throw std::logic_error(d_.name + ": Required() follows a field");
+            d_.fields[last_].required = true;
             return *this;
         }
 
@@ -265,7 +273,13 @@ public:
         }
 
     private:
+        Builder& Add(FieldDesc f) {
+            last_ = f.name;
+            d_.fields[last_] = std::move(f);
+            return *this;
+        }
         ClassDesc& d_;
+        std::string last_;
     };
 
     // Registers (or re-describes) a class; base names a registered class whose fields and handlers

@@ -1,6 +1,7 @@
 #include "platform/engine/Template.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -59,6 +60,25 @@ void ApplySet(TemplateNode& n, const Value& set) {
     }
 }
 
+bool IsThemeKey(const std::string& s) {
+    if (s.size() < 2 || s[0] != '$' || !std::isalpha(static_cast<unsigned char>(s[1]))) return false;
+    return std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; });
+}
+
+// "$key" values become the theme's values, in place, at any depth.
+void ResolveTheme(Value& v) {
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        if (!IsThemeKey(s)) return;
+        Engine* e = Engine::TryGet();
+        const Value* found = e ? e->assets().ThemeValue(std::string_view(s).substr(1)) : nullptr;
+        if (!found) Fail("unknown theme value \"" + s + "\"");
+        v = *found;
+    } else if (v.is_structured()) {
+        for (auto& item : v) ResolveTheme(item);
+    }
+}
+
 void ApplyTransform(const Value& t, GameObject& obj) {
     if (auto p = t.find("position"); p != t.end()) obj.localPosition = Detail::ReadVec3(*p);
     if (auto r = t.find("rotation"); r != t.end()) obj.localEuler = Detail::ReadVec3(*r);
@@ -74,6 +94,13 @@ TemplateNode ReadNode(const Value& v, const std::string& where, const IncludeFn&
         if (!t->is_string()) Fail("\"template\" must be an asset path");
         n = include(t->get<std::string>());
     }
+    // The children of an including element go into the included template's slot.
+    TemplateNode* childParent = &n;
+    if (!n.slot.empty()) {
+        childParent = NodeAt(n, n.slot);
+        if (!childParent) Fail("the included template has no slot element '" + n.slot + "'");
+    }
+    std::string slot = n.slot;
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
         if (k == "name") {
@@ -85,7 +112,10 @@ TemplateNode ReadNode(const Value& v, const std::string& where, const IncludeFn&
         } else if (k == "rect") {
             if (!it->is_object()) Fail("\"rect\" must be an object");
             if (!n.rect.is_object()) n.rect = Value::object();
-            for (auto r = it->begin(); r != it->end(); ++r) n.rect[r.key()] = *r;
+            for (auto r = it->begin(); r != it->end(); ++r) {
+                n.rect[r.key()] = *r;
+                ResolveTheme(n.rect[r.key()]);
+            }
         } else if (k == "transform") {
             if (!it->is_object()) Fail("\"transform\" must be an object");
             for (auto t = it->begin(); t != it->end(); ++t) {
@@ -101,26 +131,38 @@ TemplateNode ReadNode(const Value& v, const std::string& where, const IncludeFn&
             n.transform = *it;
         } else if (k == "components") {
             if (!it->is_array()) Fail("\"components\" must be a list");
-            for (const auto& c : *it) n.components.push_back(c);
+            for (const auto& c : *it) {
+                n.components.push_back(c);
+                ResolveTheme(n.components.back());
+            }
         } else if (k == "children") {
             if (!it->is_array()) Fail("\"children\" must be a list");
+        } else if (k == "slot") {
+            if (!it->is_string()) Fail("\"slot\" must be the path of an element below");
+            slot = it->get<std::string>();
         } else if (k != "comment" && k != "template" && k != "set") {
             Fail("unknown member \"" + k + "\"");
         }
     }
-    if (auto set = v.find("set"); set != v.end()) ApplySet(n, *set);
+    if (auto set = v.find("set"); set != v.end()) {
+        Value resolved = *set;
+        ResolveTheme(resolved);
+        ApplySet(n, resolved);
+    }
     if (n.name.empty()) Fail("an element has no name");
     if (auto ch = v.find("children"); ch != v.end())
         for (const auto& c : *ch) {
             std::string childWhere = where + "/" + (c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>() : "?");
             try {
-                n.children.push_back(ReadNode(c, childWhere, include));
+                childParent->children.push_back(ReadNode(c, childWhere, include));
             } catch (const TemplateError&) {
                 throw;
             } catch (const std::exception& e) {
                 throw TemplateError("element '" + childWhere + "': " + e.what());
             }
         }
+    if (slot != n.slot && !slot.empty() && !NodeAt(n, slot)) Fail("no slot element '" + slot + "'");
+    n.slot = slot;
     return n;
 }
 
@@ -183,6 +225,11 @@ public:
                     } catch (const std::exception& e) {
                         Fail(p.desc->name + "." + it.key() + ": " + e.what());
                     }
+                }
+                for (const FieldDesc* f : p.desc->AllFields()) {
+                    auto given = p.entry->find(f->name);
+                    if (f->required && (given == p.entry->end() || given->is_null()))
+                        Fail(p.desc->name + "." + f->name + " is required and not bound");
                 }
             });
         }

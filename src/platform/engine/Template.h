@@ -14,7 +14,10 @@
 // Element members: "name", "active" (default true), "rect", "components", "children", and
 // "template": an asset path whose tree this element is (its own name, rect members, components
 // and children are added; "set": {"<path below, or empty>": {"<type>": {<fields>}}} changes the
-// included components' fields).
+// included components' fields). A template's root may name a "slot": the path of the element
+// below it that receives the children of an element including it (a dialog frame's content area).
+// A string value "$key" in a component, a "set" or a "rect" is the interface theme's value of that
+// key ("Prefab/Theme"); an unknown key fails the load.
 // A scene object's "transform": {"position": [x, y, z], "rotation": [x, y, z] (degrees), "scale":
 // [x, y, z], "layer": "CellBattlePos" (a layer by name), "tag": "MainCamera"}.
 // Rect members: "stretch" (anchors over the whole parent), "anchor" (both anchors), "anchorMin",
@@ -24,7 +27,7 @@
 // An event field names a handler of the nearest element upwards whose component has it:
 // "ClickClose", or {"handler": "ClickTab", "arg": 2}, or {"handler": ..., "target": "@path"},
 // or a list of these. Unknown types, fields, handlers and references fail the load, naming the
-// file and the element.
+// file and the element, and so does a component that leaves a required field of its class unbound.
 #pragma once
 
 #include <memory>
@@ -50,6 +53,7 @@ struct TemplateNode {
     Value transform;  // a scene object's "position", "rotation", "scale", "layer" (by name), "tag"
     std::vector<Value> components;
     std::vector<TemplateNode> children;
+    std::string slot;  // where including elements' children go ("Box/Content"); empty: here
 };
 
 class Template : public std::enable_shared_from_this<Template> {

@@ -27,12 +27,21 @@ bool ParseTextAnchor(const std::string& s, TextAnchor& out);
 
 // --- Pointer events -------------------------------------------------------------------------
 
+// The pointer's buttons as events carry them; the widgets (buttons, toggles, sliders, scroll
+// views, links, input fields) answer the left one only, other handlers see every button.
+namespace PointerButton {
+inline constexpr int Left = 0;
+inline constexpr int Right = 1;
+inline constexpr int Middle = 2;
+}  // namespace PointerButton
+
 struct PointerEventData {
     Vec2 position;       // screen point
     Vec2 delta;
     Vec2 pressPosition;
     Vec2 scrollDelta;
-    int button = 0;
+    int button = PointerButton::Left;  // the button of the press being handled
+    bool IsLeft() const { return button == PointerButton::Left; }
     GameObject* pointerEnter = nullptr;
     GameObject* pointerPress = nullptr;
     GameObject* pointerDrag = nullptr;
@@ -156,7 +165,7 @@ public:
     bool IsInteractable() const;
     void OnPointerEnter(PointerEventData&) override { hovered_ = true; }
     void OnPointerExit(PointerEventData&) override { hovered_ = false; }
-    void OnPointerDown(PointerEventData&) override { pressed_ = true; }
+    void OnPointerDown(PointerEventData& e) override { pressed_ = e.IsLeft(); }
     void OnPointerUp(PointerEventData&) override { pressed_ = false; }
     void Awake() override;
     void LateUpdate() override;  // the state colour of the target graphic
@@ -367,12 +376,25 @@ public:
 class PointerEvents : public Component, public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler,
                       public IPointerUpHandler, public IPointerClickHandler {
 public:
-    Event<> onEnter, onExit, onDown, onUp, onClick;
+    // Down, up and click carry every button; `button` is the one of the latest.
+    Event<> onEnter, onExit, onDown, onUp, onClick, onRightClick, onMiddleClick;
+    int button = PointerButton::Left;
     void OnPointerEnter(PointerEventData&) override { onEnter.Invoke(); }
     void OnPointerExit(PointerEventData&) override { onExit.Invoke(); }
-    void OnPointerDown(PointerEventData&) override { onDown.Invoke(); }
-    void OnPointerUp(PointerEventData&) override { onUp.Invoke(); }
-    void OnPointerClick(PointerEventData&) override { onClick.Invoke(); }
+    void OnPointerDown(PointerEventData& e) override {
+        button = e.button;
+        onDown.Invoke();
+    }
+    void OnPointerUp(PointerEventData& e) override {
+        button = e.button;
+        onUp.Invoke();
+    }
+    void OnPointerClick(PointerEventData& e) override {
+        button = e.button;
+        if (e.button == PointerButton::Right) onRightClick.Invoke();
+        else if (e.button == PointerButton::Middle) onMiddleClick.Invoke();
+        else onClick.Invoke();
+    }
 };
 
 // --- Layout, drawing and hit tests -------------------------------------------------------------

@@ -388,7 +388,8 @@ void EventSystem::Handle(const InputEvent& ev) {
                 }
             } else if (ev.type == T::PointerDown) {
                 if (ev.button >= 0 && ev.button < 3) input.mouseDown[ev.button] = true;
-                if (ev.button != 0) break;
+                // One press at a time: a second button held meanwhile reaches no element.
+                if (pressed_) break;
                 pressed_ = true;
                 data_.dragging = false;
                 data_.pressPosition = screen;
@@ -399,11 +400,11 @@ void EventSystem::Handle(const InputEvent& ev) {
                 dragTarget_ = HandlerAbove<IDragHandler>(top);
                 data_.pointerPress = pressTarget_;
                 data_.pointerDrag = dragTarget_;
-                SetSelected(HandlerAbove<ISelectHandler>(top));
+                if (ev.button == PointerButton::Left) SetSelected(HandlerAbove<ISelectHandler>(top));
                 Execute<IPointerDownHandler>(down, "OnPointerDown", [&](auto& h) { h.OnPointerDown(data_); });
             } else {
                 if (ev.button >= 0 && ev.button < 3) input.mouseDown[ev.button] = false;
-                if (ev.button != 0 || !pressed_) break;
+                if (!pressed_ || ev.button != data_.button) break;
                 pressed_ = false;
                 Execute<IPointerUpHandler>(pressTarget_, "OnPointerUp", [&](auto& h) { h.OnPointerUp(data_); });
                 if (!data_.dragging && clickTarget_ && HandlerAbove<IPointerClickHandler>(top) == clickTarget_)
@@ -411,7 +412,8 @@ void EventSystem::Handle(const InputEvent& ev) {
                 bool dragged = data_.dragging;
                 if (data_.dragging) Execute<IEndDragHandler>(dragTarget_, "OnEndDrag", [&](auto& h) { h.OnEndDrag(data_); });
                 data_.dragging = false;
-                if (!dragged) clicked.Invoke(data_.pressPosition, screen);
+                // Scene objects answer the primary button only.
+                if (!dragged && data_.button == PointerButton::Left) clicked.Invoke(data_.pressPosition, screen);
                 pressTarget_ = clickTarget_ = dragTarget_ = nullptr;
                 data_.pointerPress = data_.pointerDrag = nullptr;
             }

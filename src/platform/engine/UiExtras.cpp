@@ -156,6 +156,7 @@ bool LinkText::LinkPoint(const std::string& id, Vec2& screen) const {
 }
 
 void LinkText::OnPointerClick(PointerEventData& e) {
+    if (!e.IsLeft()) return;
     std::string id = LinkAt(e.position);
     if (!id.empty()) onLinkClick.Invoke(id);
 }

@@ -119,7 +119,9 @@ void Selectable::LateUpdate() {
     else targetGraphic->stateTint = {1, 1, 1, 1};
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData& e) {
+    if (e.IsLeft()) Press();
+}
 
 void Button::Press() {
     if (IsInteractable()) onClick.Invoke();
@@ -158,8 +160,8 @@ void Toggle::SetIsOn(bool on, bool notify) {
     if (notify) onValueChanged.Invoke(on);
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
-    if (!IsInteractable()) return;
+void Toggle::OnPointerClick(PointerEventData& e) {
+    if (!e.IsLeft() || !IsInteractable()) return;
     if (isOn_ && group && !group->allowSwitchOff) return;
     SetIsOn(!isOn_);
 }
@@ -231,11 +233,14 @@ void Slider::SetFromPointer(PointerEventData& e) {
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
+    if (!e.IsLeft()) return;
     Selectable::OnPointerDown(e);
     SetFromPointer(e);
 }
 
-void Slider::OnDrag(PointerEventData& e) { SetFromPointer(e); }
+void Slider::OnDrag(PointerEventData& e) {
+    if (e.IsLeft()) SetFromPointer(e);
+}
 
 void Slider::LateUpdate() {
     Selectable::LateUpdate();
@@ -380,6 +385,7 @@ void ScrollRect::MoveBy(Vec2 d) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
+    if (!e.IsLeft()) return;
     auto* canvas = CanvasOf(*gameObject());
     float s = canvas ? canvas->scaleFactor : 1;
     MoveBy(e.delta * (1 / s));
