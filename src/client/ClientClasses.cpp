@@ -6,7 +6,8 @@
 #include "client/Resources.h"
 #include "client/SceneInitiators.h"
 #include "client/StandIns.h"
-#include "client/StartUpPanel.h"
+#include "client/NetClient.h"
+#include "client/ScreenRegistry.h"
 #include "client/UIList.h"
 #include "client/UIManager.h"
 #include "client/Widgets.h"
@@ -43,6 +44,7 @@ void RegisterFramework() {
     Registry::Register<UIAnimationReceiver>("UIAnimationReceiver")
         .Field("AnimationDoneEvent", &UIAnimationReceiver::AnimationDoneEvent)
         .Bind("UIAnimationDone", &UIAnimationReceiver::UIAnimationDone);
+    // What a screen that is not built yet shows (it is no UIPanelType of its own).
     Registry::Register<StandInPanel>("StandInPanel", "UIPanel")
         .Field("title", &StandInPanel::title)
         .Field("note", &StandInPanel::note)
@@ -61,42 +63,46 @@ void RegisterCore() {
         .Bind("GameOpening", &ClientInitiator::GameOpening)
         .Bind("MapEdit", &ClientInitiator::MapEdit)
         .Bind("MissionEdit", &ClientInitiator::MissionEdit);
-    Registry::Register<LoadingPanel>("LoadingPanel", "UIPanel").Field("loadingSlider", &LoadingPanel::loadingSlider);
     Registry::Register<SceneBehaviour>("SceneBehaviour");
     Registry::Register<AudioManager>("AudioManager");
 }
 
 void RegisterPopups() {
     Registry::Register<UIHint>("UIHint")
-        .Field("showText", &UIHint::showText)
-        .Field("group", &UIHint::group)
+        .Field("showText", &UIHint::showText).Required()
+        .Field("group", &UIHint::group).Required()
         .Bind("MoveDone", &UIHint::MoveDone);
     Registry::Register<UIMessageBox>("UIMessageBox")
-        .Field("content", &UIMessageBox::content)
+        .Field("content", &UIMessageBox::content).Required()
         .Bind("ClickClose", &UIMessageBox::ClickClose)
         .Bind("ClickReport", &UIMessageBox::ClickReport);
     Registry::Register<UIConfirmMessageBox>("UIConfirmMessageBox")
-        .Field("content", &UIConfirmMessageBox::content)
-        .Field("confirm1Text", &UIConfirmMessageBox::confirm1Text)
-        .Field("confirm2Text", &UIConfirmMessageBox::confirm2Text)
-        .Field("extraBtnRoot", &UIConfirmMessageBox::extraBtnRoot)
+        .Field("content", &UIConfirmMessageBox::content).Required()
+        .Field("confirm1Text", &UIConfirmMessageBox::confirm1Text).Required()
+        .Field("confirm2Text", &UIConfirmMessageBox::confirm2Text).Required()
+        .Field("extraBtnRoot", &UIConfirmMessageBox::extraBtnRoot).Required()
         .Bind("ClickConfirm", &UIConfirmMessageBox::ClickConfirm)
         .Bind("ClickConfirm2", &UIConfirmMessageBox::ClickConfirm2)
         .Bind("ClickCancel", &UIConfirmMessageBox::ClickCancel);
     Registry::Register<InputBox>("InputBox")
-        .Field("titleText", &InputBox::titleText)
-        .Field("inputField", &InputBox::inputField)
+        .Field("titleText", &InputBox::titleText).Required()
+        .Field("inputField", &InputBox::inputField).Required()
         .Bind("ClickConfirm", &InputBox::ClickConfirm)
         .Bind("ClickCancel", &InputBox::ClickCancel);
     Registry::Register<TooltipController>("TooltipController")
-        .Field("TooltipPanel", &TooltipController::TooltipPanel)
-        .Field("TooltipText", &TooltipController::TooltipText)
+        .Field("TooltipPanel", &TooltipController::TooltipPanel).Required()
+        .Field("TooltipText", &TooltipController::TooltipText).Required()
         .Field("PaddingFromMouse", &TooltipController::PaddingFromMouse);
     Registry::Register<TooltipElement>("TooltipElement").Field("TooltipText", &TooltipElement::TooltipText);
-    Registry::Register<StatusOverlay>("StatusOverlay").Field("statusText", &StatusOverlay::statusText);
+    Registry::Register<StatusOverlay>("StatusOverlay").Field("statusText", &StatusOverlay::statusText).Required();
+    Registry::Register<NetStatus>("NetStatus", "StatusOverlay")
+        .Field("contentText", &NetStatus::contentText)
+        .Field("btnRoot", &NetStatus::btnRoot)
+        .Bind("OnClickClose", &NetStatus::OnClickClose)
+        .Bind("OnClickResend", &NetStatus::OnClickResend);
     Registry::Register<CommonRewardMessage>("CommonRewardMessage")
-        .Field("title", &CommonRewardMessage::title)
-        .Field("content", &CommonRewardMessage::content)
+        .Field("title", &CommonRewardMessage::title).Required()
+        .Field("content", &CommonRewardMessage::content).Required()
         .Bind("ClickClose", &CommonRewardMessage::ClickClose);
 }
 
@@ -138,22 +144,6 @@ void RegisterInitiators() {
 }
 
 void RegisterStandIns() {
-    Registry::Register<InputTextPanel>("InputTextPanel", "UIPanel")
-        .Field("titleText", &InputTextPanel::titleText)
-        .Field("inputField", &InputTextPanel::inputField)
-        .Bind("ClickConfirm", &InputTextPanel::ClickConfirm)
-        .Bind("ClickClose", &InputTextPanel::ClickClose);
-    Registry::Register<SelectRoleItem>("SelectRoleItem");
-    Registry::Register<SelectMultiRolePanel>("SelectMultiRolePanel", "UIPanel")
-        .Field("listRoot", &SelectMultiRolePanel::listRoot)
-        .Field("descText", &SelectMultiRolePanel::descText)
-        .Field("countText", &SelectMultiRolePanel::countText)
-        .Bind("ClickConfirm", &SelectMultiRolePanel::ClickConfirm)
-        .Bind("ClickClose", &SelectMultiRolePanel::ClickClose);
-    Registry::Register<BlackScreenPanel>("BlackScreenPanel", "UIPanel").Field("black", &BlackScreenPanel::black);
-    Registry::Register<BattleStandInPanel>("BattleStandInPanel", "UIPanel")
-        .Field("info", &BattleStandInPanel::info)
-        .Bind("ClickBack", &BattleStandInPanel::ClickBack);
     Registry::Register<StartUpSceneInitiator>("StartUpSceneInitiator");
     Registry::Register<BattleSceneStandIn>("BattleSceneStandIn");
     Registry::Register<GameBoot>("GameBoot");
@@ -183,7 +173,8 @@ void RegisterClientClasses() {
     RegisterWidgets();
     RegisterStandIns();
     RegisterInitiators();
-    RegisterStartUpClasses();
+    // The screens of client/screens, each described beside its class.
+    RegisterScreenClasses();
 }
 
 void RegisterClientScenes(Engine::SceneManager& scenes) {

@@ -5,6 +5,7 @@
 #include "client/ErrorLogHook.h"
 #include "client/GameHelper.h"
 #include "client/StandIns.h"
+#include "client/screens/common/SelectMultiRolePanel.h"
 #include "client/UIManager.h"
 #include "player/PlayerRecords.h"
 #include "units/Adventurer.h"
@@ -296,62 +297,5 @@ void ClientInitiator::StartEndless(bool isNew) {
 void ClientInitiator::GameOpening() { ClientCore::Instance().LoadSceneSingle("Opening"); }
 void ClientInitiator::MapEdit() { ClientCore::Instance().LoadSceneSingle("MapEditor"); }
 void ClientInitiator::MissionEdit() { ClientCore::Instance().LoadSceneSingle("MissionEditor"); }
-
-// ---- LoadingPanel ----
-
-void LoadingPanel::OnOpen() {
-    StopListening();
-    loadingPhase = ELoadingPhase::Loading;
-    loadOperation = GetParam<Engine::OperationPtr>(0);
-    loadingCompleteEvent = GetParam<FollowUp>(1);
-    loadingScene = GetParam<std::string>(2);
-    unloadOperation.reset();
-    if (loadingSlider) loadingSlider->SetValue(0, false);
-    sceneLoadedListener_ = E().scenes().sceneLoaded.AddListener([this](Engine::Scene* scene, Engine::LoadMode) {
-        OnSceneLoaded(scene);
-    });
-    if (loadOperation) {
-        std::weak_ptr<Engine::AsyncOperation> weak = loadOperation;
-        loadDoneListener_ = loadOperation->completed.AddListener([this, weak](Engine::AsyncOperation*) {
-            if (auto op = weak.lock()) op->completed.RemoveListener(loadDoneListener_);
-        });
-    }
-}
-
-void LoadingPanel::OnSceneLoaded(Engine::Scene* scene) {
-    if (loadingPhase != ELoadingPhase::Loading || !scene) return;
-    // Only the scene this screen loads ends the loading phase.
-    if (!loadingScene.empty() && scene->name() != loadingScene) return;
-    StopListening();
-    loadingPhase = ELoadingPhase::Unloading;
-    if (loadingSlider) loadingSlider->SetValue(1, false);
-    unloadOperation = ClientCore::Instance().ChangeActiveScene(scene);
-    E().scheduler().WhenDone(this, unloadOperation, [this] { AllDone(); });
-}
-
-void LoadingPanel::AllDone() {
-    FollowUp followUp = std::move(loadingCompleteEvent);
-    loadingCompleteEvent = nullptr;
-    ClosePanel();
-    ClientCore::Instance().SceneChangeDone();
-    if (followUp) followUp();
-}
-
-void LoadingPanel::FixedUpdate() {
-    if (loadingPhase == ELoadingPhase::Loading && loadingSlider && loadOperation)
-        loadingSlider->SetValue(loadOperation->progress(), false);
-}
-
-void LoadingPanel::StopListening() {
-    if (auto* e = Engine::Engine::TryGet(); e && sceneLoadedListener_) e->scenes().sceneLoaded.RemoveListener(sceneLoadedListener_);
-    sceneLoadedListener_ = 0;
-}
-
-void LoadingPanel::OnClose() { StopListening(); }
-
-void LoadingPanel::OnDestroy() {
-    StopListening();
-    UIPanel::OnDestroy();
-}
 
 }  // namespace Varnok::Client

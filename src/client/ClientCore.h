@@ -165,32 +165,6 @@ public:
     void ClickNewRider() { StartRider(true); }
 };
 
-enum class ELoadingPhase { Loading = 0, Unloading = 1 };
-
-// Arguments: [0] the load operation, [1] the follow-up (FollowUp, may be none), [2] the name of
-// the scene being loaded.
-class LoadingPanel : public UIPanel {
-public:
-    Engine::Slider* loadingSlider = nullptr;
-    Engine::OperationPtr loadOperation;
-    Engine::OperationPtr unloadOperation;
-    FollowUp loadingCompleteEvent;
-    ELoadingPhase loadingPhase = ELoadingPhase::Loading;
-    std::string loadingScene;
-
-    void OnOpen() override;
-    void OnClose() override;
-    void FixedUpdate() override;
-    void OnDestroy() override;
-    void AllDone();
-
-private:
-    void OnSceneLoaded(Engine::Scene* scene);
-    void StopListening();
-    int sceneLoadedListener_ = 0;
-    int loadDoneListener_ = 0;
-};
-
 // Base of scene components that subscribe to events without being singletons; the subscriptions
 // end with the component.
 class SceneBehaviour : public Engine::Component {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Template.h"
 
@@ -46,11 +47,27 @@ std::shared_ptr<const Engine::Template> UIManager::PanelTemplate(const std::stri
     Engine::Assets& assets = Engine::Engine::Get().assets();
     const std::string path = PanelTemplatePath(panelName);
     if (assets.HasTemplate(path)) return assets.LoadTemplate(path);
+    if (ScreenRegistry::Find(panelName))
+        Common::LogWrite(Common::LogLevel::Error, "the screen " + panelName + " has no template " + path + ": a stand-in shows");
     return StandInTemplate(panelName);
 }
 
+UIPanel* UIManager::Refuse(const std::string& why) {
+    Common::LogWrite(Common::LogLevel::Error, why);
+    return nullptr;
+}
+
 UIPanel* UIManager::OpenPanel(const std::string& panelName, std::any extraParam, bool isTop) {
+    if (!PanelTypeFromName(panelName)) return Refuse("OpenPanel: \"" + panelName + "\" is no screen");
     UIPanel* panel = GetCachedPanel(panelName);
+    const ScreenDesc* desc = ScreenRegistry::Find(panelName);
+    // A screen made now with no arguments is checked as opened with none.
+    if (!panel && !extraParam.has_value()) extraParam = PanelArgs{};
+    std::any record;
+    if (desc && extraParam.has_value()) {
+        const std::string error = desc->readArgs(extraParam, record);
+        if (!error.empty()) return Refuse("OpenPanel " + error);
+    }
     if (!panel) {
         Engine::Engine& engine = Engine::Engine::Get();
         auto tmpl = PanelTemplate(panelName);
@@ -61,12 +78,13 @@ UIPanel* UIManager::OpenPanel(const std::string& panelName, std::any extraParam,
             throw Engine::TemplateError(tmpl->path() + ": the root carries no screen component");
         }
         panel->SetPanelName(panelName);
-        if (extraParam.has_value()) panel->SetExtraParam(std::move(extraParam));
         panel->InitRedraw();
         cachedPanels[panelName] = panel->weak_from_this();
-    } else if (extraParam.has_value()) {
-        panel->SetExtraParam(std::move(extraParam));
     }
+    if (extraParam.has_value()) panel->SetExtraParam(std::move(extraParam));
+    // A described screen shown as a stand-in (no template yet) has no arguments to take.
+    const Engine::ClassDesc* cls = desc ? Engine::Registry::Find(desc->name) : nullptr;
+    if (record.has_value() && cls && cls->isInstance(*panel)) desc->applyArgs(*panel, record);
     panel->ShowPanel();
     return panel;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/SceneSingleton.h"
+#include "client/ScreenRegistry.h"
 #include "client/UIPanel.h"
 #include "client/UIPanelType.h"
 
@@ -28,15 +29,25 @@ public:
 
     void Init() override;
 
+    // Opens a screen with its arguments in order (checked against what the screen declares; see
+    // client/ScreenRegistry.h). None when it was refused (an error line says why).
     template <class... A>
     UIPanel* OpenPanel(UIPanelType type, A&&... args) {
-        return OpenPanel(std::string(PanelName(type)), std::any(PanelArgs{std::any(std::forward<A>(args))...}), false);
+        return OpenPanel(std::string(PanelName(type)), std::any(PanelArgs{ArgValue(std::forward<A>(args))...}), false);
     }
     template <class... A>
     UIPanel* OpenTopPanel(UIPanelType type, A&&... args) {
-        return OpenPanel(std::string(PanelName(type)), std::any(PanelArgs{std::any(std::forward<A>(args))...}), true);
+        return OpenPanel(std::string(PanelName(type)), std::any(PanelArgs{ArgValue(std::forward<A>(args))...}), true);
     }
-    // Arguments that are none keep the screen's previous ones.
+    // The typed door: the screen's own Args record, so a wrong type does not compile.
+    template <class T>
+    T* Open(typename T::Args args, bool isTop = false) {
+        const ScreenDesc* d = ScreenRegistry::FindClass(typeid(T));
+        if (!d) return static_cast<T*>(Refuse("Open: the class " + Client::TypeName(std::type_index(typeid(T))) + " is no described screen"));
+        return dynamic_cast<T*>(OpenPanel(d->name, std::any(std::move(args)), isTop));
+    }
+    // By name, as the Parts open a screen with one object; arguments that are none keep the
+    // screen's previous ones. A name that is no UIPanelType is refused.
     UIPanel* OpenPanel(const std::string& panelName, std::any extraParam, bool isTop);
 
     // Closing or clearing a screen that is not cached does nothing.
@@ -62,6 +73,13 @@ public:
     static std::shared_ptr<const Engine::Template> StandInTemplate(const std::string& panelName);
 
 private:
+    // Text given as a literal travels as a std::string.
+    template <class A>
+    static std::any ArgValue(A&& a) {
+        if constexpr (std::is_convertible_v<A, const char*> && !std::is_null_pointer_v<std::decay_t<A>>) return std::any(std::string(a));
+        else return std::any(std::forward<A>(a));
+    }
+    static UIPanel* Refuse(const std::string& why);
     std::map<std::string, std::weak_ptr<Engine::Component>> cachedPanels;
 };
 

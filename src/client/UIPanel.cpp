@@ -25,6 +25,8 @@ void UIPanel::ShowPanel() {
     self->SetActive(true);
     self->SetAsLastSibling();
     OnOpen();
+    // A screen that closed itself while opening hears nothing afterwards.
+    if (!IsOpen()) return;
     AddListeners();
 }
 

@@ -42,16 +42,10 @@ public:
     void ShowPanel();
     bool IsOpen() const;
 
-    // None when there are no arguments or the index is past them; a single object that is not an
-    // argument list answers every index.
+    // What the screen was opened with, untyped: none when there are no arguments or the index is
+    // past them; a single object that is not an argument list answers every index. A described
+    // screen reads its typed `args` instead (client/ScreenRegistry.h).
     std::any GetExtraParamByIndex(std::size_t index) const;
-    // The argument as a T; `fallback` when it is absent or of another type.
-    template <class T>
-    T GetParam(std::size_t index, T fallback = T()) const {
-        std::any v = GetExtraParamByIndex(index);
-        if (const T* t = std::any_cast<T>(&v)) return *t;
-        return fallback;
-    }
 
     void AddListener(Base::EEvent id, Base::MsgManager::Callback handler, int32_t cnt = -1);
     const std::vector<int32_t>& listerLst() const { return listeners_.ids(); }

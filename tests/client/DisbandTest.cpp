@@ -1,7 +1,7 @@
 // The tavern's disband screens: the multi-role selection, chosen by clicks, then the reward.
 #include <gtest/gtest.h>
 
-#include "client/StandIns.h"
+#include "client/screens/common/SelectMultiRolePanel.h"
 #include "units/Adventurer.h"
 #include "units/CommonReward.h"
 #include "support/ClientFixture.h"

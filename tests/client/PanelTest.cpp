@@ -49,20 +49,19 @@ TEST_F(Panels, OpenByTypeCachesByNameOnTheChosenLayerAndReadsArgumentsByIndex) {
     EXPECT_EQ(panel->panelName, "GuildPanel");
     EXPECT_EQ(panel->gameObject()->parent(), ui().canvasRoot);
     EXPECT_FALSE(panel->gameObject()->Find("Prefabs")->activeSelf());
-    EXPECT_EQ(panel->GetParam<int>(0), 7);
-    EXPECT_EQ(panel->GetParam<std::string>(1), "甲");
+    EXPECT_EQ(std::any_cast<int>(panel->GetExtraParamByIndex(0)), 7);
+    EXPECT_EQ(std::any_cast<std::string>(panel->GetExtraParamByIndex(1)), "甲");
     EXPECT_FALSE(panel->GetExtraParamByIndex(2).has_value());
-    EXPECT_EQ(panel->GetParam<float>(0, -1.0f), -1.0f);  // another type counts as none
     // Without arguments the previous ones are replaced by none; a by-name open with none keeps them.
     ui().OpenPanel(UIPanelType::GuildPanel, 8);
     ui().OpenPanel("GuildPanel", std::any(), true);
-    EXPECT_EQ(panel->GetParam<int>(0), 8);
+    EXPECT_EQ(std::any_cast<int>(panel->GetExtraParamByIndex(0)), 8);
     EXPECT_EQ(panel->gameObject()->parent(), ui().canvasRoot);  // the layer chosen at creation stays
     ui().OpenPanel(UIPanelType::GuildPanel);
     EXPECT_FALSE(panel->GetExtraParamByIndex(0).has_value());
     // A single object answers every index.
     ui().OpenPanel("GuildPanel", std::any(std::string("单")), false);
-    EXPECT_EQ(panel->GetParam<std::string>(5), "单");
+    EXPECT_EQ(std::any_cast<std::string>(panel->GetExtraParamByIndex(5)), "单");
 
     UIPanel* top = ui().OpenTopPanel(UIPanelType::ShopPanel);
     EXPECT_EQ(top->gameObject()->parent(), ui().topRoot);

@@ -37,7 +37,7 @@ TEST_F(Routing, EachBuildingTypeOpensItsScreenWithItsArgument) {
         // Every one on the normal layer.
         EXPECT_EQ(panel->gameObject()->parent()->name(), "Root");
         if (c.typeArgument) {
-            EXPECT_EQ(panel->GetParam<EHQBuildingType>(0, EHQBuildingType::HQ), static_cast<EHQBuildingType>(c.id));
+            EXPECT_EQ(std::any_cast<EHQBuildingType>(panel->GetExtraParamByIndex(0)), static_cast<EHQBuildingType>(c.id));
         } else {
             EXPECT_FALSE(panel->GetExtraParamByIndex(0).has_value());
         }

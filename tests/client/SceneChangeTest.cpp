@@ -3,6 +3,7 @@
 
 #include "client/GameHelper.h"
 #include "client/Popups.h"
+#include "client/screens/common/LoadingPanel.h"
 #include "support/ClientFixture.h"
 
 namespace Varnok::Testing {

@@ -1,12 +1,17 @@
-// Every shipped layout template loads, carries what its classes look up and fits the reference
-// screen; every screen value opens, from its template or as a stand-in that says it is not built.
+// Every screen value is built (a described class and a template that binds its required fields)
+// or a listed stand-in; every shipped template loads and fits; every built screen opens over a new
+// game's data and each of its buttons can be clicked with no error and no listener left behind.
 #include <gtest/gtest.h>
 
-#include "client/ClientCore.h"
-#include "client/Popups.h"
-#include "client/StandIns.h"
-#include "client/UIManager.h"
+#include <set>
+
+#include "client/PlayerClientServices.h"
+#include "client/ScreenRegistry.h"
+#include "core/MsgManager.h"
 #include "platform/engine/Template.h"
+#include "player/PlayerData.h"
+#include "player/SaveStore.h"
+#include "player/PlayerServices.h"
 #include "support/ClientFixture.h"
 
 namespace Varnok::Testing {
@@ -14,8 +19,48 @@ namespace {
 
 using namespace Varnok::Client;
 
+// The screens not built yet. A screen that gets built leaves this list; nothing joins it.
+const std::set<std::string> kStandIns = {
+    "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleListPanel", "RoleInfoPanel",
+    "RewardPanel", "DialogPanel", "MapEditorPanel", "NPCInteractPanel", "BattleUIPanel", "MissionEditorPanel",
+    "TavernPanel", "StoryPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
+    "TradePanel", "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
+    "GuardTaskPanel", "TeamInteractPanel", "TopPanel", "MissionTeamConfigPanel", "TriggerEventPanel",
+    "PlayerInfoPanel", "EquipListPanel", "EquipInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
+    "NewbieHelpPanel", "CampPanel", "StrategyPanel", "GameSettingPanel", "ChooseRolePanel",
+    "RoleSimpleInfoPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipPanel",
+    "LandMissionPanel", "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
+    "ShopPanel", "DivinationPanel", "BattleGuidePanel", "TechnologyUpgradePanel", "TempRewardPanel",
+    "RewardExchangePanel", "UnitUnlockPanel", "ProfessionUnlockPanel", "ProfessionTreePanel",
+    "CommonTalkPanel", "GodCheatPanel", "AdsStatusPanel", "ChangeNamePanel", "PreBattleInfoPanel",
+    "SoldierTrainPanel", "SoldierLevelUpPanel", "HospitalPanel", "OpenBoxPanel", "RecycleEquipRecipePanel",
+    "HQPanel", "BuildPanel", "InnPanel", "GuildTaskPanel", "GuildTaskDetailPanel", "RewardCodePanel",
+    "HQShopPanel", "HeroUnlockPanel", "ConnectShipPanel", "ShipWarehousePanel", "GameOverPanel",
+    "BaseBuildingPanel", "TechLevelUpDetailPanel", "ItemSelectPanel", "TrainRolePanel",
+    "RoleAdskillTrainPanel", "ItemSelectCountPanel", "DrawCardPanel", "HQWarehousePanel", "WarzonePanel",
+    "WarzoneSelectPanel", "MessagePanel", "SmithyPanel", "EquipLevelUpPanel", "AreaSelectPanel",
+    "ServerHelpDataPanel", "TravellerInfoPanel", "UploadRolePanel", "HousekeeperPanel", "RankListPanel",
+    "ChessBattleInfoPanel", "BattleReplayLstPanel", "GemSetupPanel", "CartLstPanel", "EquipCraftPanel",
+    "ItemExchangePanel", "SimpleBuildingSelectPanel", "UseItemPanel", "TeacherPanel", "EmailPanel",
+    "MailDetailPanel", "TeamTemplatePanel", "TeamTemplateDetailPanel",
+};
+
+// Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,
+// no exception" is asked of them, since what they start lives on after the screen.
+const std::set<std::string> kLeaving = {
+    "StartUpPanel/Buttons[0]/StartBtn[0]", "StartUpPanel/Buttons[0]/ContinueBtn[0]", "StartUpPanel/Buttons[0]/QuitBtn[0]",
+    "StartUpPanel/Buttons[0]/TestBattleBtn[0]", "StartUpPanel/Buttons[0]/TestBtn[0]", "PrivacyPanel/Box[0]/QuitBtn[0]",
+    "CellBattleUIPanel/BackBtn[0]",
+};
+
 // The reference size, a narrower screen and a larger one.
 const Engine::Vec2 kSizes[] = {{1280, 720}, {1024, 768}, {1920, 1080}};
+
+std::size_t Listeners() {
+    std::size_t n = 0;
+    for (int32_t id = 0; id < 1000; ++id) n += Base::MsgManager::Instance().ListenerCount(static_cast<Base::EEvent>(id));
+    return n;
+}
 
 class Screens : public ClientTest {
 protected:
@@ -25,35 +70,60 @@ protected:
         for (auto* o : Engine::ElementsOutsideCanvas(*obj)) out += o->Path() + " ";
         return out;
     }
+    // A new game's data behind the screens.
+    void NewGame() {
+        Base::MainGame::InitGame();
+        Base::RegisterPlayerServices();
+        Base::StartNewGame();
+        RegisterPlayerClientServices();
+    }
+    ~Screens() override {
+        Base::MainGame::playerData.reset();
+        Base::UnregisterPlayerServices();
+    }
+    UIPanel* OpenBuilt(const ScreenDesc& d) {
+        return ui().OpenPanel(d.name, std::any(d.preview ? d.preview() : PanelArgs{}), false);
+    }
+    std::size_t Errors() const {
+        std::size_t n = 0;
+        for (const auto& l : log.Lines()) n += l.level == Common::LogLevel::Error;
+        return n;
+    }
+    // Every screen, popup and overlay gone.
+    void CloseAll() {
+        ui().CleanOpeningPanel();
+        for (Engine::GameObject* layer : {ui().canvasRoot, ui().topRoot})
+            for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) driver.engine().Destroy(ch.get());
+        driver.Frames(2);
+    }
 };
 
-// What the code looks up on the shipped classes, which the template must have given.
-std::string MissingReferences(Engine::GameObject& root) {
-    std::string missing;
-    auto need = [&](bool ok, const std::string& what) {
-        if (!ok) missing += what + " ";
-    };
-    std::vector<Engine::Component*> all;
-    root.GetComponentsInChildren<Engine::Component>(all, true);
-    for (auto* c : all) {
-        if (auto* b = dynamic_cast<UIMessageBox*>(c)) need(b->content, "UIMessageBox.content");
-        if (auto* b = dynamic_cast<UIConfirmMessageBox*>(c))
-            need(b->content && b->confirm1Text && b->confirm2Text && b->extraBtnRoot, "UIConfirmMessageBox");
-        if (auto* b = dynamic_cast<InputBox*>(c)) need(b->titleText && b->inputField, "InputBox");
-        if (auto* h = dynamic_cast<UIHint*>(c)) need(h->showText && h->group, "UIHint");
-        if (auto* t = dynamic_cast<TooltipController*>(c)) need(t->TooltipPanel && t->TooltipText, "TooltipController");
-        if (auto* r = dynamic_cast<CommonRewardMessage*>(c)) need(r->title && r->content, "CommonRewardMessage");
-        if (auto* l = dynamic_cast<LoadingPanel*>(c)) need(l->loadingSlider, "LoadingPanel.loadingSlider");
-        if (auto* p = dynamic_cast<InputTextPanel*>(c)) need(p->titleText && p->inputField, "InputTextPanel");
-        if (auto* p = dynamic_cast<BattleStandInPanel*>(c)) need(p->info, "BattleStandInPanel.info");
-        if (auto* p = dynamic_cast<BlackScreenPanel*>(c)) need(p->black, "BlackScreenPanel.black");
-        if (auto* s = dynamic_cast<StatusOverlay*>(c)) need(s->statusText, "StatusOverlay.statusText");
-        if (auto* p = dynamic_cast<SelectMultiRolePanel*>(c)) need(p->listRoot && p->descText && p->countText, "SelectMultiRolePanel");
+TEST_F(Screens, EveryScreenValueIsBuiltOrAListedStandIn) {
+    auto& assets = driver.engine().assets();
+    for (int32_t i = 0; i < kUIPanelTypeCount; ++i) {
+        const auto type = static_cast<UIPanelType>(i);
+        const std::string name(PanelName(type));
+        SCOPED_TRACE(name);
+        ASSERT_EQ(PanelTypeFromName(name), type);
+        const ScreenDesc* desc = ScreenRegistry::Find(type);
+        const bool hasTemplate = assets.HasTemplate(PanelTemplatePath(name));
+        if (kStandIns.count(name)) {
+            EXPECT_FALSE(desc && hasTemplate) << "built now: take it off the stand-in list";
+            continue;
+        }
+        ASSERT_NE(desc, nullptr) << "neither a described screen nor a listed stand-in";
+        ASSERT_TRUE(hasTemplate) << "described but without " << PanelTemplatePath(name);
+        std::shared_ptr<const Engine::Template> t;
+        ASSERT_NO_THROW(t = assets.LoadTemplate(PanelTemplatePath(name)));  // required fields bound
+        bool carries = false;
+        for (const auto& c : t->root().components) carries |= c.value("type", "") == name;
+        EXPECT_TRUE(carries) << "the template's root carries no " << name;
     }
-    return missing;
+    for (const auto& name : kStandIns) EXPECT_TRUE(PanelTypeFromName(name).has_value()) << name;
+    EXPECT_EQ(kStandIns.size() + ScreenRegistry::All().size(), static_cast<std::size_t>(kUIPanelTypeCount));
 }
 
-TEST_F(Screens, EveryShippedTemplateLoadsCarriesItsReferencesAndFitsTheReferenceScreen) {
+TEST_F(Screens, EveryShippedTemplateLoadsAndFitsTheReferenceScreen) {
     auto& assets = driver.engine().assets();
     std::vector<std::string> paths = assets.List("Prefab/UI", ".json");
     for (const auto& p : assets.List("Prefab/UIElements", ".json")) paths.push_back(p);
@@ -63,13 +133,10 @@ TEST_F(Screens, EveryShippedTemplateLoadsCarriesItsReferencesAndFitsTheReference
         std::shared_ptr<const Engine::Template> t;
         ASSERT_NO_THROW(t = assets.LoadTemplate(path));
         if (path == "Prefab/UIElements/Canvas") continue;
-        Engine::GameObject* obj = driver.engine().Instantiate(*t, ui().canvasRoot);
-        EXPECT_EQ(MissingReferences(*obj), "");
         if (path.rfind("Prefab/UI/", 0) == 0) {
-            const std::string name = path.substr(10);
-            EXPECT_TRUE(PanelTypeFromName(name).has_value()) << "a screen template named after no screen";
-            EXPECT_NE(obj->GetComponent<UIPanel>(), nullptr) << "the root carries no screen";
+            EXPECT_TRUE(PanelTypeFromName(path.substr(10)).has_value()) << "named after no screen";
         }
+        Engine::GameObject* obj = driver.engine().Instantiate(*t, ui().canvasRoot);
         obj->SetActive(true);
         for (const auto& child : obj->children()) child->SetActive(true);
         for (Engine::Vec2 size : kSizes) {
@@ -83,47 +150,54 @@ TEST_F(Screens, EveryShippedTemplateLoadsCarriesItsReferencesAndFitsTheReference
     }
 }
 
-TEST_F(Screens, TheClientCoreHoldsEveryPopupThePartsName) {
-    Boot();
-    for (const char* name : {"Hint", "MessageBox", "ConfirmMessageBox", "ConfirmInputMessage", "ErrorMessageBox", "CommonReward",
-                             "Tooltip", "AdsStatus", "NetStatus"})
-        EXPECT_NE(core().GetGameObject(name), nullptr) << name;
-    EXPECT_EQ(core().GetGameObject("NoSuchPopup"), nullptr);
+TEST_F(Screens, AStandInNamesItsScreenAndSaysItIsNotBuilt) {
+    for (const std::string& name : kStandIns) {
+        SCOPED_TRACE(name);
+        auto* standIn = dynamic_cast<StandInPanel*>(ui().OpenPanel(name, std::any(), false));
+        ASSERT_NE(standIn, nullptr);
+        EXPECT_NE(standIn->title->text().find(name), std::string::npos);
+        EXPECT_NE(standIn->note->text().find("尚未制作完成"), std::string::npos);
+        ui().ClearPanel(name);
+    }
 }
 
-TEST_F(Screens, EachOfTheScreenValuesOpensFromItsTemplateOrAsAStandIn) {
-    int standIns = 0;
-    auto& assets = driver.engine().assets();
-    for (int32_t i = 0; i < kUIPanelTypeCount; ++i) {
-        const auto type = static_cast<UIPanelType>(i);
-        const std::string name(PanelName(type));
-        SCOPED_TRACE(name);
-        ASSERT_FALSE(name.empty());
-        EXPECT_EQ(PanelTypeFromName(name), type);
-        UIPanel* panel = ui().OpenPanel(type);
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->panelName, name);
+TEST_F(Screens, EveryBuiltScreenOpensOverANewGameFitsAndTakesEachOfItsButtons) {
+    NewGame();
+    // Once round first: the managers the screens wake keep their own listeners for the run.
+    for (const ScreenDesc* d : ScreenRegistry::All()) {
+        ASSERT_NE(OpenBuilt(*d), nullptr) << d->name;
         driver.Frames(1);
-        if (!assets.HasTemplate(PanelTemplatePath(name))) {
-            ++standIns;
-            auto* standIn = dynamic_cast<StandInPanel*>(panel);
-            ASSERT_NE(standIn, nullptr);
-            EXPECT_NE(standIn->title->text().find(name), std::string::npos);
-            EXPECT_NE(standIn->note->text().find("尚未制作完成"), std::string::npos);
-        }
-        // At the reference size, on a narrower and on a larger screen.
+        CloseAll();
+    }
+    std::size_t listeners = Listeners();
+    for (const ScreenDesc* d : ScreenRegistry::All()) {
+        SCOPED_TRACE(d->name);
+        const std::size_t errors = Errors();
+        UIPanel* panel = OpenBuilt(*d);
+        ASSERT_NE(panel, nullptr);
+        driver.Frames(2);
         for (Engine::Vec2 size : kSizes) {
             driver.backend().Resize(size);
             driver.Frames(1);
             EXPECT_EQ(Outside(panel->gameObject()), "") << size.x << "x" << size.y;
         }
         driver.backend().Resize(kSizes[0]);
-        ui().ClearPanel(name);
+        const std::vector<std::string> buttons = driver.ButtonPaths(*panel->gameObject());
+        CloseAll();
+        EXPECT_EQ(Listeners(), listeners) << "opening and closing left a listener";
+        for (const std::string& button : buttons) {
+            SCOPED_TRACE(button);
+            ASSERT_NE(OpenBuilt(*d), nullptr);
+            driver.Frames(1);
+            EXPECT_NO_THROW(driver.Click(button));
+            EXPECT_NO_THROW(driver.Frames(3));
+            for (int i = 0; i < 600 && core().IsChangingScene(); ++i) driver.Frames(1);
+            CloseAll();
+            if (kLeaving.count(button)) listeners = Listeners();  // a new scene, with its own
+            else EXPECT_EQ(Listeners(), listeners);
+        }
+        EXPECT_EQ(Errors(), errors) << "an error line was written: " << (log.Lines().empty() ? "" : log.Lines().back().message);
     }
-    EXPECT_TRUE(PanelName(static_cast<UIPanelType>(kUIPanelTypeCount)).empty());
-    EXPECT_EQ(PanelName(UIPanelType::TeamTemplateDetailPanel), "TeamTemplateDetailPanel");
-    EXPECT_EQ(static_cast<int>(UIPanelType::InputTextPanel), 100);
-    EXPECT_GT(standIns, 100);
 }
 
 }  // namespace

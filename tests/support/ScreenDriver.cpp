@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Scene3D.h"
@@ -35,18 +36,40 @@ GameObject* ScreenDriver::Open(const std::string& templatePath, bool onTop) {
     return obj;
 }
 
-GameObject* ScreenDriver::Find(const std::string& nameOrPath) const {
-    if (auto slash = nameOrPath.find('/'); slash != std::string::npos) {
-        if (GameObject* o = engine_->Find(nameOrPath)) return o;
-        // "Panel/OkBtn": the path below the first element of that name.
-        GameObject* first = Find(nameOrPath.substr(0, slash));
-        return first ? first->Find(nameOrPath.substr(slash + 1)) : nullptr;
+namespace {
+
+// "Item[2]" -> ("Item", 2); "Item" -> ("Item", -1).
+std::pair<std::string, int> Segment(const std::string& part) {
+    auto open = part.find('[');
+    if (open == std::string::npos || part.back() != ']') return {part, -1};
+    return {part.substr(0, open), std::stoi(part.substr(open + 1, part.size() - open - 2))};
+}
+
+// The child of that name (a visible one first), or the index-th visible one of that name.
+GameObject* ChildNamed(GameObject& parent, const std::string& part) {
+    auto [name, index] = Segment(part);
+    GameObject* hidden = nullptr;
+    int seen = 0;
+    for (auto& ch : parent.children()) {
+        if (ch->name() != name) continue;
+        if (index >= 0) {
+            if (ch->activeInHierarchy() && seen++ == index) return ch.get();
+            continue;
+        }
+        if (ch->activeInHierarchy()) return ch.get();
+        if (!hidden) hidden = ch.get();
     }
+    return hidden;
+}
+
+}  // namespace
+
+GameObject* ScreenDriver::FindFirst(const std::string& name) const {
     GameObject* hidden = nullptr;
     GameObject* visible = nullptr;
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         if (visible) return;
-        if (o.name() == nameOrPath) {
+        if (o.name() == name) {
             if (o.activeInHierarchy()) {
                 visible = &o;
                 return;
@@ -59,6 +82,46 @@ GameObject* ScreenDriver::Find(const std::string& nameOrPath) const {
     return visible ? visible : hidden;
 }
 
+GameObject* ScreenDriver::Find(const std::string& nameOrPath) const {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        auto slash = nameOrPath.find('/', start);
+        parts.push_back(nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    // A path from a root ("Canvas/Root/Panel/OkBtn"), else from the first element of that name.
+    GameObject* cur = nullptr;
+    engine_->ForEachRoot([&](GameObject& r) {
+        if (!cur && r.name() == parts[0] && parts.size() > 1) cur = &r;
+    });
+    std::size_t i = 1;
+    if (cur) {
+        GameObject* walk = cur;
+        for (std::size_t j = 1; walk && j < parts.size(); ++j) walk = ChildNamed(*walk, parts[j]);
+        if (walk) return walk;
+    }
+    cur = FindFirst(Segment(parts[0]).first);
+    for (; cur && i < parts.size(); ++i) cur = ChildNamed(*cur, parts[i]);
+    return cur;
+}
+
+std::vector<std::string> ScreenDriver::ButtonPaths(GameObject& root) const {
+    std::vector<std::string> out;
+    std::function<void(GameObject&, const std::string&)> walk = [&](GameObject& o, const std::string& path) {
+        if (!o.activeInHierarchy()) return;
+        if (o.GetComponent<Button>()) out.push_back(path);
+        std::map<std::string, int> seen;
+        for (auto& ch : o.children()) {
+            if (!ch->activeInHierarchy()) continue;
+            const int n = seen[ch->name()]++;
+            walk(*ch, path + "/" + ch->name() + "[" + std::to_string(n) + "]");
+        }
+    };
+    walk(root, root.name());
+    return out;
+}
+
 GameObject* ScreenDriver::Get(const std::string& nameOrPath) const {
     GameObject* o = Find(nameOrPath);
     if (!o) ADD_FAILURE() << "no element '" << nameOrPath << "' in\n" << Dump();
@@ -69,22 +132,22 @@ Vec2 ScreenDriver::ToWindow(Vec2 screen) const { return {screen.x, backend_->Out
 
 std::vector<GameObject*> ScreenDriver::HitsAt(Vec2 screenPoint) const { return RaycastAll(*engine_, screenPoint); }
 
-bool ScreenDriver::Click(const std::string& nameOrPath) {
+bool ScreenDriver::Click(const std::string& nameOrPath, int button) {
     GameObject* o = Get(nameOrPath);
     if (!o) return false;
     engine_->LayoutNow();
     Vec2 p = ScreenCenter(*o);
     auto hits = HitsAt(p);
     bool reached = !hits.empty() && (hits.front() == o || hits.front()->IsChildOf(o));
-    ClickAt(p);
+    ClickAt(p, button);
     return reached;
 }
 
-void ScreenDriver::ClickAt(Vec2 screenPoint) {
+void ScreenDriver::ClickAt(Vec2 screenPoint, int button) {
     Vec2 w = ToWindow(screenPoint);
     backend_->PointerMove(w);
-    backend_->PointerDown(w);
-    backend_->PointerUp(w);
+    backend_->PointerDown(w, button);
+    backend_->PointerUp(w, button);
     Frames(1);
 }
 
@@ -127,20 +190,20 @@ void ScreenDriver::Key(Engine::Key k) {
     Frames(1);
 }
 
-void ScreenDriver::Drag(const std::string& nameOrPath, Vec2 by, int moves) {
+void ScreenDriver::Drag(const std::string& nameOrPath, Vec2 by, int moves, int button) {
     GameObject* o = Get(nameOrPath);
     if (!o) return;
     engine_->LayoutNow();
     Vec2 start = ToWindow(ScreenCenter(*o));
     Vec2 delta{by.x, -by.y};
     backend_->PointerMove(start);
-    backend_->PointerDown(start);
+    backend_->PointerDown(start, button);
     Frames(1);
     for (int i = 1; i <= moves; ++i) {
         backend_->PointerMove(start + delta * (static_cast<float>(i) / static_cast<float>(moves)));
         Frames(1);
     }
-    backend_->PointerUp(start + delta);
+    backend_->PointerUp(start + delta, button);
     Frames(1);
 }
 

@@ -1,6 +1,9 @@
 // Drives interface screens in tests with the headless backend: open a template, click by name (a
 // pointer event at the element's centre, through the real hit test, so a hidden or covered
 // element is not reached), type, drag, read a text and dump the visible tree.
+//
+// Elements are named by name ("OkBtn", the first visible one) or by path from one
+// ("RoleList/Item[2]/Button": the third visible child named "Item" of RoleList, a list's row).
 #pragma once
 
 #include <filesystem>
@@ -38,9 +41,11 @@ public:
 
     // A click at the element's centre; true when the element (or one inside it) was the top-most
     // thing there, as a player would have reached it.
-    bool Click(const std::string& nameOrPath);
+    bool Click(const std::string& nameOrPath, int button = Engine::PointerButton::Left);
     // A click at a screen point (pixels, origin at the bottom-left corner).
-    void ClickAt(Engine::Vec2 screenPoint);
+    void ClickAt(Engine::Vec2 screenPoint, int button = Engine::PointerButton::Left);
+    // The paths (from `root`'s name) of the visible buttons below it, in tree order.
+    std::vector<std::string> ButtonPaths(Engine::GameObject& root) const;
     void Hover(const std::string& nameOrPath);
     // Moves the pointer to a screen point (pixels, origin at the bottom-left corner) and runs a frame.
     void MoveTo(Engine::Vec2 screenPoint);
@@ -50,7 +55,7 @@ public:
     void Compose(const std::string& text);
     void Key(Engine::Key k);
     // Drags from the element's centre by a distance in screen pixels, in a few moves.
-    void Drag(const std::string& nameOrPath, Engine::Vec2 by, int moves = 5);
+    void Drag(const std::string& nameOrPath, Engine::Vec2 by, int moves = 5, int button = Engine::PointerButton::Left);
     // The text shown by the element (its Text, or its input field's text).
     std::string TextOf(const std::string& nameOrPath) const;
     bool IsVisible(const std::string& nameOrPath) const;
@@ -62,6 +67,7 @@ public:
 
 private:
     Engine::Vec2 ToWindow(Engine::Vec2 screen) const;
+    Engine::GameObject* FindFirst(const std::string& name) const;
     Engine::HeadlessBackend* backend_ = nullptr;
     std::unique_ptr<Engine::Engine> engine_;
     Engine::GameObject* canvas_ = nullptr;

@@ -1,4 +1,4 @@
-#include "client/StartUpPanel.h"
+#include "client/screens/title/StartUpPanel.h"
 
 #include <filesystem>
 #include <regex>
@@ -11,6 +11,7 @@
 #include "client/NetClient.h"
 #include "client/NetClientHelper.h"
 #include "client/Resources.h"
+#include "client/ScreenRegistry.h"
 #include "client/UIManager.h"
 #include "config/ConfigRegistry.h"
 #include "core/DebugInfo.h"
@@ -427,35 +428,16 @@ void StartUpPanel::DeleteHotloadConfig() {
     RefreshConfigUseDownload();
 }
 
-// ---- the privacy screen ----
-
-void PrivacyPanel::OnOpen() {
-    if (uiSelect) uiSelect->SetSelectIdx(1);
-}
-
-void PrivacyPanel::ClickAgree() {
-    UIManager::Instance().OpenPanel(UIPanelType::StartUpPanel);
-    ClosePanel();
-}
-
-void PrivacyPanel::ClickQuit() { E().Quit(0); }
-
-void PrivacyPanel::ClickURL() {
-    E().backend().Services().OpenUrl(NetTransport().ServiceUrl("privacy_policy.html"));
-}
-
 // ---- registration ----
 
-void RegisterStartUpClasses() {
-    using Engine::Registry;
-    Registry::Register<StartUpPanel>("StartUpPanel", "UIPanel")
-        .Field("continueBtnRoot", &StartUpPanel::continueBtnRoot)
-        .Field("scoreText", &StartUpPanel::scoreText)
-        .Field("noticeText", &StartUpPanel::noticeText)
-        .Field("configTestRoot", &StartUpPanel::configTestRoot)
-        .Field("versionText", &StartUpPanel::versionText)
-        .Field("BtnRootObj", &StartUpPanel::BtnRootObj)
-        .Field("InitRootObj", &StartUpPanel::InitRootObj)
+VARNOK_SCREEN(StartUpPanel) {
+    screen.Field("continueBtnRoot", &StartUpPanel::continueBtnRoot).Required()
+        .Field("scoreText", &StartUpPanel::scoreText).Required()
+        .Field("noticeText", &StartUpPanel::noticeText).Required()
+        .Field("configTestRoot", &StartUpPanel::configTestRoot).Required()
+        .Field("versionText", &StartUpPanel::versionText).Required()
+        .Field("BtnRootObj", &StartUpPanel::BtnRootObj).Required()
+        .Field("InitRootObj", &StartUpPanel::InitRootObj).Required()
         .Bind("ClickRider", &StartUpPanel::ClickRider)
         .Bind("ClickSkipSync", &StartUpPanel::ClickSkipSync)
         .Bind("ClickDownloadData", &StartUpPanel::ClickDownloadData)
@@ -467,17 +449,6 @@ void RegisterStartUpClasses() {
         .Bind("ClickTest", &StartUpPanel::ClickTest)
         .Bind("ClickHotloadConfig", &StartUpPanel::ClickHotloadConfig)
         .Bind("DeleteHotloadConfig", &StartUpPanel::DeleteHotloadConfig);
-    Registry::Register<PrivacyPanel>("PrivacyPanel", "UIPanel")
-        .Field("text", &PrivacyPanel::text)
-        .Field("uiSelect", &PrivacyPanel::uiSelect)
-        .Bind("ClickAgree", &PrivacyPanel::ClickAgree)
-        .Bind("ClickQuit", &PrivacyPanel::ClickQuit)
-        .Bind("ClickURL", &PrivacyPanel::ClickURL);
-    Registry::Register<NetStatus>("NetStatus", "StatusOverlay")
-        .Field("contentText", &NetStatus::contentText)
-        .Field("btnRoot", &NetStatus::btnRoot)
-        .Bind("OnClickClose", &NetStatus::OnClickClose)
-        .Bind("OnClickResend", &NetStatus::OnClickResend);
 }
 
 }  // namespace Varnok::Client

@@ -1,6 +1,7 @@
 // The title screen: loads the save and the device settings, fetches the notice, the server time,
 // the gift codes and the tips, and starts the main mode through the device's login, as a new game
-// or the saved one. The privacy screen comes before it until the player has agreed once.
+// or the saved one. The privacy screen (PrivacyPanel.h) comes before it until the player has
+// agreed once.
 #pragma once
 
 #include <string>
@@ -65,18 +66,5 @@ private:
     std::vector<NetRequestId> requests_;
 };
 
-// Arguments: none. Agreeing opens the title screen.
-class PrivacyPanel : public UIPanel {
-public:
-    static constexpr const char* RegexUrl = "https?://(?:[!-~]+\\.)+[!-~]+";
-    Engine::Text* text = nullptr;
-    UISelect* uiSelect = nullptr;
-    void OnOpen() override;
-    void ClickAgree();
-    void ClickQuit();
-    void ClickURL();
-};
-
-void RegisterStartUpClasses();
 
 }  // namespace Varnok::Client
