@@ -119,8 +119,7 @@ void PlayerClientServices::AddGlobalReward(const std::shared_ptr<Base::CommonRew
 void ModelClientServices::SavePlayerData() { ClientPlayerServices().SavePlayerData(); }
 
 void ModelClientServices::OpenWorldEventPanel(int32_t worldEventId) {
-    // The world-event screen is built with the expedition's screens; until then its stand-in.
-    UIManager::Instance().OpenPanel("WorldEventPanel", std::any(PanelArgs{std::any(worldEventId)}), false);
+    UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, worldEventId);
 }
 
 void ModelClientServices::CustomEvent(const std::string& name, int32_t count,

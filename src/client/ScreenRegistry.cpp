@@ -32,6 +32,13 @@ ScreenDesc& ScreenRegistry::NewDesc(UIPanelType type) {
     return *slot;
 }
 
+std::unique_ptr<ScreenDesc> ScreenRegistry::Swap(UIPanelType type, std::unique_ptr<ScreenDesc> desc) {
+    auto& slot = Descs()[type];
+    std::swap(slot, desc);
+    if (!slot) Descs().erase(type);
+    return desc;
+}
+
 const ScreenDesc* ScreenRegistry::Find(UIPanelType type) {
     auto it = Descs().find(type);
     return it == Descs().end() ? nullptr : it->second.get();

@@ -48,6 +48,7 @@ struct ScreenDesc {
     UIPanelType type{};
     std::string name;  // PanelName(type): the class's registered name and its template's
     std::type_index classType = typeid(void);
+    std::function<bool(const UIPanel&)> isInstance;
     std::type_index recordType = typeid(void);  // the screen's Args, when it declares them
     std::vector<ScreenArg> args;
     // Reads what the screen was opened with (an argument list, one value, or a whole Args record)
@@ -75,8 +76,10 @@ const M* CastArg(const std::any& v) {
 template <class T>
 class ScreenBuilder {
 public:
-    explicit ScreenBuilder(ScreenDesc& d) : desc_(d), reg_(Engine::Registry::Register<T>(d.name, "UIPanel")) {
+    explicit ScreenBuilder(ScreenDesc& d, const std::string& className = "")
+        : desc_(d), reg_(Engine::Registry::Register<T>(className.empty() ? d.name : className, "UIPanel")) {
         desc_.classType = typeid(T);
+        desc_.isInstance = [](const UIPanel& p) { return dynamic_cast<const T*>(&p) != nullptr; };
         if constexpr (Detail::HasArgs<T>) {
             desc_.recordType = typeid(typename T::Args);
             desc_.readArgs = [setters = setters_, &desc = desc_](const std::any& given, std::any& record) {
@@ -193,6 +196,31 @@ public:
         ScreenBuilder<T> b(d);
         describe(b);
     }
+    // A test's own screen in place of a value's description while the returned guard lives; its
+    // class is registered under its own name, so the value's real class stays as it was.
+    class Override {
+    public:
+        Override(UIPanelType type, std::unique_ptr<ScreenDesc> previous) : type_(type), previous_(std::move(previous)) {}
+        Override(Override&& o) noexcept : type_(o.type_), previous_(std::move(o.previous_)), live_(o.live_) { o.live_ = false; }
+        Override& operator=(Override&&) = delete;
+        ~Override() {
+            if (live_) Swap(type_, std::move(previous_));
+        }
+
+    private:
+        UIPanelType type_;
+        std::unique_ptr<ScreenDesc> previous_;
+        bool live_ = true;
+    };
+    template <class T>
+    [[nodiscard]] static Override Describe(UIPanelType type, const std::string& className, void (*describe)(ScreenBuilder<T>&)) {
+        auto d = std::make_unique<ScreenDesc>();
+        d->type = type;
+        d->name = std::string(PanelName(type));
+        ScreenBuilder<T> b(*d, className);
+        describe(b);
+        return Override(type, Swap(type, std::move(d)));
+    }
     static const ScreenDesc* Find(UIPanelType type);
     static const ScreenDesc* Find(std::string_view name);
     static const ScreenDesc* FindClass(std::type_index classType);
@@ -201,6 +229,7 @@ public:
 
 private:
     static ScreenDesc& NewDesc(UIPanelType type);
+    static std::unique_ptr<ScreenDesc> Swap(UIPanelType type, std::unique_ptr<ScreenDesc> desc);
 };
 
 // Registers every screen and class block of client/screens (the generated list).

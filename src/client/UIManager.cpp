@@ -83,8 +83,7 @@ UIPanel* UIManager::OpenPanel(const std::string& panelName, std::any extraParam,
     }
     if (extraParam.has_value()) panel->SetExtraParam(std::move(extraParam));
     // A described screen shown as a stand-in (no template yet) has no arguments to take.
-    const Engine::ClassDesc* cls = desc ? Engine::Registry::Find(desc->name) : nullptr;
-    if (record.has_value() && cls && cls->isInstance(*panel)) desc->applyArgs(*panel, record);
+    if (record.has_value() && desc->isInstance(*panel)) desc->applyArgs(*panel, record);
     panel->ShowPanel();
     return panel;
 }

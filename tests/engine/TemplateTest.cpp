@@ -133,5 +133,51 @@ TEST_F(EngineTest, AnElementCanBeAnotherTemplateWithSomeFieldsChanged) {
     }
 }
 
+
+// A dialog frame included by a screen: the screen's children land in the frame's slot, theme values
+// come from "Prefab/Theme", and a field the class requires must be bound.
+TEST_F(EngineTest, AFrameTakesChildrenInItsSlotThemeValuesResolveAndRequiredFieldsMustBeBound) {
+    TempDataDir dir;
+    std::filesystem::create_directories(dir.Path() / "Prefab/UIElements");
+    dir.Write("Prefab/Theme.json", R"({"values":{"panel":"#102030","title":30,"boxSize":[500,300]}})");
+    dir.Write("Prefab/UIElements/Frame.json", R"({"name":"Frame","rect":{"stretch":true},"slot":"Box/Content",
+      "children":[{"name":"Box","rect":{"size":"$boxSize"},"components":[{"type":"Image","color":"$panel"}],
+        "children":[{"name":"Title","components":[{"type":"Text","fontSize":"$title"}]},
+                    {"name":"Content","rect":{"stretch":true}}]}]})");
+    ui.UseAssets(dir.Path());
+    auto t = Template::Parse("Prefab/UI/Mail", R"({"name":"Mail","template":"Prefab/UIElements/Frame",
+      "components":[{"type":"Recorder","target":"@Box/Content/Body"}],
+      "set":{"Box/Title":{"Text":{"text":"邮件"}}},
+      "children":[{"name":"Body","components":[{"type":"Text","text":"正文"}]}]})");
+    GameObject* mail = engine.Instantiate(*t, ui.root());
+    ui.Frames(1);
+    EXPECT_EQ(mail->GetComponent<Recorder>()->target, mail->Find("Box/Content/Body"));
+    EXPECT_EQ(ui.TextOf("Mail/Box/Title"), "邮件");
+    EXPECT_EQ(mail->Find("Box/Title")->GetComponent<Text>()->fontSize, 30);
+    EXPECT_EQ(mail->Find("Box")->size(), (Vec2{500, 300}));
+    EXPECT_EQ(ColorToHex(mail->Find("Box")->GetComponent<Image>()->color), ColorToHex(Detail::ReadColor("#102030")));
+
+    struct Case {
+        const char* json;
+        const char* says;
+    } cases[] = {
+        {R"({"name":"X","children":[{"name":"Y","components":[{"type":"Image","color":"$nope"}]}]})", "unknown theme value \"$nope\""},
+        {R"({"name":"X","components":[{"type":"Needy"}]})", "Needy.target is required"},
+        {R"({"name":"X","components":[{"type":"Needy","target":null}]})", "Needy.target is required"},
+        {R"({"name":"X","slot":"Nowhere"})", "no slot element 'Nowhere'"},
+    };
+    Registry::Register<Recorder>("Needy").Field("target", &Recorder::target).Required();
+    for (const auto& c : cases) {
+        try {
+            Template::Parse("Prefab/UI/X", c.json);
+            ADD_FAILURE() << c.json << " loaded";
+        } catch (const TemplateError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("Prefab/UI/X")) << c.json;
+            EXPECT_THAT(e.what(), HasSubstr(c.says)) << c.json;
+        }
+    }
+    EXPECT_NO_THROW(Template::Parse("Prefab/UI/X", R"({"name":"X","components":[{"type":"Needy","target":"@"}]})"));
+}
+
 }  // namespace
 }  // namespace Varnok::Testing

@@ -48,6 +48,34 @@ TEST_F(EngineTest, PointerEnterAndLeaveReachTheElementUnderThePointer) {
     EXPECT_THAT(Calls(), ElementsAre("panel.Pick 1", "panel.Pick 0"));
 }
 
+// Every button of the pointer reaches the interface: a handler hears which one, the widgets answer
+// the left one only, and a right-button drag tells its drag handler so.
+class DragProbe : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    void OnBeginDrag(PointerEventData& e) override { Calls().push_back("begin " + std::to_string(e.button)); }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData& e) override { Calls().push_back("end " + std::to_string(e.button)); }
+};
+
+TEST_F(EngineTest, EveryPointerButtonReachesTheInterfaceAndWidgetsAnswerTheLeftOne) {
+    Registry::Register<DragProbe>("DragProbe");
+    Build(engine, ui.root(), R"({"name":"Panel","rect":{"stretch":true},"components":[{"type":"Recorder","tag":"panel"}],
+      "children":[{"name":"Card","rect":{"pos":[-300,0],"size":[100,100]},
+                   "components":[{"type":"Image"},{"type":"DragProbe"},{"type":"PointerEvents","onClick":{"handler":"Pick","arg":0},
+                                 "onRightClick":{"handler":"Pick","arg":1},"onMiddleClick":{"handler":"Pick","arg":2}}]},
+                  {"name":"OkBtn","rect":{"pos":[300,0],"size":[100,100]},"components":[{"type":"Image"},{"type":"Button","onClick":"ClickMe"}]}]})");
+    ui.Frames(1);
+    Calls().clear();
+    for (int b : {PointerButton::Left, PointerButton::Right, PointerButton::Middle}) ui.Click("Card", b);
+    ui.Click("OkBtn", PointerButton::Right);
+    ui.Click("OkBtn", PointerButton::Middle);
+    EXPECT_THAT(Calls(), ElementsAre("panel.Pick 0", "panel.Pick 1", "panel.Pick 2"));
+    Calls().clear();
+    ui.Drag("Card", {200, 0}, 5, PointerButton::Right);
+    ui.Click("OkBtn");
+    EXPECT_THAT(Calls(), ElementsAre("begin 1", "end 1", "panel.ClickMe"));
+}
+
 TEST_F(EngineTest, AnchorsPivotsAndScalingPlaceRectangles) {
     GameObject* p = Build(engine, ui.root(), R"({"name":"P","rect":{"stretch":true,"offsetMin":[10,20],"offsetMax":[-30,-40]},
       "children":[
