@@ -25,4 +25,14 @@ std::unique_ptr<Engine::IBackend> ChooseBackend(const BackendChoice& choice, std
     return headless();
 }
 
+std::unique_ptr<Engine::IBackend> PictureBackend(const std::string& videoDriver, std::string* error) {
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    const bool offscreen = videoDriver == "offscreen" || (!display && videoDriver.empty());
+    Engine::SdlOptions options = offscreen ? Engine::SdlOptions::Offscreen() : Engine::SdlOptions();
+    if (!videoDriver.empty()) options.videoDriver = videoDriver;
+    options.fontPath = Common::Settings::Get("font");
+    options.vsync = false;
+    return Engine::SdlBackend::Create(options, error);
+}
+
 }  // namespace Varnok::App

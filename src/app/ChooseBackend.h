@@ -19,4 +19,9 @@ struct BackendChoice {
 // comes from the setting "font" when it names one, else from the usual system places.
 std::unique_ptr<Engine::IBackend> ChooseBackend(const BackendChoice& choice, std::string* note = nullptr);
 
+// A backend that draws real pixels (for pictures of the screens): the window's, or SDL's offscreen
+// driver where no display exists or `videoDriver` says "offscreen"; none (with the reason in
+// `error`) when SDL cannot draw here.
+std::unique_ptr<Engine::IBackend> PictureBackend(const std::string& videoDriver, std::string* error);
+
 }  // namespace Varnok::App

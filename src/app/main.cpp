@@ -16,6 +16,7 @@
 #include "app/DescribeCommand.h"
 #include "app/GenConfigCodeCommand.h"
 #include "app/PlayerCommand.h"
+#include "app/ScreensCommand.h"
 #include "app/Services.h"
 #include "app/StageCommand.h"
 #include "platform/base/Files.h"
@@ -39,6 +40,9 @@ struct Options {
     std::vector<std::string> describeArgs;  // after --describe
     bool genConfigCode = false;
     std::vector<std::string> genConfigCodeArgs;  // after --gen-config-code
+    bool listScreens = false;
+    bool shots = false;
+    Varnok::App::ShotsOptions shotsOptions;
 };
 
 // A whole decimal int32, or nothing.
@@ -61,6 +65,8 @@ void PrintUsage() {
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
         "       varnok [--data-dir DIR] --headless --gen-config-code ID\n"
         "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
+        "       varnok --headless --list-screens\n"
+        "       varnok --shots DIR [--screen NAME]... [--video-driver NAME]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens (headless: the main road, home to home)\n"
@@ -68,7 +74,10 @@ void PrintUsage() {
         "  --stage ID      build the stage run of that stage row and walk it\n"
         "  --seed N        the battle's seed, or the stage's shared random source\n"
         "  --record FILE   write the battle's replay to FILE\n"
-        "  --replay FILE   play a recorded battle again");
+        "  --replay FILE   play a recorded battle again\n"
+        "  --list-screens  print each screen and whether it is built or a stand-in\n"
+        "  --shots DIR     write DIR/<screen>.png of each built screen (or each --screen NAME) over a new game\n"
+        "  --video-driver NAME  SDL's video driver for the pictures (offscreen without a display)");
 }
 
 }  // namespace
@@ -111,6 +120,15 @@ int main(int argc, char** argv) {
             options.genConfigCode = true;
             options.genConfigCodeArgs.assign(argv + i + 1, argv + argc);
             break;
+        } else if (std::strcmp(a, "--list-screens") == 0) {
+            options.listScreens = true;
+        } else if (std::strcmp(a, "--shots") == 0 && i + 1 < argc) {
+            options.shots = true;
+            options.shotsOptions.dir = argv[++i];
+        } else if (std::strcmp(a, "--screen") == 0 && i + 1 < argc) {
+            options.shotsOptions.screens.push_back(argv[++i]);
+        } else if (std::strcmp(a, "--video-driver") == 0 && i + 1 < argc) {
+            options.shotsOptions.videoDriver = argv[++i];
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -128,6 +146,8 @@ int main(int argc, char** argv) {
     Varnok::Common::RemoveStaleTempFiles(Varnok::Common::PersistentDataPath());
     try {
         Varnok::App::RegisterServices();
+        if (options.listScreens) return Varnok::App::RunListScreensCommand(stdout);
+        if (options.shots) return Varnok::App::RunShotsCommand(options.shotsOptions, stdout, stderr);
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         if (options.genConfigCode) return Varnok::App::GenConfigCodeCommand(options.genConfigCodeArgs);
         if (options.stage) return Varnok::App::RunStageCommand(*options.stage, options.seed, stdout, stderr);

@@ -121,6 +121,7 @@ void RegisterWidgets() {
         .Field("dragOutId", &DragOutScrollViewItem::dragOutId)
         .Field("draggable", &DragOutScrollViewItem::draggable);
     Registry::Register<ContentImmediate>("ContentImmediate");
+    Registry::Register<DialogFrame>("DialogFrame").Bind("CloseDialog", &DialogFrame::CloseDialog);
 }
 
 void RegisterInitiators() {

@@ -14,9 +14,6 @@ namespace {
 
 Engine::Engine& E() { return Engine::Engine::Get(); }
 
-std::size_t CharacterCount(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 }  // namespace
 

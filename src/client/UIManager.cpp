@@ -27,18 +27,13 @@ std::shared_ptr<const Engine::Template> UIManager::StandInTemplate(const std::st
     auto& slot = made[panelName];
     if (slot) return slot;
     Engine::Value title = "「" + panelName + "」";
-    const std::string json = R"({"name":)" + Engine::Value(panelName).dump() + R"(,"rect":{"stretch":true},
+    const std::string json = R"({"name":)" + Engine::Value(panelName).dump() + R"(,"template":"Prefab/UIElements/DialogFrame",
       "components":[{"type":"StandInPanel","title":"@Box/Title","note":"@Box/Note"}],
+      "set":{"Box":{"rect":{"size":[640,300]}},"Box/Title":{"Text":{"text":)" + title.dump() + R"(}}},
       "children":[
-        {"name":"Mask","rect":{"stretch":true},"components":[{"type":"Image","color":"#00000080"}]},
-        {"name":"Box","rect":{"size":[640,300]},"components":[{"type":"Image","color":"#22324A"}],
-         "children":[
-           {"name":"Title","rect":{"anchor":[0.5,1],"pivot":[0.5,1],"pos":[0,-24],"size":[600,48]},
-            "components":[{"type":"Text","text":)" + title.dump() + R"(,"fontSize":32,"alignment":"MiddleCenter"}]},
-           {"name":"Note","rect":{"anchor":[0.5,0.5],"size":[600,60]},
-            "components":[{"type":"Text","text":"这个界面尚未制作完成，敬请期待。","fontSize":24,"alignment":"MiddleCenter"}]},
-           {"name":"CloseBtn","template":"Prefab/UIElements/Button","rect":{"anchor":[0.5,0],"pivot":[0.5,0],"pos":[0,24]},
-            "set":{"Label":{"Text":{"text":"关闭"}},"":{"Button":{"onClick":"ClickClose"}}}}]}]})";
+        {"name":"Note","rect":{"stretch":true,"offsetMin":[32,32],"offsetMax":[-32,-80]},
+         "components":[{"type":"Text","text":"这个界面尚未制作完成，敬请期待。","fontSize":"$fontBody","color":"$textDim",
+                        "alignment":"MiddleCenter","raycastTarget":false}]}]})";
     slot = Engine::Template::Parse(PanelTemplatePath(panelName) + " (stand-in)", json);
     return slot;
 }

@@ -1,5 +1,8 @@
 #include "client/Widgets.h"
 
+#include "client/UIPanel.h"
+#include "platform/engine/Registry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -149,6 +152,11 @@ void ContentSizeFitterExtends::CallBack(Engine::ContentSizeFitter* fitter, std::
 
 float VerticalFovForHorizontal(float horizontalDegrees, float aspect) {
     return 2 * std::atan(std::tan(horizontalDegrees * 0.017453292f / 2) / aspect) * 57.29578f;
+}
+
+void DialogFrame::CloseDialog() {
+    if (auto* panel = gameObject()->GetComponent<UIPanel>()) panel->ClosePanelWithCheck();
+    else Engine::Registry::SendMessage(*gameObject(), "ClickClose");
 }
 
 }  // namespace Varnok::Client

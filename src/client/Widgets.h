@@ -114,4 +114,11 @@ void CallBack(Engine::ContentSizeFitter* fitter, std::function<void(Engine::Vec2
 // The vertical field of view that keeps a horizontal one on a screen of that aspect (w / h).
 float VerticalFovForHorizontal(float horizontalDegrees, float aspect);
 
+// The shared dialog frame's root ("Prefab/UIElements/DialogFrame"): its close button closes the
+// screen it frames (as far as the screen lets it), or asks a box to close itself.
+class DialogFrame : public Engine::Component {
+public:
+    void CloseDialog();
+};
+
 }  // namespace Varnok::Client

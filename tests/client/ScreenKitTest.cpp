@@ -76,7 +76,7 @@ TEST_F(ScreenKit, ArgumentsArriveTypedOrTheOpenIsRefusedNamingScreenArgumentAndT
     EXPECT_EQ(Mail()->args.count, 5);
     EXPECT_EQ(Mail()->args.title, "");
     // The typed door.
-    ASSERT_NE(ui().Open<KitMailPanel>({.count = 9, .title = "甲"}), nullptr);
+    ASSERT_NE(ui().Open<KitMailPanel>({.count = 9, .title = "甲", .done = {}}), nullptr);
     EXPECT_EQ(Mail()->args.count, 9);
 
     struct Case {

@@ -137,6 +137,10 @@ public:
     virtual double Now() = 0;
     // Waits for the next frame (the headless backend advances its virtual clock instead).
     virtual void WaitFrame() = 0;
+    // The next frame is also written to this PNG file, where the backend draws pixels; whether
+    // the last one asked for was written.
+    virtual void RequestScreenshot(const std::filesystem::path& /*file*/) {}
+    virtual bool lastScreenshotOk() const { return false; }
 };
 
 }  // namespace Varnok::Engine

@@ -39,7 +39,7 @@ TemplateNode* NodeAt(TemplateNode& n, const std::string& path) {
 }
 
 // "set": {"<path below the element, or empty>": {"<component type>": {<fields>}}} changes fields
-// of the included template's components.
+// of the included template's components; "rect" and "active" there change the element itself.
 void ApplySet(TemplateNode& n, const Value& set) {
     if (!set.is_object()) Fail("\"set\" must be an object");
     for (auto it = set.begin(); it != set.end(); ++it) {
@@ -47,6 +47,18 @@ void ApplySet(TemplateNode& n, const Value& set) {
         if (!target) Fail("\"set\": no element '" + it.key() + "' in the included template");
         if (!it->is_object()) Fail("\"set\": '" + it.key() + "' must map component types to fields");
         for (auto ct = it->begin(); ct != it->end(); ++ct) {
+            // The element itself: its rectangle's members, or whether it starts active.
+            if (ct.key() == "rect") {
+                if (!ct->is_object()) Fail("\"set\": the rect of '" + it.key() + "' must be an object");
+                if (!target->rect.is_object()) target->rect = Value::object();
+                for (auto r = ct->begin(); r != ct->end(); ++r) target->rect[r.key()] = *r;
+                continue;
+            }
+            if (ct.key() == "active") {
+                if (!ct->is_boolean()) Fail("\"set\": active of '" + it.key() + "' must be true or false");
+                target->active = ct->get<bool>();
+                continue;
+            }
             Value* entry = nullptr;
             for (auto& c : target->components)
                 if (c.is_object() && c.value("type", "") == ct.key()) {

@@ -14,7 +14,7 @@
 // Element members: "name", "active" (default true), "rect", "components", "children", and
 // "template": an asset path whose tree this element is (its own name, rect members, components
 // and children are added; "set": {"<path below, or empty>": {"<type>": {<fields>}}} changes the
-// included components' fields). A template's root may name a "slot": the path of the element
+// included components' fields; {"rect": {...}} and {"active": false} there change the element). A template's root may name a "slot": the path of the element
 // below it that receives the children of an element including it (a dialog frame's content area).
 // A string value "$key" in a component, a "set" or a "rect" is the interface theme's value of that
 // key ("Prefab/Theme"); an unknown key fails the load.

@@ -44,8 +44,8 @@ public:
     void WaitFrame() override;
 
     // The next frame is also written to this PNG file (before it is shown).
-    void RequestScreenshot(const std::filesystem::path& file);
-    bool lastScreenshotOk() const;
+    void RequestScreenshot(const std::filesystem::path& file) override;
+    bool lastScreenshotOk() const override;
     // A pixel of the last captured frame (window pixels from the top-left corner).
     Color CapturedPixel(int x, int y) const;
     // The font file in use, empty when none was found (texts are then not drawn).

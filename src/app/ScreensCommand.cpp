@@ -1,0 +1,130 @@
+#include "app/ScreensCommand.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "app/ChooseBackend.h"
+#include "client/ClientClasses.h"
+#include "client/PlayerClientServices.h"
+#include "client/ScreenRegistry.h"
+#include "client/UIManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Engine.h"
+#include "player/SaveStore.h"
+#include "world/MainGame.h"
+
+namespace Varnok::App {
+namespace {
+
+namespace fs = std::filesystem;
+using Client::ScreenDesc;
+using Client::ScreenRegistry;
+
+bool HasTemplate(const std::string& name) {
+    return fs::exists(Common::AssetsPath() / (Client::PanelTemplatePath(name) + ".json"));
+}
+
+// A data folder of its own while the pictures are taken, so the player's save is never touched.
+class ScratchData {
+public:
+    ScratchData() {
+        previous_ = Common::PersistentDataPath();
+        path_ = fs::temp_directory_path() / ("varnok-shots-" + std::to_string(::getpid()));
+        fs::create_directories(path_);
+        Common::SetPersistentDataPath(path_);
+    }
+    ~ScratchData() {
+        Common::SetPersistentDataPath(previous_);
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+
+private:
+    fs::path path_, previous_;
+};
+
+void CloseEverything(Engine::Engine& engine) {
+    auto& ui = Client::UIManager::Instance();
+    ui.CleanOpeningPanel();
+    for (Engine::GameObject* layer : {ui.canvasRoot, ui.topRoot})
+        for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) engine.Destroy(ch.get());
+}
+
+}  // namespace
+
+int RunListScreensCommand(std::FILE* out) {
+    Client::RegisterClientClasses();
+    for (int32_t i = 0; i < Client::kUIPanelTypeCount; ++i) {
+        const std::string name(Client::PanelName(static_cast<Client::UIPanelType>(i)));
+        const bool built = ScreenRegistry::Find(name) && HasTemplate(name);
+        std::fprintf(out, "%s %s\n", name.c_str(), built ? "built" : "stand-in");
+    }
+    return 0;
+}
+
+int RunShotsCommand(const ShotsOptions& options, std::FILE* out, std::FILE* err) {
+    std::string why;
+    auto backend = PictureBackend(options.videoDriver, &why);
+    if (!backend) {
+        std::fprintf(err, "varnok: no pictures here: %s\n", why.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    fs::create_directories(options.dir, ec);
+    ScratchData scratch;
+    Engine::Engine engine(std::move(backend));
+    Client::RegisterPlayerClientServices();
+    Client::RegisterClientClasses();
+    Client::RegisterClientScenes(engine.scenes());
+    Base::MainGame::InitGame();
+    Base::StartNewGame();
+    Client::UIManager::Instance();
+    engine.Step(1.0 / 60);
+
+    std::vector<const ScreenDesc*> screens;
+    std::vector<std::string> failed;
+    if (options.screens.empty()) {
+        for (const ScreenDesc* d : ScreenRegistry::All())
+            if (HasTemplate(d->name)) screens.push_back(d);
+    } else {
+        for (const std::string& name : options.screens) {
+            const ScreenDesc* d = ScreenRegistry::Find(name);
+            if (d && HasTemplate(d->name)) screens.push_back(d);
+            else failed.push_back(name + " (no built screen of that name)");
+        }
+    }
+    int errors = 0;
+    auto previous = Common::SetLogHook([&](Common::LogLevel level, const std::string& message, const std::string&) {
+        if (level == Common::LogLevel::Error) {
+            ++errors;
+            std::fprintf(err, "varnok: %s\n", message.c_str());
+        }
+    });
+    for (const ScreenDesc* d : screens) {
+        errors = 0;
+        const fs::path file = fs::path(options.dir) / (d->name + ".png");
+        fs::remove(file, ec);
+        bool ok = false;
+        try {
+            Client::UIPanel* panel = Client::UIManager::Instance().OpenPanel(d->name, std::any(d->preview ? d->preview() : Client::PanelArgs{}), false);
+            for (int i = 0; i < 6; ++i) engine.Step(1.0 / 60);
+            engine.backend().RequestScreenshot(file);
+            engine.Step(1.0 / 60);
+            ok = panel && engine.backend().lastScreenshotOk() && fs::exists(file);
+        } catch (const std::exception& e) {
+            std::fprintf(err, "varnok: %s: %s\n", d->name.c_str(), e.what());
+        }
+        CloseEverything(engine);
+        engine.Step(1.0 / 60);
+        if (ok && errors == 0) std::fprintf(out, "%s\n", file.string().c_str());
+        else failed.push_back(d->name);
+    }
+    Common::SetLogHook(previous);
+    Base::MainGame::playerData.reset();
+    for (const std::string& f : failed) std::fprintf(err, "varnok: no picture of %s\n", f.c_str());
+    return failed.empty() ? 0 : 1;
+}
+
+}  // namespace Varnok::App
