@@ -24,7 +24,7 @@ protected:
     }
     ~PlayerAdapter() override {
         Base::CurrentPlayerSlot().reset();
-        Base::RegisterClientServices(std::make_shared<Base::IClientServices>());
+        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(PlayerAdapter, ABattleTakesTheCurrentStagesLightCount) {
 
 TEST_F(PlayerAdapter, TheModelsHintsReachTheScreen) {
     Boot();
-    Base::ClientServices().ShowHint("零件不足!");
+    Base::ModelClientServices().ShowHint("零件不足!");
     driver.Frames(1);
     EXPECT_NE(driver.Dump().find("零件不足!"), std::string::npos);
 }

@@ -23,7 +23,7 @@ protected:
     }
     ~Initiators() override {
         Base::CurrentPlayerSlot().reset();
-        Base::RegisterClientServices(std::make_shared<Base::IClientServices>());
+        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
         Base::MainGame::initFlag = true;
     }
     // The title screen, then the main mode into the home base on a new game.
