@@ -1,6 +1,6 @@
 #include "app/Services.h"
 
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "player/PlayerServices.h"
 #include "world/MainGame.h"
 #include "world/TaskManager.h"
@@ -19,6 +19,6 @@ void RegisterServices() {
     Base::RegisterOlderModeServices();
 }
 
-void RegisterClientServices() { Client::RegisterPlayerClientServices(); }
+void RegisterClientServices() { Client::RegisterClientServices(); }
 
 }  // namespace Varnok::App

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
@@ -20,7 +20,7 @@ class PlayerAdapter : public ClientTest {
 protected:
     PlayerAdapter() {
         Base::CurrentPlayerSlot().reset();
-        RegisterPlayerClientServices();
+        RegisterClientServices();
     }
     ~PlayerAdapter() override {
         Base::CurrentPlayerSlot().reset();

@@ -12,7 +12,7 @@
 #include "client/ClientCore.h"
 #include "client/CloudSave.h"
 #include "client/NetClient.h"
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "client/Resources.h"
 #include "client/StartUpPanel.h"
 #include "client/TableHotload.h"
@@ -44,7 +44,7 @@ void WriteText(const fs::path& file, const std::string& text) {
 class TitleScreen : public ClientTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        RegisterPlayerClientServices();
+        RegisterClientServices();
         backend = ServiceBackend::Make(GetParam());
         SetNetTransport(backend->GameTransport());
     }
@@ -173,7 +173,7 @@ TEST_F(StartUp, NoNetworkShowsTheFailuresAndSkipStillLetsThePlayerStart) {
 }
 
 TEST_F(StartUp, ACloudSaveReplacesTheLocalGameOnlyAfterConsentKeepingABackup) {
-    RegisterPlayerClientServices();
+    RegisterClientServices();
     Boot();
     auto local = Base::StartNewGame();
     local->userName = "本地";
@@ -259,7 +259,7 @@ TEST_F(StartUp, TableOverridesOnlyForKnownTablesThatLoad) {
 }
 
 TEST_F(StartUp, EachRewardedVideoGetsItsOwnRewardAndOnlyWhenWatchedToTheEnd) {
-    RegisterPlayerClientServices();
+    RegisterClientServices();
     Boot();
     Base::StartNewGame();
     int first = 0, second = 0;

@@ -45,6 +45,6 @@ public:
 };
 
 // Both, registered at start-up.
-void RegisterPlayerClientServices();
+void RegisterClientServices();
 
 }  // namespace Varnok::Client

@@ -1,4 +1,4 @@
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 
 #include "client/ClientCore.h"
 #include "client/GameHelper.h"
@@ -127,7 +127,7 @@ void ClientForModel::ShowHint(const std::string& text) {
     else Base::DebugInfo::Log(text);
 }
 
-void RegisterPlayerClientServices() {
+void RegisterClientServices() {
     RegisterClientPlayerServices(std::make_shared<PlayerForClient>());
     Base::RegisterModelClientServices(std::make_shared<ClientForModel>());
 }
