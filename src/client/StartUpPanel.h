@@ -1,6 +1,7 @@
 // The title screen: loads the save and the device settings, fetches the notice, the server time,
 // the gift codes and the tips, and starts the main mode through the device's login, as a new game
-// or the saved one. The privacy screen comes before it until the player has agreed once.
+// or the saved one. The privacy screen comes before it until the player has agreed once. The
+// table hot-load (TableHotload) and the cloud save (LoadCloudSave) are services it only calls.
 #pragma once
 
 #include <string>
