@@ -111,6 +111,9 @@ TEST_P(TitleScreen, ContinueLogsTheSavedAccountInSendsTheWaitingEventsAndEntersT
     Base::CurrentPlayerSlot() = nullptr;
 
     Boot();
+    // A live server may answer the clock after Boot's frames: the buttons show only then.
+    ASSERT_TRUE(Until([&] { return NetTransport().Pending() == 0 && Title()->downloadLst.empty(); }));
+    driver.Frames(2);
     ASSERT_TRUE(Title()->hasData);
     EXPECT_TRUE(Title()->continueBtnRoot->activeSelf());
     ASSERT_TRUE(driver.Click("StartBtn"));
