@@ -183,11 +183,8 @@ Base::BattleInitInfoPtr MakeFirstBattle(int32_t seed) {
     auto building = std::make_shared<Base::BattleBuilding>(kFirstBattleBuilding);
     building->embattleConfigs = Formation(theirs);
 
-    // The start record captures the new player; whatever player was registered comes back after.
-    const auto previous = Base::RegisteredBattlePlayerServices();
-    Base::RegisterBattlePlayerServices(std::make_shared<NewPlayer>(seed));
-    auto info = std::make_shared<Base::BattleInitInfo>(building);
-    Base::RegisterBattlePlayerServices(previous);
+    // The start record captures the new player, whatever player is registered.
+    auto info = std::make_shared<Base::BattleInitInfo>(building, NewPlayer(seed));
     info->seed = seed;
     info->SetActor(EBattleTeamType::Attacker, Formation(ours));
     info->SetActor(EBattleTeamType::Defender, building->embattleConfigs);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/ChooseBackend.h"
+#include "app/Services.h"
 #include "client/ClientClasses.h"
-#include "client/PlayerClientServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ui.h"
 
@@ -17,7 +17,7 @@ int RunClient() {
     const bool headless = backend->Name() == "headless";
     if (!note.empty()) std::fprintf(stderr, "varnok: %s\n", note.c_str());
     Engine::Engine engine(std::move(backend));
-    Client::RegisterPlayerClientServices();
+    RegisterClientServices();
     Client::RegisterClientClasses();
     Client::RegisterClientScenes(engine.scenes());
     engine.scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);

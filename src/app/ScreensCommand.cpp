@@ -5,7 +5,7 @@
 
 #include "app/ChooseBackend.h"
 #include "client/ClientClasses.h"
-#include "client/PlayerClientServices.h"
+#include "app/Services.h"
 #include "client/ScreenRegistry.h"
 #include "client/UIManager.h"
 #include "platform/base/Log.h"
@@ -75,7 +75,7 @@ int RunShotsCommand(const ShotsOptions& options, std::FILE* out, std::FILE* err)
     fs::create_directories(options.dir, ec);
     ScratchData scratch;
     Engine::Engine engine(std::move(backend));
-    Client::RegisterPlayerClientServices();
+    RegisterClientServices();
     Client::RegisterClientClasses();
     Client::RegisterClientScenes(engine.scenes());
     Base::MainGame::InitGame();

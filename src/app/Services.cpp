@@ -1,10 +1,11 @@
 #include "app/Services.h"
 
-#include "world/MainGame.h"
+#include "client/ClientServices.h"
 #include "player/PlayerServices.h"
-#include "world/OlderModeServices.h"
+#include "world/MainGame.h"
 #include "world/TaskManager.h"
 #include "world/WorldServices.h"
+#include "world/older/OlderModeServices.h"
 
 namespace Varnok::App {
 
@@ -17,5 +18,7 @@ void RegisterServices() {
     Base::TaskManager::Instance().SetTaskListSource(Base::CurrentTaskList);
     Base::RegisterOlderModeServices();
 }
+
+void RegisterClientServices() { Client::RegisterClientServices(); }
 
 }  // namespace Varnok::App

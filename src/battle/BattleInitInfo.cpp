@@ -16,18 +16,22 @@ namespace Varnok::Base {
 
 BattleInitInfo::BattleInitInfo() : attackerHero(std::make_shared<SerializableRoleData>()) {}
 
-BattleInitInfo::BattleInitInfo(BattleBuildingPtr building)
+BattleInitInfo::BattleInitInfo(BattleBuildingPtr building) : BattleInitInfo(std::move(building), BattlePlayerServices()) {}
+
+BattleInitInfo::BattleInitInfo(BattleBuildingPtr building, const IBattlePlayerServices& player)
     : attackerHero(std::make_shared<SerializableRoleData>()), battleBuilding(std::move(building)) {
     // Two battles made within one clock tick share their seed; only the low bits vary enough.
     seed = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(Common::DateTime::Now().ticks)));
     const auto* row = battleBuilding ? battleBuilding->GetBuildingConfig() : nullptr;
     battleMode = row && row->isBattleField ? EBattleFieldMode::BattleField : EBattleFieldMode::Normal;
-    InitData();
+    InitData(player);
 }
 
-void BattleInitInfo::InitData() {
+void BattleInitInfo::InitData() { InitData(BattlePlayerServices()); }
+
+void BattleInitInfo::InitData(const IBattlePlayerServices& player) {
     godIdLst.clear();
-    const auto completed = BattlePlayerServices().CompletedWarzoneLst();
+    const auto completed = player.CompletedWarzoneLst();
     Config::ConfigManager<Config::WeatherConfig>::Instance().Foreach([&](const Config::WeatherConfig& row) {
         if (row.rare < 0 || row.rare > 2) return;
         if (row.requireWarzoneId != 0 &&
@@ -35,10 +39,10 @@ void BattleInitInfo::InitData() {
             return;
         godIdLst.push_back(row.ID);
     });
-    initStrategyLst = BattlePlayerServices().SPStrategyCardLst();
-    baseStrategyLst = BattlePlayerServices().StrategyCardLst();
+    initStrategyLst = player.SPStrategyCardLst();
+    baseStrategyLst = player.StrategyCardLst();
     playerSettings = std::make_shared<BattlePlayerSettings>();
-    playerSettings->Capture();
+    playerSettings->Capture(player);
 }
 
 void BattleInitInfo::SetActor(EBattleTeamType team, const std::vector<EmbattlePtr>& embattles) {

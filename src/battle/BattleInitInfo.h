@@ -48,10 +48,13 @@ public:
     // The battle at that building: its mode from the building's row, the seed from the clock,
     // then InitData.
     explicit BattleInitInfo(BattleBuildingPtr building);
+    // The same for the player given rather than the registered one (a command's new player).
+    BattleInitInfo(BattleBuildingPtr building, const IBattlePlayerServices& player);
 
     // The gods this battle may choose, copies of the player's strategy lists and of the rest of
-    // what the battle reads from the player.
+    // what the battle reads from the player (the registered one, or the one given).
     void InitData();
+    void InitData(const IBattlePlayerServices& player);
     // Defender or Attacker formation replaced by copies of the given slots; other values do nothing.
     void SetActor(EBattleTeamType team, const std::vector<EmbattlePtr>& embattles);
     static std::vector<EmbattlePtr> NewEmbattle(const std::vector<EmbattlePtr>& embattles);

@@ -16,8 +16,6 @@ IBattlePlayerServices& BattlePlayerServices() {
     return Registered() ? *Registered() : none;
 }
 
-std::shared_ptr<IBattlePlayerServices> RegisteredBattlePlayerServices() { return Registered(); }
-
 void RegisterBattlePlayerServices(std::shared_ptr<IBattlePlayerServices> services) {
     Registered() = std::move(services);
 }

@@ -82,7 +82,5 @@ public:
 IBattlePlayerServices& BattlePlayerServices();
 // Registers the player state's services; null restores the do-nothing ones.
 void RegisterBattlePlayerServices(std::shared_ptr<IBattlePlayerServices> services);
-// The services registered now; null while the do-nothing ones answer.
-std::shared_ptr<IBattlePlayerServices> RegisteredBattlePlayerServices();
 
 }  // namespace Varnok::Base

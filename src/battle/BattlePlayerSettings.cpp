@@ -14,8 +14,9 @@ RoleDataPtr RecordOf(const std::shared_ptr<Adventurer>& unit) {
 RoleDataPtr CopyOf(const RoleDataPtr& role) { return role ? std::make_shared<SerializableRoleData>(*role) : nullptr; }
 }  // namespace
 
-void BattlePlayerSettings::Capture() {
-    const IBattlePlayerServices& player = BattlePlayerServices();
+void BattlePlayerSettings::Capture() { Capture(BattlePlayerServices()); }
+
+void BattlePlayerSettings::Capture(const IBattlePlayerServices& player) {
     captured = true;
     guildMembers.clear();
     for (const auto& member : player.GuildMembers())
@@ -28,7 +29,7 @@ void BattlePlayerSettings::Capture() {
     assistantId = player.AssistantId();
     strategyCardLst = player.StrategyCardLst();
     heroEquipList.clear();
-    for (const auto& piece : UnitPlayerServices().HeroEquipList())
+    for (const auto& piece : HeroEquipInForce())
         heroEquipList.push_back(piece ? std::make_shared<EquipData>(*piece) : nullptr);
 }
 

@@ -17,6 +17,7 @@
 namespace Varnok::Base {
 
 class Adventurer;
+class IBattlePlayerServices;
 
 class BattlePlayerSettings {
 public:
@@ -29,8 +30,10 @@ public:
     std::vector<int32_t> strategyCardLst;
     EquipList heroEquipList;
 
-    // Copies of the player's state now, through the battle's and the units' player seams.
+    // Copies of the player's state now, through the battle's and the units' player seams (or of
+    // the player given, with the units' seam for the hero-wide equipment).
     void Capture();
+    void Capture(const IBattlePlayerServices& player);
 
     VARNOK_REFLECT(BattlePlayerSettings, Varnok::Reflect::NoBase, captured, guildMembers, chessHero, chessRoles, ship,
                    assistantId, strategyCardLst, heroEquipList)

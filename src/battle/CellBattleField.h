@@ -41,7 +41,6 @@ namespace Varnok::Base {
 
 class Adventurer;
 class BattlePlayerSettings;
-class IUnitPlayerServices;
 class Card;
 class CellBattleField;
 
@@ -463,7 +462,7 @@ private:
     std::vector<int32_t> PlayerSpecialStrategyCards() const;
     void UseRecordedHeroEquipment();
     void ReleaseRecordedHeroEquipment();
-    std::shared_ptr<IUnitPlayerServices> _recordedUnitServices;
+    std::shared_ptr<const EquipList> _recordedHeroEquip;
     // Numbers the actors and units this battle makes, so that a replay makes the same ids.
     int64_t _nextActorId = 0;
 

@@ -10,25 +10,6 @@
 
 namespace Varnok::Base {
 
-namespace {
-
-// While a battle runs from captured settings, the units' stats read the hero-wide equipment of
-// the start record; everything else goes to the player's own services.
-class RecordedHeroEquipServices : public IUnitPlayerServices {
-public:
-    RecordedHeroEquipServices(std::shared_ptr<IUnitPlayerServices> player, EquipList equipment)
-        : inner(std::move(player)), heroEquip(std::move(equipment)) {}
-    bool HasPlayerState() const override { return inner->HasPlayerState() || !heroEquip.empty(); }
-    EquipList HeroEquipList() const override { return heroEquip; }
-    void AddLogEvent(int32_t type, const std::string& text) override { inner->AddLogEvent(type, text); }
-    void AddGlobalReward(const std::shared_ptr<CommonReward>& reward) override { inner->AddGlobalReward(reward); }
-
-    std::shared_ptr<IUnitPlayerServices> inner;
-    EquipList heroEquip;
-};
-
-}  // namespace
-
 const BattlePlayerSettings* CellBattleField::RecordedPlayer() const {
     if (!setting || !setting->battleInitInfo) return nullptr;
     const auto& recorded = setting->battleInitInfo->playerSettings;
@@ -83,20 +64,19 @@ std::vector<int32_t> CellBattleField::PlayerSpecialStrategyCards() const {
     return BattlePlayerServices().SPStrategyCardLst();
 }
 
+// While a battle runs from captured settings, the units' stats read the hero-wide equipment of the
+// start record; the player's own services stay registered for everything else.
 void CellBattleField::UseRecordedHeroEquipment() {
     const BattlePlayerSettings* recorded = RecordedPlayer();
     if (!recorded) return;
-    auto current = RegisteredUnitPlayerServices();
-    if (auto* mine = dynamic_cast<RecordedHeroEquipServices*>(current.get())) current = mine->inner;
-    _recordedUnitServices = std::make_shared<RecordedHeroEquipServices>(current, recorded->heroEquipList);
-    RegisterUnitPlayerServices(_recordedUnitServices);
+    _recordedHeroEquip = std::make_shared<const EquipList>(recorded->heroEquipList);
+    SetRecordedHeroEquip(_recordedHeroEquip);
 }
 
 void CellBattleField::ReleaseRecordedHeroEquipment() {
-    if (!_recordedUnitServices) return;
-    if (RegisteredUnitPlayerServices() == _recordedUnitServices)
-        RegisterUnitPlayerServices(static_cast<RecordedHeroEquipServices*>(_recordedUnitServices.get())->inner);
-    _recordedUnitServices.reset();
+    if (!_recordedHeroEquip) return;
+    if (RecordedHeroEquip() == _recordedHeroEquip) SetRecordedHeroEquip(nullptr);
+    _recordedHeroEquip.reset();
 }
 
 }  // namespace Varnok::Base

@@ -9,7 +9,6 @@
 #include "client/UIManager.h"
 #include "player/PlayerRecords.h"
 #include "units/Adventurer.h"
-#include "units/CommonReward.h"
 #include "core/DebugInfo.h"
 #include "platform/engine/Assets.h"
 #include "world/MainGame.h"
@@ -187,46 +186,28 @@ void ClientCore::BattleBackToWorld(FollowUp followUp) {
 
 namespace {
 
-constexpr int32_t kDisbandRewardItem = 33;
-constexpr int32_t kDisbandRichProfession = 3132;
-constexpr int32_t kDisbandRichCount = 30;
-
-void GiveDisbandReward(int32_t count) {
-    auto reward = std::make_shared<Base::CommonReward>();
-    reward->AddItem(kDisbandRewardItem, count);
-    ClientPlayerServices().AddGlobalReward(reward);
+// The multi-role selection over the roles offered, all of them choosable; the player data's
+// disbanding of the chosen ones, then the hint and the save.
+void OpenDisbandSelection(std::vector<Base::RoleDataPtr> roles, SelectRolesAction disband, std::string hint) {
+    const auto limit = static_cast<int32_t>(roles.size());
+    SelectRolesAction handler = [disband = std::move(disband), hint = std::move(hint)](const auto& chosen) {
+        disband(chosen);
+        GameHelper::ShowHint(hint);
+        ClientPlayerServices().SavePlayerData();
+    };
+    UIManager::Instance().OpenPanel(UIPanelType::SelectMultiRolePanel, roles, limit, handler);
 }
 
 }  // namespace
 
 void ClientCore::ShowDisbandPanel() {
-    auto roles = ClientPlayerServices().DisbandableCityRoles();
-    const auto limit = static_cast<int32_t>(roles.size());
-    SelectRolesAction handler = [](const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
-        auto& player = ClientPlayerServices();
-        int32_t total = 0;
-        for (const auto& unit : chosen) {
-            player.DisbandRole(unit);
-            total += unit && unit->ProfessionId == kDisbandRichProfession ? kDisbandRichCount : 1;
-        }
-        GiveDisbandReward(total);
-        GameHelper::ShowHint("遣散成功!");
-        player.SavePlayerData();
-    };
-    UIManager::Instance().OpenPanel(UIPanelType::SelectMultiRolePanel, roles, limit, handler);
+    OpenDisbandSelection(ClientPlayerServices().DisbandableCityRoles(),
+                         [](const auto& chosen) { ClientPlayerServices().DisbandCityRoles(chosen); }, "遣散成功!");
 }
 
 void ClientCore::ShowTavernDisbandPanel() {
-    auto roles = ClientPlayerServices().TavernRoles();
-    const auto limit = static_cast<int32_t>(roles.size());
-    SelectRolesAction handler = [](const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
-        auto& player = ClientPlayerServices();
-        for (const auto& unit : chosen) player.DisbandTavernRole(unit);
-        GiveDisbandReward(static_cast<int32_t>(chosen.size()));
-        GameHelper::ShowHint("酒馆遣散成功!");
-        player.SavePlayerData();
-    };
-    UIManager::Instance().OpenPanel(UIPanelType::SelectMultiRolePanel, roles, limit, handler);
+    OpenDisbandSelection(ClientPlayerServices().TavernRoles(),
+                         [](const auto& chosen) { ClientPlayerServices().DisbandTavernRoles(chosen); }, "酒馆遣散成功!");
 }
 
 // ---- ClientInitiator ----

@@ -130,7 +130,8 @@ public:
     Engine::GameObject* GetGameObject(const std::string& name);
 
     // The tavern screen's two disband buttons: the multi-role selection over the free city roles
-    // (or the tavern's roles); the chosen ones leave for item 33.
+    // (or the tavern's roles); the player data disbands the chosen ones and gives their reward
+    // (PlayerData::DisbandCityRoles, DisbandTavernRoles).
     void ShowDisbandPanel();
     void ShowTavernDisbandPanel();
 

@@ -10,7 +10,6 @@
 #include "core/Encryptor.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
-#include "player/SaveStore.h"
 #include "units/RewardDrop.h"
 #include "world/WorldManager.h"
 
@@ -50,7 +49,7 @@ void ClientCore::DownloadRewardCode() {
 void ClientCore::ReadRewardCodes(const std::string& text) {
     syncRewardCodeFlag = true;
     code2RewardDic.clear();
-    const auto& cipher = Base::SaveStore::Cipher();
+    const auto& cipher = Base::Utils::SaveCipher();
     for (const std::string& piece : SplitLines(text)) {
         if (piece.empty()) continue;
         // A line that does not read is skipped; the others still count.
@@ -84,7 +83,7 @@ void ClientCore::ReadActivityRewards(const std::string& text) {
     if (text.empty() || !player) return;
     std::vector<Base::KnightReward> newKnights;
     try {
-        nlohmann::json doc = nlohmann::json::parse(Base::SaveStore::Cipher().DecodeString(text));
+        nlohmann::json doc = nlohmann::json::parse(Base::Utils::SaveCipher().DecodeString(text));
         for (const auto& e : doc.value("data", nlohmann::json::array())) {
             ActivityReward reward;
             reward.rewardStr = e.at("rewardStr").get<std::string>();

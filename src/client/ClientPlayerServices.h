@@ -55,13 +55,13 @@ public:
     virtual bool CostScoreItem(const std::vector<Config::ItemKVP>& /*items*/) { return false; }
     virtual void ChangeRoleHP(const std::string& /*guid*/, int32_t /*change*/) {}
 
-    // --- the tavern screen's disbanding ---
+    // --- the tavern screen's disbanding (the player data's rules) ---
     // The free city roles, those entered for a mission included, that are not locked.
     virtual std::vector<Base::RoleDataPtr> DisbandableCityRoles() const { return {}; }
     virtual std::vector<Base::RoleDataPtr> TavernRoles() const { return {}; }
-    virtual void DisbandRole(const std::shared_ptr<Base::Adventurer>& /*unit*/) {}
-    virtual void DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& /*unit*/) {}
-    virtual void AddGlobalReward(const std::shared_ptr<Base::CommonReward>& /*reward*/) {}
+    // Each disbands the chosen roles and gives their experience items.
+    virtual void DisbandCityRoles(const std::vector<std::shared_ptr<Base::Adventurer>>& /*chosen*/) {}
+    virtual void DisbandTavernRoles(const std::vector<std::shared_ptr<Base::Adventurer>>& /*chosen*/) {}
 };
 
 IClientPlayerServices& ClientPlayerServices();

@@ -72,7 +72,7 @@ void Post(const std::string& path, const NetFields& contents, HttpResultHandler 
 }
 
 std::string EncipheredRecord(const std::string& jsonText) {
-    Base::ByteData bytes(Base::SaveStore::Cipher().EncodeStringIntoByte(jsonText));
+    Base::ByteData bytes(Base::Utils::SaveCipher().EncodeStringIntoByte(jsonText));
     return Base64Text(Json::ToJson(bytes));
 }
 
@@ -81,7 +81,7 @@ std::optional<std::string> DecipherRecord(const std::string& base64) {
     if (!text) return std::nullopt;
     try {
         auto bytes = Json::FromJson<Base::ByteData>(*text);
-        return Base::SaveStore::Cipher().DecodeByte(bytes.dataLst);
+        return Base::Utils::SaveCipher().DecodeByte(bytes.dataLst);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -350,7 +350,7 @@ std::vector<Base::MailPtr> ReadMails(const std::string& data) {
                 if (code.empty()) continue;
                 std::shared_ptr<Base::CommonReward> part;
                 try {
-                    const std::string text = Base::SaveStore::Cipher().DecodeString(code);
+                    const std::string text = Base::Utils::SaveCipher().DecodeString(code);
                     json reward = json::parse(text);
                     std::vector<Config::ItemKVP> items;
                     for (const json& kv : reward.at("itemLst"))

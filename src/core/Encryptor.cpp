@@ -92,7 +92,10 @@ std::unique_ptr<Encryptor>& CipherSlot() {
 }
 }  // namespace
 
-Encryptor* SaveCipher() { return CipherSlot().get(); }
+Encryptor& SaveCipher() {
+    if (!CipherSlot()) throw std::logic_error("the save cipher is not ready: the model root has not started");
+    return *CipherSlot();
+}
 void SetSaveCipher(std::unique_ptr<Encryptor> cipher) { CipherSlot() = std::move(cipher); }
 
 }  // namespace Varnok::Base::Utils

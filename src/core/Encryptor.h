@@ -65,9 +65,11 @@ private:
     std::array<uint8_t, 64> _key;
 };
 
-// The process's save cipher, set by the model root's start-up (MainGame::InitGame); null before. Kept
-// here so every layer that reads or writes saves reaches the one cipher.
-Encryptor* SaveCipher();
+// The one door to the process's save cipher, for every layer that reads or writes saves or
+// enciphered transfers (it lives this low so the player data reaches it too). The model root's
+// start-up (MainGame::InitGame) sets it from the save key setting; asking before that throws
+// std::logic_error, so nothing is ever enciphered under no key.
+Encryptor& SaveCipher();
 void SetSaveCipher(std::unique_ptr<Encryptor> cipher);
 
 }  // namespace Utils

@@ -236,6 +236,14 @@ public:
     bool RemoveCityRole(const std::string& guid);
     void DisbandRole(const AdventurerPtr& ad);
     void DisbandTavernRole(const Adventurer& ad);
+    // The tavern's disbanding. The city roles it offers: the free ones, those entered for a mission
+    // included, that are not locked.
+    std::vector<RoleDataPtr> GetDisbandableCityRoles() const;
+    // Disbands the chosen city roles and gives one bundle of experience items for them
+    // (Utils::ReturnedExpItemCount each), even for none.
+    void DisbandCityRoles(const std::vector<AdventurerPtr>& chosen);
+    // Disbands the chosen tavern roles for one experience item each, in one bundle.
+    void DisbandTavernRoles(const std::vector<AdventurerPtr>& chosen);
     void RemoveHeroActor();
     void ClearToolman();
     const AdventurerList& GetHeroLst() const { return heroLst; }

@@ -11,7 +11,7 @@
 #include "config/HQBuildingConfig.h"
 #include "config/StoryTaskConfig.h"
 #include "config/WorldEventConfig.h"
-#include "core/ClientServices.h"
+#include "core/ModelClientServices.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
 #include "player/PlayerData.h"
@@ -50,7 +50,7 @@ bool PlayerData::CompleteEvent(int32_t storyTaskId) {
         reward->AddItemLst(row->rewardLst);
         AddGlobalReward(reward);
     }
-    ClientServices().CustomEvent("completeStory_" + std::to_string(row->ID), 1,
+    ModelClientServices().CustomEvent("completeStory_" + std::to_string(row->ID), 1,
                                  {{"主线名称", row->Name},
                                   {"玩家id", std::to_string(accountId)},
                                   {"广告次数", std::to_string(watchAdsCount)}});
@@ -107,7 +107,7 @@ void PlayerData::TriggerEnd(const Config::EventEffectResult* triggerEnd) {
     }
     if (r.eventId != 0) Raise(EEvent::TriggerEvent, r.eventId);
     if (r.triggerWorldEvent) {
-        if (!r.addWorldEventIdLst.empty()) ClientServices().OpenWorldEventPanel(r.addWorldEventIdLst.front());
+        if (!r.addWorldEventIdLst.empty()) ModelClientServices().OpenWorldEventPanel(r.addWorldEventIdLst.front());
     } else {
         for (int32_t id : r.addWorldEventIdLst) world.AddTriggerEvent(id);
     }

@@ -7,7 +7,7 @@
 
 #include "config/HQBuildingConfig.h"
 #include "config/ItemConfig.h"
-#include "core/ClientServices.h"
+#include "core/ModelClientServices.h"
 #include "core/DebugInfo.h"
 #include "core/MsgManager.h"
 #include "platform/base/Format.h"
@@ -86,7 +86,7 @@ void PlayerData::GetProductionReward(ProductionData& entry) {
     AddGlobalReward(reward);
     entry.itemReward.count = 0;
     MsgManager::Instance().DispatchMsg(EEvent::ProductionChange, {entry.buildingPos});
-    ClientServices().SavePlayerData();
+    ModelClientServices().SavePlayerData();
 }
 
 std::vector<std::shared_ptr<ProductionData>> PlayerData::GetGatherProductionLst() const {

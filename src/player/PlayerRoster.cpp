@@ -274,6 +274,41 @@ void PlayerData::DisbandTavernRole(const Adventurer& ad) {
     Raise(EEvent::DisbandTavernRole);
 }
 
+std::vector<RoleDataPtr> PlayerData::GetDisbandableCityRoles() const {
+    std::vector<RoleDataPtr> out;
+    for (const auto& role : GetFreeCityRoleLst(true))
+        if (role && !role->isLocked) out.push_back(role);
+    return out;
+}
+
+namespace {
+void GiveExpItems(PlayerData& player, int32_t count) {
+    auto reward = std::make_shared<CommonReward>();
+    reward->AddItem(SpecialItem::ExpItem, count);
+    player.AddGlobalReward(reward);
+}
+}  // namespace
+
+void PlayerData::DisbandCityRoles(const std::vector<AdventurerPtr>& chosen) {
+    int32_t total = 0;
+    for (const auto& unit : chosen) {
+        if (!unit) continue;
+        DisbandRole(unit);
+        total += Utils::ReturnedExpItemCount(*unit);
+    }
+    GiveExpItems(*this, total);
+}
+
+void PlayerData::DisbandTavernRoles(const std::vector<AdventurerPtr>& chosen) {
+    int32_t total = 0;
+    for (const auto& unit : chosen) {
+        if (!unit) continue;
+        DisbandTavernRole(*unit);
+        ++total;
+    }
+    GiveExpItems(*this, total);
+}
+
 void PlayerData::RemoveHeroActor() {
     std::string guid;
     for (const auto& m : shipMembers)

@@ -15,78 +15,78 @@ namespace {
 PlayerData* Player() { return CurrentPlayerSlot().get(); }
 }  // namespace
 
-bool PlayerUnitServices::HasPlayerState() const { return Player() != nullptr; }
+bool PlayerForUnits::HasPlayerState() const { return Player() != nullptr; }
 
-EquipList PlayerUnitServices::HeroEquipList() const { return Player() ? Player()->heroEquipList : EquipList{}; }
+EquipList PlayerForUnits::HeroEquipList() const { return Player() ? Player()->heroEquipList : EquipList{}; }
 
-void PlayerUnitServices::AddLogEvent(int32_t logActionType, const std::string& text) {
+void PlayerForUnits::AddLogEvent(int32_t logActionType, const std::string& text) {
     if (auto* p = Player()) p->AddLogEvent(logActionType, text);
 }
 
-void PlayerUnitServices::AddGlobalReward(const std::shared_ptr<CommonReward>& reward) {
+void PlayerForUnits::AddGlobalReward(const std::shared_ptr<CommonReward>& reward) {
     if (auto* p = Player()) p->AddGlobalReward(reward);
 }
 
-std::vector<int32_t> PlayerBattleServices::CompletedWarzoneLst() const {
+std::vector<int32_t> PlayerForBattle::CompletedWarzoneLst() const {
     return Player() ? Player()->completedWarzoneLst : std::vector<int32_t>{};
 }
 
-std::vector<int32_t> PlayerBattleServices::SPStrategyCardLst() const {
+std::vector<int32_t> PlayerForBattle::SPStrategyCardLst() const {
     return Player() ? Player()->spStrategyCardLst : std::vector<int32_t>{};
 }
 
-std::vector<int32_t> PlayerBattleServices::StrategyCardLst() const {
+std::vector<int32_t> PlayerForBattle::StrategyCardLst() const {
     return Player() ? Player()->strategyCardLst : std::vector<int32_t>{};
 }
 
-std::vector<std::shared_ptr<Adventurer>> PlayerBattleServices::GuildMembers() const {
+std::vector<std::shared_ptr<Adventurer>> PlayerForBattle::GuildMembers() const {
     return Player() ? Player()->shipMembers : AdventurerList{};
 }
 
-std::shared_ptr<Adventurer> PlayerBattleServices::ShipUnit() const { return Player() ? Player()->HQActor : nullptr; }
+std::shared_ptr<Adventurer> PlayerForBattle::ShipUnit() const { return Player() ? Player()->HQActor : nullptr; }
 
-int32_t PlayerBattleServices::AssistantId() const {
+int32_t PlayerForBattle::AssistantId() const {
     return Player() ? Player()->AssistantId : IBattlePlayerServices::AssistantId();
 }
 
-RoleDataPtr PlayerBattleServices::ChessHeroRole() const {
+RoleDataPtr PlayerForBattle::ChessHeroRole() const {
     return Player() && Player()->chessData ? Player()->chessData->GetHeroActor() : nullptr;
 }
 
-std::vector<RoleDataPtr> PlayerBattleServices::ChessRoles() const {
+std::vector<RoleDataPtr> PlayerForBattle::ChessRoles() const {
     return Player() && Player()->chessData ? Player()->chessData->ownedChessRoleLst : std::vector<RoleDataPtr>{};
 }
 
-int32_t PlayerBattleServices::ItemCount(int32_t itemId) const {
+int32_t PlayerForBattle::ItemCount(int32_t itemId) const {
     return Player() ? Player()->GetItemCountTeamAndWarehouse(itemId) : 0;
 }
 
-void PlayerBattleServices::CostItem(int32_t itemId, int32_t count) {
+void PlayerForBattle::CostItem(int32_t itemId, int32_t count) {
     if (auto* p = Player()) p->CostItem(itemId, count);
 }
 
-bool PlayerBattleServices::RemoveMemberWithRetreat(const std::shared_ptr<Adventurer>& unit) {
+bool PlayerForBattle::RemoveMemberWithRetreat(const std::shared_ptr<Adventurer>& unit) {
     return Player() ? Player()->RemoveMemberWithRetreat(unit) : false;
 }
 
-RoleDataPtr PlayerBattleServices::EmbattleRole(const std::string& guid) const {
+RoleDataPtr PlayerForBattle::EmbattleRole(const std::string& guid) const {
     return Player() ? Player()->GetEmbattleActor(guid) : nullptr;
 }
 
-void PlayerBattleServices::MemberJoin(const std::shared_ptr<Adventurer>& unit) {
+void PlayerForBattle::MemberJoin(const std::shared_ptr<Adventurer>& unit) {
     if (auto* p = Player()) p->MemberJoin(unit, false);
 }
 
-void PlayerBattleServices::RemoveSPStrategy(int32_t cardId) {
+void PlayerForBattle::RemoveSPStrategy(int32_t cardId) {
     if (auto* p = Player()) p->RemoveSPStrategy(cardId);
 }
 
-int32_t PlayerBattleServices::CurWorldScore() const {
+int32_t PlayerForBattle::CurWorldScore() const {
     // Without a stage run the score is 1; a run's score comes from the campaign world.
     return 1;
 }
 
-void PlayerBattleServices::AddAreaCareer(int32_t battles, int32_t kills, int32_t bossRounds, int32_t battleRounds) {
+void PlayerForBattle::AddAreaCareer(int32_t battles, int32_t kills, int32_t bossRounds, int32_t battleRounds) {
     auto* p = Player();
     if (!p) return;
     if (!p->areaCareer) p->areaCareer = std::make_shared<AreaCareer>();
@@ -96,15 +96,15 @@ void PlayerBattleServices::AddAreaCareer(int32_t battles, int32_t kills, int32_t
     p->areaCareer->battleRound += battleRounds;
 }
 
-int32_t PlayerBattleServices::TeamAdventureSkillLevel(int32_t adventureSkillId) const {
+int32_t PlayerForBattle::TeamAdventureSkillLevel(int32_t adventureSkillId) const {
     return Player() ? Player()->GetTeamAdventureSkillLevel(adventureSkillId) : 0;
 }
 
-void PlayerBattleServices::CleanOneBattleModify() {
+void PlayerForBattle::CleanOneBattleModify() {
     if (auto* p = Player()) p->CleanOneBattleModify();
 }
 
-void PlayerBattleServices::HQBattleEnd(EBattleTeamType loseTeam, CellBattleField& /*field*/) {
+void PlayerForBattle::HQBattleEnd(EBattleTeamType loseTeam, CellBattleField& /*field*/) {
     auto player = Player();
     const auto& settings = BattleFieldManager::Instance().settings;
     if (!player || !player->chessData || !settings || !settings->battleInitInfo) return;
@@ -116,15 +116,15 @@ void PlayerBattleServices::HQBattleEnd(EBattleTeamType loseTeam, CellBattleField
         }
 }
 
-void PlayerBattleServices::CompleteWarzone(int32_t warzoneId) {
+void PlayerForBattle::CompleteWarzone(int32_t warzoneId) {
     if (auto* p = Player()) p->CompleteWarzone(warzoneId);
 }
 
 TaskList* CurrentTaskList() { return Player() ? &Player()->taskList : nullptr; }
 
 void RegisterPlayerServices() {
-    RegisterUnitPlayerServices(std::make_shared<PlayerUnitServices>());
-    RegisterBattlePlayerServices(std::make_shared<PlayerBattleServices>());
+    RegisterUnitPlayerServices(std::make_shared<PlayerForUnits>());
+    RegisterBattlePlayerServices(std::make_shared<PlayerForBattle>());
     Config::ItemConfig::cityAttrSource = [](ECityAttr attr) {
         return Player() ? Player()->GetCityAttr(attr) : std::numeric_limits<int32_t>::max();
     };

@@ -5,7 +5,7 @@
 //
 // What the battle asks of the campaign world (the stage's light count, boss building, reward rate,
 // the building's rewards and occupation) is left as the defaults here: the world derives from
-// PlayerBattleServices and registers its own when its stage runs exist.
+// PlayerForBattle and registers its own when its stage runs exist.
 #pragma once
 
 #include <memory>
@@ -25,7 +25,7 @@ namespace Varnok::Base {
 
 class PlayerData;
 
-class PlayerUnitServices : public IUnitPlayerServices {
+class PlayerForUnits : public IUnitPlayerServices {
 public:
     bool HasPlayerState() const override;
     EquipList HeroEquipList() const override;
@@ -33,7 +33,7 @@ public:
     void AddGlobalReward(const std::shared_ptr<CommonReward>& reward) override;
 };
 
-class PlayerBattleServices : public IBattlePlayerServices {
+class PlayerForBattle : public IBattlePlayerServices {
 public:
     std::vector<int32_t> CompletedWarzoneLst() const override;
     std::vector<int32_t> SPStrategyCardLst() const override;

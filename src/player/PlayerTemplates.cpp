@@ -8,7 +8,6 @@
 #include "config/ProfessionConfig.h"
 #include "core/Encryptor.h"
 #include "core/Guid.h"
-#include "player/SaveStore.h"
 #include "core/MsgManager.h"
 #include "units/EquipData.h"
 #include "player/PlayerData.h"
@@ -72,7 +71,7 @@ void PlayerData::DeleteTemplate(const TeamTemplatePtr& teamTemplate) {
 }
 
 std::string PlayerData::ToShareCode(const TeamTemplate& teamTemplate) {
-    ByteData bytes(SaveStore::Cipher().EncodeStringIntoByte(Json::ToJson(teamTemplate)));
+    ByteData bytes(Utils::SaveCipher().EncodeStringIntoByte(Json::ToJson(teamTemplate)));
     return Utils::Encryptor::StringToString64(Json::ToJson(bytes));
 }
 
@@ -81,7 +80,7 @@ TeamTemplatePtr PlayerData::ReadShareCode(const std::string& code) {
     try {
         ByteData bytes;
         Json::FromJson(Utils::Encryptor::String64ToString(code), bytes);
-        auto node = Json::ParseText(SaveStore::Cipher().DecodeByte(bytes.dataLst));
+        auto node = Json::ParseText(Utils::SaveCipher().DecodeByte(bytes.dataLst));
         if (!node.is_object() || !node.contains("heroRole")) throw std::invalid_argument("not a team");
         Json::Read(node, *t);
     } catch (const std::invalid_argument&) {

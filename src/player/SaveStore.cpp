@@ -58,7 +58,7 @@ bool SaveStore::Exists() const { return HasSave(SavePath()); }
 
 std::string SaveStore::SaveText(PlayerData& player) {
     player.SaveDatas();
-    ByteData bytes(SaveStore::Cipher().EncodeStringIntoByte(Json::ToJson(player)));
+    ByteData bytes(Utils::SaveCipher().EncodeStringIntoByte(Json::ToJson(player)));
     return Json::ToJson(bytes);
 }
 
@@ -73,7 +73,7 @@ std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {
     try {
         ByteData bytes;
         Json::FromJson(text, bytes);
-        doc = Json::ParseText(SaveStore::Cipher().DecodeByte(bytes.dataLst));
+        doc = Json::ParseText(Utils::SaveCipher().DecodeByte(bytes.dataLst));
     } catch (const std::exception&) {
         throw std::invalid_argument("not a save (no enciphered player data in it)");
     }
@@ -156,12 +156,6 @@ SaveLoadResult SaveStore::Open() const {
         result.message = "no saved game: a new game";
     }
     return result;
-}
-
-Utils::Encryptor& SaveStore::Cipher() {
-    auto* cipher = Utils::SaveCipher();
-    if (!cipher) throw std::logic_error("the save cipher is not ready: the model root has not started");
-    return *cipher;
 }
 
 std::shared_ptr<PlayerData> StartNewGame() {

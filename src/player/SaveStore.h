@@ -15,9 +15,6 @@
 namespace Varnok::Base {
 
 class PlayerData;
-namespace Utils {
-class Encryptor;
-}
 
 struct SaveLoadResult {
     enum class Outcome {
@@ -58,9 +55,6 @@ public:
     // A player data read from a save's text, made current, LoadDatas run. Throws
     // std::invalid_argument when the text is not a save of a player data.
     static std::shared_ptr<PlayerData> FromSaveText(const std::string& text);
-
-    // The process's save cipher; throws std::logic_error before the model root has started.
-    static Utils::Encryptor& Cipher();
 
 private:
     std::filesystem::path folder_;

@@ -158,12 +158,9 @@ std::vector<SkillStruct> Adventurer::getPassiveSkills() const {
         if (!IsWorn(piece)) continue;
         for (int32_t id : piece->GetPassiveSkill(*this)) result.emplace_back(id, piece->level);
     }
-    IUnitPlayerServices& player = UnitPlayerServices();
-    if (player.HasPlayerState()) {
-        for (const EquipPtr& piece : player.HeroEquipList()) {
-            if (!IsWorn(piece)) continue;
-            for (int32_t id : piece->GetPassiveSkill(*this)) result.emplace_back(id, piece->level);
-        }
+    for (const EquipPtr& piece : HeroEquipInForce()) {
+        if (!IsWorn(piece)) continue;
+        for (int32_t id : piece->GetPassiveSkill(*this)) result.emplace_back(id, piece->level);
     }
     return result;
 }
@@ -200,11 +197,9 @@ int32_t Adventurer::getDeathCard() const {
     for (const EquipPtr& piece : AllEquipDatas())
         if (IsWorn(piece))
             if (int32_t id = piece->GetDeathSkill(*this); id != 0) card = id;
-    IUnitPlayerServices& player = UnitPlayerServices();
-    if (player.HasPlayerState())
-        for (const EquipPtr& piece : player.HeroEquipList())
-            if (IsWorn(piece))
-                if (int32_t id = piece->GetDeathSkill(*this); id != 0) card = id;
+    for (const EquipPtr& piece : HeroEquipInForce())
+        if (IsWorn(piece))
+            if (int32_t id = piece->GetDeathSkill(*this); id != 0) card = id;
     return card != 0 ? card : Row().DeathCard;
 }
 
@@ -215,11 +210,9 @@ int32_t Adventurer::getEnterCard() const {
             if (int32_t id = piece->GetEnterSkill(*this); id != 0) card = id;
     std::vector<int32_t> master = GetMasterSkillLst(EMasterSkillType::ChargeSkill);
     if (!master.empty()) card = master.front();
-    IUnitPlayerServices& player = UnitPlayerServices();
-    if (player.HasPlayerState())
-        for (const EquipPtr& piece : player.HeroEquipList())
-            if (IsWorn(piece))
-                if (int32_t id = piece->GetEnterSkill(*this); id != 0) card = id;
+    for (const EquipPtr& piece : HeroEquipInForce())
+        if (IsWorn(piece))
+            if (int32_t id = piece->GetEnterSkill(*this); id != 0) card = id;
     return card != 0 ? card : Row().EnterCard;
 }
 

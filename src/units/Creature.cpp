@@ -267,10 +267,8 @@ int32_t Creature::getEquipAbility(AbilityType t) const {
 }
 
 int32_t Creature::getHeroEquipAbility(AbilityType t) const {
-    IUnitPlayerServices& player = UnitPlayerServices();
-    if (!player.HasPlayerState()) return 0;
     int32_t total = 0;
-    for (const EquipPtr& piece : player.HeroEquipList())
+    for (const EquipPtr& piece : HeroEquipInForce())
         if (IsWorn(piece)) total += piece->GetTotalAbility(t, *this);
     return total;
 }

@@ -184,9 +184,11 @@ EquipPtr GenerateRandomModify(EModifyType type, int32_t rank) {
 
 void ReturnExpItem(const Adventurer& a) {
     auto reward = std::make_shared<CommonReward>();
-    reward->AddItem(kExpItem, a.ProfessionId == kExpFodderProfession ? 30 : 1);
+    reward->AddItem(kExpItem, ReturnedExpItemCount(a));
     UnitPlayerServices().AddGlobalReward(reward);
 }
+
+int32_t ReturnedExpItemCount(const Adventurer& a) { return a.ProfessionId == kExpFodderProfession ? 30 : 1; }
 
 int32_t CalcLeaderShipNeed(const std::vector<std::shared_ptr<Adventurer>>& units) {
     return static_cast<int32_t>(std::count_if(units.begin(), units.end(), [](const auto& u) { return u != nullptr; }));

@@ -47,6 +47,9 @@ std::shared_ptr<Monster> GenerateMonster(int32_t level, const Config::MonsterCon
 EquipPtr GenerateRandomModify(EModifyType type, int32_t rank);
 // Gives the player the experience item back for a dismissed unit.
 void ReturnExpItem(const Adventurer& a);
+// How many experience items (item 33) a dismissed unit gives back: 30 for the experience fodder
+// profession (3132), 1 for any other.
+int32_t ReturnedExpItemCount(const Adventurer& a);
 int32_t CalcLeaderShipNeed(const std::vector<std::shared_ptr<Adventurer>>& units);
 // Guild 3 (the toolsmen) or the toolsman flag.
 bool IsToolman(const Adventurer& a);

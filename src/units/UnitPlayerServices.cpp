@@ -13,10 +13,25 @@ std::shared_ptr<IUnitPlayerServices>& Registered() {
 
 IUnitPlayerServices& UnitPlayerServices() { return *Registered(); }
 
-std::shared_ptr<IUnitPlayerServices> RegisteredUnitPlayerServices() { return Registered(); }
-
 void RegisterUnitPlayerServices(std::shared_ptr<IUnitPlayerServices> services) {
     Registered() = services ? std::move(services) : std::make_shared<IUnitPlayerServices>();
 }
+
+namespace {
+std::shared_ptr<const EquipList>& RecordedSlot() {
+    static std::shared_ptr<const EquipList> recorded;
+    return recorded;
+}
+}  // namespace
+
+EquipList HeroEquipInForce() {
+    if (const auto& recorded = RecordedSlot()) return *recorded;
+    const IUnitPlayerServices& player = UnitPlayerServices();
+    return player.HasPlayerState() ? player.HeroEquipList() : EquipList{};
+}
+
+void SetRecordedHeroEquip(std::shared_ptr<const EquipList> equipment) { RecordedSlot() = std::move(equipment); }
+
+std::shared_ptr<const EquipList> RecordedHeroEquip() { return RecordedSlot(); }
 
 }  // namespace Varnok::Base

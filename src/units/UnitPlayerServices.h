@@ -33,7 +33,14 @@ public:
 IUnitPlayerServices& UnitPlayerServices();
 // Registers the player state's services; null restores the do-nothing ones.
 void RegisterUnitPlayerServices(std::shared_ptr<IUnitPlayerServices> services);
-// The services registered now (the do-nothing default when none is).
-std::shared_ptr<IUnitPlayerServices> RegisteredUnitPlayerServices();
+
+// The hero-wide slots a unit's stats count: while a battle runs from a start record that captured
+// them, the record's; otherwise the player's, when there is a player state (none without).
+EquipList HeroEquipInForce();
+// Puts a start record's hero-wide slots in force for as long as its battle runs (the battle field
+// sets them when it starts and clears them when it ends); null clears them.
+void SetRecordedHeroEquip(std::shared_ptr<const EquipList> equipment);
+// The recorded slots in force now, or null.
+std::shared_ptr<const EquipList> RecordedHeroEquip();
 
 }  // namespace Varnok::Base

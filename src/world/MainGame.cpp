@@ -2,6 +2,7 @@
 
 #include "config/GameConfigManager.h"
 #include "core/DebugInfo.h"
+#include "core/Encryptor.h"
 #include "core/NameManager.h"
 #include "platform/base/Settings.h"
 #include "world/QueueManager.h"

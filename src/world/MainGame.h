@@ -1,10 +1,9 @@
-// The root of the game model: the current player data, the device-wide settings record and the
-// save cipher. InitGame() runs once per process.
+// The root of the game model: the current player data and the device-wide settings record; its
+// start-up builds the save cipher (Utils::SaveCipher). InitGame() runs once per process.
 #pragma once
 
 #include <memory>
 
-#include "core/Encryptor.h"
 #include "player/CurrentPlayer.h"
 #include "platform/base/Reflect.h"
 
@@ -30,8 +29,6 @@ public:
     // Starts the queue, name, configuration, task and world managers (each Init runs once) and
     // builds the save cipher from the save key setting. Later calls do nothing.
     static void InitGame();
-    // The save cipher; null before InitGame().
-    static Utils::Encryptor* GetEncryptor() { return Utils::SaveCipher(); }
 
     // The name of the save key setting.
     static constexpr const char* SaveKeySetting = "saveKey";

@@ -7,7 +7,7 @@
 #include "config/EquipConfig.h"
 #include "config/GameConsts.h"
 #include "config/GuildTaskConfig.h"
-#include "core/ClientServices.h"
+#include "core/ModelClientServices.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
 #include "core/TimeManager.h"
@@ -202,7 +202,7 @@ bool AcceptTraveller(PlayerData& player, const std::shared_ptr<TravellerData>& t
         default: break;
     }
     RemoveTraller(player, traveller);
-    ClientServices().SavePlayerData();
+    ModelClientServices().SavePlayerData();
     return true;
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 PlayerData* Player() { return CurrentPlayerSlot().get(); }
 
-std::shared_ptr<PlayerDataWorldServices>& Registered() {
-    static std::shared_ptr<PlayerDataWorldServices> services;
+std::shared_ptr<PlayerForWorld>& Registered() {
+    static std::shared_ptr<PlayerForWorld> services;
     return services;
 }
 
@@ -30,17 +30,17 @@ bool IsStoredWorld(const std::string& text) { return !text.empty() && text != "n
 
 }  // namespace
 
-bool PlayerDataWorldServices::HasPlayerData() const { return Player() != nullptr; }
+bool PlayerForWorld::HasPlayerData() const { return Player() != nullptr; }
 
-int32_t PlayerDataWorldServices::AlertLevel() const { return Player() ? Player()->alertLevel : 0; }
+int32_t PlayerForWorld::AlertLevel() const { return Player() ? Player()->alertLevel : 0; }
 
-void PlayerDataWorldServices::SetAlertLevel(int32_t level) {
+void PlayerForWorld::SetAlertLevel(int32_t level) {
     if (auto* p = Player()) p->alertLevel = level;
 }
 
-int32_t PlayerDataWorldServices::AreaId() const { return Player() ? Player()->areaId : 0; }
+int32_t PlayerForWorld::AreaId() const { return Player() ? Player()->areaId : 0; }
 
-std::shared_ptr<StageWorld> PlayerDataWorldServices::CurWorld() const {
+std::shared_ptr<StageWorld> PlayerForWorld::CurWorld() const {
     auto player = CurrentPlayerSlot();
     if (!player || !player->shipData) return nullptr;
     if (owner.lock() != player) {
@@ -57,14 +57,14 @@ std::shared_ptr<StageWorld> PlayerDataWorldServices::CurWorld() const {
     return world;
 }
 
-void PlayerDataWorldServices::SetCurWorld(std::shared_ptr<StageWorld> next) {
+void PlayerForWorld::SetCurWorld(std::shared_ptr<StageWorld> next) {
     auto player = CurrentPlayerSlot();
     owner = player;
     world = std::move(next);
     StoreCurWorld();
 }
 
-void PlayerDataWorldServices::StoreCurWorld() const {
+void PlayerForWorld::StoreCurWorld() const {
     auto player = CurrentPlayerSlot();
     if (!player || !player->shipData || owner.lock() != player) return;
     if (!world) {
@@ -75,47 +75,47 @@ void PlayerDataWorldServices::StoreCurWorld() const {
     player->shipData->curWorld.text = Json::ToJson(*world);
 }
 
-void PlayerDataWorldServices::UpdateShipBuildingData() {
+void PlayerForWorld::UpdateShipBuildingData() {
     if (auto* p = Player()) p->UpdateShipBuildingData(true);
 }
 
-void PlayerDataWorldServices::EnterDiscoveryPhase() {
+void PlayerForWorld::EnterDiscoveryPhase() {
     if (auto* p = Player()) p->ChangePlayerPhase(EPlayerPhase::Discovery);
 }
 
-std::vector<int32_t> PlayerDataWorldServices::UnlockedExProfessionLst() const {
+std::vector<int32_t> PlayerForWorld::UnlockedExProfessionLst() const {
     return Player() ? Player()->GetUnlockedExProfessionLst() : std::vector<int32_t>{};
 }
 
-void PlayerDataWorldServices::AddReward(const std::shared_ptr<CommonReward>& reward) {
+void PlayerForWorld::AddReward(const std::shared_ptr<CommonReward>& reward) {
     if (auto* p = Player()) p->AddReward(reward);
 }
 
-int32_t PlayerDataWorldServices::ItemCountTeamAndWarehouse(int32_t itemId) const {
+int32_t PlayerForWorld::ItemCountTeamAndWarehouse(int32_t itemId) const {
     return Player() ? Player()->GetItemCountTeamAndWarehouse(itemId) : 0;
 }
 
-int32_t PlayerDataWorldServices::TeamAdventureSkillLevel(int32_t skillId) const {
+int32_t PlayerForWorld::TeamAdventureSkillLevel(int32_t skillId) const {
     return Player() ? Player()->GetTeamAdventureSkillLevel(skillId) : 0;
 }
 
-int32_t PlayerDataWorldServices::MaxAdventureSkillLevel(int32_t skillId) const {
+int32_t PlayerForWorld::MaxAdventureSkillLevel(int32_t skillId) const {
     if (!Player()) return 0;
     const auto levels = Player()->GetAdventureSkillLevelList(skillId);
     return levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
 }
 
-int32_t PlayerDataWorldServices::TechnologyLevel(int32_t techId) const {
+int32_t PlayerForWorld::TechnologyLevel(int32_t techId) const {
     if (!Player() || !Player()->shipData) return 0;
     auto technology = Player()->shipData->GetTechnology(techId);
     return technology ? technology->level : 0;
 }
 
-bool PlayerDataWorldServices::IsStoryComplete(int32_t storyTaskId) const {
+bool PlayerForWorld::IsStoryComplete(int32_t storyTaskId) const {
     return Player() && Player()->IsStoryComplete(storyTaskId);
 }
 
-void PlayerDataWorldServices::CompleteEvent(int32_t storyTaskId) {
+void PlayerForWorld::CompleteEvent(int32_t storyTaskId) {
     if (auto* p = Player()) p->CompleteEvent(storyTaskId);
 }
 
@@ -126,23 +126,23 @@ CellBuildingPtr CurBuilding() {
 }
 }  // namespace
 
-float WorldStageServices::ResultRate(const Config::EventEffectResult& result) const {
+float WorldForPlayer::ResultRate(const Config::EventEffectResult& result) const {
     return Utils::CalcFixedResultRate(result);
 }
 
-void WorldStageServices::AddEventTag(int32_t tagId) {
+void WorldForPlayer::AddEventTag(int32_t tagId) {
     if (auto building = CurBuilding()) building->AddEventTag(tagId);
 }
 
-void WorldStageServices::AddTriggerEvent(int32_t worldEventId) {
+void WorldForPlayer::AddTriggerEvent(int32_t worldEventId) {
     if (auto building = CurBuilding()) building->AddTriggerEvent(worldEventId);
 }
 
-void WorldStageServices::AddBuildingEvent(EBuildingEvent event) {
+void WorldForPlayer::AddBuildingEvent(EBuildingEvent event) {
     if (auto building = CurBuilding()) building->AddBuildingEvent(event);
 }
 
-std::shared_ptr<BattleBuilding> WorldStageServices::PrepareEventBuilding(int32_t buildingId, bool preBattleNotQuit) {
+std::shared_ptr<BattleBuilding> WorldForPlayer::PrepareEventBuilding(int32_t buildingId, bool preBattleNotQuit) {
     auto world = WorldPlayerServices().CurWorld();
     if (!world) return nullptr;
     auto building = CellBuilding::Create(buildingId, world->soldierBaseCount, GetCurWorldScore());
@@ -151,41 +151,41 @@ std::shared_ptr<BattleBuilding> WorldStageServices::PrepareEventBuilding(int32_t
     return building;
 }
 
-void WorldStageServices::AddTraveller(ETravellerType type) {
+void WorldForPlayer::AddTraveller(ETravellerType type) {
     if (auto* p = Player()) Tavern::AddTraveller(*p, type);
 }
 
-void WorldStageServices::AddMissionPlace(const Config::MissionConfig& mission) {
+void WorldForPlayer::AddMissionPlace(const Config::MissionConfig& mission) {
     WorldManager::Instance().AddMissionPlace(mission);
 }
 
-void WorldStageServices::ProcessStudyDone(SearchProcessData& searchData) {
+void WorldForPlayer::ProcessStudyDone(SearchProcessData& searchData) {
     if (auto* p = Player()) Expedition::ProcessStudyDone(*p, searchData);
 }
 
-int32_t WorldStageServices::CurWorldConfigId() const {
+int32_t WorldForPlayer::CurWorldConfigId() const {
     auto world = WorldPlayerServices().CurWorld();
     return world ? world->configId : -1;
 }
 
-void WorldStageServices::ClearServerHelpData() {
+void WorldForPlayer::ClearServerHelpData() {
     if (auto world = WorldPlayerServices().CurWorld()) world->serverHelpDataLst.clear();
 }
 
-void WorldStageServices::AddExplorePoint(int32_t count) {
+void WorldForPlayer::AddExplorePoint(int32_t count) {
     if (auto world = WorldPlayerServices().CurWorld()) world->explorePoint += count;
 }
 
-int32_t WorldStageServices::EnginePoint() const {
+int32_t WorldForPlayer::EnginePoint() const {
     auto world = WorldPlayerServices().CurWorld();
     return world ? world->enginePoint : 0;
 }
 
-void WorldStageServices::SetEnginePoint(int32_t points) {
+void WorldForPlayer::SetEnginePoint(int32_t points) {
     if (auto world = WorldPlayerServices().CurWorld()) world->enginePoint = points;
 }
 
-bool WorldBattleServices::BuildingInStage(const BattleBuilding& building) const {
+bool WorldForBattle::BuildingInStage(const BattleBuilding& building) const {
     auto world = WorldPlayerServices().CurWorld();
     if (!world) return false;
     if (world->battleBuilding.get() == &building) return true;
@@ -193,41 +193,41 @@ bool WorldBattleServices::BuildingInStage(const BattleBuilding& building) const 
     return std::any_of(slots.begin(), slots.end(), [&](const CellBuildingPtr& b) { return b.get() == &building; });
 }
 
-void WorldBattleServices::SetStageLightCount(int32_t lightCount) {
+void WorldForBattle::SetStageLightCount(int32_t lightCount) {
     if (auto world = WorldPlayerServices().CurWorld()) world->lightCount = lightCount;
 }
 
-int32_t WorldBattleServices::CurrentStageBossBuilding() const {
+int32_t WorldForBattle::CurrentStageBossBuilding() const {
     auto world = WorldPlayerServices().CurWorld();
     const auto* stage = world ? world->GetStageConfig() : nullptr;
     return stage ? stage->bossBuilding : 0;
 }
 
-float WorldBattleServices::CurrentStageRewardRate() const {
+float WorldForBattle::CurrentStageRewardRate() const {
     auto world = WorldPlayerServices().CurWorld();
     const auto* stage = world ? world->GetStageConfig() : nullptr;
     return stage ? stage->rewardRate : 1.0f;
 }
 
-int32_t WorldBattleServices::CurWorldScore() const { return GetCurWorldScore(); }
+int32_t WorldForBattle::CurWorldScore() const { return GetCurWorldScore(); }
 
-void WorldBattleServices::RefreshBuildingReward(BattleBuilding& building, int32_t enemyCount) {
+void WorldForBattle::RefreshBuildingReward(BattleBuilding& building, int32_t enemyCount) {
     Utils::RefreshBattleBuildingReward(building, enemyCount);
 }
 
-void WorldBattleServices::OccupyBuilding(BattleBuilding& building, int32_t owner) {
+void WorldForBattle::OccupyBuilding(BattleBuilding& building, int32_t owner) {
     Utils::OccupyBattleBuilding(building, owner);
 }
 
-void WorldBattleServices::ClearStageBattleBuilding() {
+void WorldForBattle::ClearStageBattleBuilding() {
     if (auto world = WorldPlayerServices().CurWorld()) world->battleBuilding = nullptr;
 }
 
 void RegisterWorldServices() {
-    Registered() = std::make_shared<PlayerDataWorldServices>();
+    Registered() = std::make_shared<PlayerForWorld>();
     RegisterWorldPlayerServices(Registered());
-    RegisterPlayerWorldServices(std::make_shared<WorldStageServices>());
-    RegisterBattlePlayerServices(std::make_shared<WorldBattleServices>());
+    RegisterPlayerWorldServices(std::make_shared<WorldForPlayer>());
+    RegisterBattlePlayerServices(std::make_shared<WorldForBattle>());
 }
 
 void StoreCurWorld() {

@@ -1,7 +1,7 @@
 // The campaign world's side of the seams between the player data and the world, served over the
 // current player data: what the world reads of the player (IWorldPlayerServices), what the player
 // data asks of the stage run (IPlayerWorldServices), and the battle's write-back into the stage
-// and its building (WorldBattleServices, the player data's battle services with the stage's part).
+// and its building (WorldForBattle, the player data's battle services with the stage's part).
 //
 // The current stage run is the ship's curWorld. The player data keeps it in its saved form; the
 // world reads it from there when a player data becomes current and writes it back whenever the
@@ -18,7 +18,7 @@ namespace Varnok::Base {
 
 class PlayerData;
 
-class PlayerDataWorldServices : public IWorldPlayerServices {
+class PlayerForWorld : public IWorldPlayerServices {
 public:
     bool HasPlayerData() const override;
     int32_t AlertLevel() const override;
@@ -46,7 +46,7 @@ private:
     mutable std::shared_ptr<StageWorld> world;
 };
 
-class WorldStageServices : public IPlayerWorldServices {
+class WorldForPlayer : public IPlayerWorldServices {
 public:
     void AddExplorePoint(int32_t count) override;
     int32_t EnginePoint() const override;
@@ -63,7 +63,7 @@ public:
     void ClearServerHelpData() override;
 };
 
-class WorldBattleServices : public PlayerBattleServices {
+class WorldForBattle : public PlayerForBattle {
 public:
     // The current stage's battle building or one of its visible buildings; a home-base or warzone
     // building is no part of the stage.

@@ -1,9 +1,9 @@
-// The tavern's disband screens: the multi-role selection, chosen by clicks, then the reward.
+// The tavern's disband screens: the multi-role selection, chosen by clicks, handed to the player
+// data's disbanding (its reward is tested with the roster), then the hint and the save.
 #include <gtest/gtest.h>
 
 #include "client/screens/common/SelectMultiRolePanel.h"
 #include "units/Adventurer.h"
-#include "units/CommonReward.h"
 #include "support/ClientFixture.h"
 
 namespace Varnok::Testing {
@@ -15,13 +15,20 @@ class Tavern : public IClientPlayerServices {
 public:
     std::vector<Base::RoleDataPtr> DisbandableCityRoles() const override { return roles; }
     std::vector<Base::RoleDataPtr> TavernRoles() const override { return roles; }
-    void DisbandRole(const std::shared_ptr<Base::Adventurer>& unit) override { gone.push_back(unit->guid); }
-    void DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& unit) override { gone.push_back(unit->guid); }
-    void AddGlobalReward(const std::shared_ptr<Base::CommonReward>& reward) override { rewards.push_back(reward); }
+    void DisbandCityRoles(const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) override {
+        Disband("city", chosen);
+    }
+    void DisbandTavernRoles(const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) override {
+        Disband("tavern", chosen);
+    }
     void SavePlayerData() override { ++saves; }
+    void Disband(const std::string& where, const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
+        ++disbands;
+        for (const auto& unit : chosen) gone.push_back(where + ":" + unit->guid);
+    }
     std::vector<Base::RoleDataPtr> roles;
     std::vector<std::string> gone;
-    std::vector<std::shared_ptr<Base::CommonReward>> rewards;
+    int disbands = 0;
     int saves = 0;
 };
 
@@ -47,11 +54,10 @@ protected:
         for (const auto& child : panel->listRoot->gameObject()->children()) rows.push_back(child.get());
         driver.ClickAt(Engine::ScreenCenter(*rows.at(i)));
     }
-    int32_t RewardCount() { return tavern->rewards.at(0)->items.at(0).count; }
     std::shared_ptr<Tavern> tavern;
 };
 
-TEST_F(Disband, TwoRichRolesAndOneOtherGiveSixtyOneOfItem33) {
+TEST_F(Disband, TheChosenCityRolesGoToThePlayerDataInOneCallThenAHintAndASave) {
     core().ShowDisbandPanel();
     ClickRow(0);
     ClickRow(1);
@@ -59,10 +65,8 @@ TEST_F(Disband, TwoRichRolesAndOneOtherGiveSixtyOneOfItem33) {
     driver.Frames(1);
     EXPECT_EQ(driver.TextOf("SelectMultiRolePanel/Box/Count"), "已选择 3/3");
     ASSERT_TRUE(driver.Click("SelectMultiRolePanel/Box/ConfirmBtn"));
-    EXPECT_EQ(tavern->gone, (std::vector<std::string>{"g0", "g1", "g2"}));
-    ASSERT_EQ(tavern->rewards.size(), 1u);
-    EXPECT_EQ(tavern->rewards[0]->items.at(0).itemId, 33);
-    EXPECT_EQ(RewardCount(), 61);
+    EXPECT_EQ(tavern->gone, (std::vector<std::string>{"city:g0", "city:g1", "city:g2"}));
+    EXPECT_EQ(tavern->disbands, 1);
     EXPECT_EQ(tavern->saves, 1);
     driver.Frames(1);
     EXPECT_NE(driver.Dump().find("遣散成功!"), std::string::npos);
@@ -75,6 +79,7 @@ TEST_F(Disband, AnEmptySelectionStillHintsAndSavesAndAClickAgainUnchooses) {
     ClickRow(1);
     ASSERT_TRUE(driver.Click("SelectMultiRolePanel/Box/ConfirmBtn"));
     EXPECT_TRUE(tavern->gone.empty());
+    EXPECT_EQ(tavern->disbands, 1) << "the tavern's disbanding runs for an empty choice too";
     EXPECT_EQ(tavern->saves, 1);
     driver.Frames(1);
     EXPECT_NE(driver.Dump().find("酒馆遣散成功!"), std::string::npos);

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
@@ -20,11 +20,11 @@ class PlayerAdapter : public ClientTest {
 protected:
     PlayerAdapter() {
         Base::CurrentPlayerSlot().reset();
-        RegisterPlayerClientServices();
+        RegisterClientServices();
     }
     ~PlayerAdapter() override {
         Base::CurrentPlayerSlot().reset();
-        Base::RegisterClientServices(std::make_shared<Base::IClientServices>());
+        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(PlayerAdapter, ABattleTakesTheCurrentStagesLightCount) {
 
 TEST_F(PlayerAdapter, TheModelsHintsReachTheScreen) {
     Boot();
-    Base::ClientServices().ShowHint("零件不足!");
+    Base::ModelClientServices().ShowHint("零件不足!");
     driver.Frames(1);
     EXPECT_NE(driver.Dump().find("零件不足!"), std::string::npos);
 }

@@ -2,7 +2,7 @@
 // cut-scenes use, on the virtual clock.
 #include <gtest/gtest.h>
 
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "client/SceneInitiators.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
@@ -19,11 +19,11 @@ class Initiators : public ClientTest {
 protected:
     Initiators() {
         Base::CurrentPlayerSlot().reset();
-        RegisterPlayerClientServices();
+        RegisterClientServices();
     }
     ~Initiators() override {
         Base::CurrentPlayerSlot().reset();
-        Base::RegisterClientServices(std::make_shared<Base::IClientServices>());
+        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
         Base::MainGame::initFlag = true;
     }
     // The title screen, then the main mode into the home base on a new game.

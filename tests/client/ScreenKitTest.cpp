@@ -3,9 +3,9 @@
 // opening hears nothing.
 #include <gtest/gtest.h>
 
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "client/ScreenRegistry.h"
-#include "core/ClientServices.h"
+#include "core/ModelClientServices.h"
 #include "support/ClientFixture.h"
 
 namespace Varnok::Client {
@@ -59,7 +59,7 @@ TEST_F(ScreenKit, ANameThatIsNoScreenIsRefusedAndTheWorldEventOpensItsScreen) {
     EXPECT_EQ(ui().OpenPanel("WorldEventPanel", std::any(7), false), nullptr);
     EXPECT_TRUE(log.Contains("\"WorldEventPanel\" is no screen"));
     EXPECT_TRUE(ui().CachedNames().empty());
-    ModelClientServices().OpenWorldEventPanel(7);
+    ClientForModel().OpenWorldEventPanel(7);
     ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::TriggerEventPanel));
     EXPECT_EQ(std::any_cast<int32_t>(ui().GetCachedPanel(UIPanelType::TriggerEventPanel)->GetExtraParamByIndex(0)), 7);
 }

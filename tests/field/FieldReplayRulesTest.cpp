@@ -93,9 +93,10 @@ TEST_F(FieldTest, UnitsReadTheRecordedHeroWideEquipmentWhileTheBattleRuns) {
     live->list.clear();  // changed after the start record was made
     {
         auto field = Start(info);
-        EXPECT_EQ(Base::UnitPlayerServices().HeroEquipList().size(), 1u);
+        EXPECT_EQ(Base::HeroEquipInForce().size(), 1u);
+        EXPECT_EQ(&Base::UnitPlayerServices(), live.get()) << "the player's services stay registered";
         field->BattleEnd(EBattleTeamType::Defender);
-        EXPECT_EQ(Base::UnitPlayerServices().HeroEquipList().size(), 0u);  // the player's own again
+        EXPECT_EQ(Base::HeroEquipInForce().size(), 0u);  // the player's own again
     }
     Base::RegisterUnitPlayerServices(nullptr);
 }

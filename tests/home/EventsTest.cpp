@@ -8,7 +8,7 @@
 
 #include "config/StoryTaskConfig.h"
 #include "config/WorldEventConfig.h"
-#include "core/ClientServices.h"
+#include "core/ModelClientServices.h"
 #include "player/PlayerWorldServices.h"
 #include "support/ConfigFixture.h"
 #include "support/PlayerFixture.h"
@@ -24,7 +24,7 @@ using Base::EEvent;
 constexpr int32_t Gold = 1;
 
 // Records what the model asks of the client.
-struct RecordingClient : Base::IClientServices {
+struct RecordingClient : Base::IModelClientServices {
     std::vector<std::string> analytics;
     std::vector<std::map<std::string, std::string>> parameters;
     std::vector<int32_t> openedWorldEvents;

@@ -22,7 +22,7 @@ namespace Tavern = Base::Tavern;
 
 constexpr int64_t kHour = 3600;
 
-struct SaveCounter : Base::IClientServices {
+struct SaveCounter : Base::IModelClientServices {
     int saves = 0;
     void SavePlayerData() override { ++saves; }
 };

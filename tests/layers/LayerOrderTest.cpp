@@ -43,6 +43,13 @@ TEST(LayerOrderTest, TheRulesOfTheOrder) {
         {"world/MainGame.cpp", "battle/BattleFieldManager.h", true},
         {"world/MainGame.cpp", "client/ClientCore.h", false},
         {"core/Random.h", "platform/engine/Scene.h", false},
+        // the older modes: the running model never reaches them
+        {"world/older/WarManager.cpp", "world/TaskManager.h", true},
+        {"world/older/City.cpp", "world/older/WorldMapUtils.h", true},
+        {"world/MainGame.cpp", "world/older/WarManager.h", false},
+        {"player/PlayerData.cpp", "world/older/City.h", false},
+        {"client/screens/older/WarPanel.cpp", "world/older/WarManager.h", true},
+        {"app/Services.cpp", "world/older/OlderModeServices.h", true},
         // the client, new folders of it included, and the programs
         {"client/texts/Texts.cpp", "world/MainGame.h", true},
         {"client/texts/Texts.cpp", "client/ClientCore.h", true},

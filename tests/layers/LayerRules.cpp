@@ -19,6 +19,7 @@ constexpr std::size_t kFirstModel = 1;  // defs
 constexpr std::size_t kLastModel = 7;   // world
 
 const std::string kEngine = "platform/engine";
+const std::string kOlder = "world/older";
 const std::string kServer = "server";
 const std::array<std::string, 2> kBackends{"platform/engine/sdl", "platform/engine/headless"};
 
@@ -106,6 +107,12 @@ std::optional<std::string> ForbiddenInclude(const std::string& from, const std::
     const std::string toBackend = Backend(to);
     if (!toBackend.empty() && Backend(from) != toBackend && fromLayer != "app")
         return toBackend + " is an engine backend: only the backend itself and app/ include it";
+
+    // The older modes sit beside the running game: the client's older screens and the programs may
+    // reach them, the rest of the model never does.
+    if (Under(to, kOlder) && !Under(from, kOlder))
+        if (const auto rank = Rank(fromLayer); rank && *rank >= kFirstModel && *rank <= kLastModel)
+            return "world/older/ holds the older modes, which the running model never reaches";
 
     if (toLayer == fromLayer) return std::nullopt;
     const auto allowed = Allowed(fromLayer);

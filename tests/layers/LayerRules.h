@@ -8,7 +8,8 @@
 //   programs (app) include, and only platform/engine/sdl/ includes SDL headers;
 // - server (the web service's core) includes platform/base, defs, core and config only; the client
 //   calls it in-process, the programs serve it;
-// - the model (defs to world) never includes platform/engine, client, server, devtools or app.
+// - the model (defs to world) never includes platform/engine, client, server, devtools or app;
+// - world/older (the older modes) is included by itself, the client and the programs only.
 #pragma once
 
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "units/BaseItem.h"
 #include "support/ConfigFixture.h"
 #include "world/TaskManager.h"
-#include "world/TradeManager.h"
+#include "world/older/TradeManager.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "units/Adventurer.h"
+#include "units/SerializableRoleData.h"
 #include "units/UnitGeneration.h"
 #include "config/ProfessionConfig.h"
 #include "support/PlayerFixture.h"
@@ -89,6 +90,39 @@ TEST_F(RosterTest, RemovalsRaiseTheirEventsEvenWhenNothingIsThere) {
     P().DisbandRole(Unit(2004));
     EXPECT_EQ(events.Count(EEvent::DisbandRole), 1u);
     EXPECT_EQ(P().cityRoleLst.size(), 4u);
+}
+
+// The tavern's disbanding: only free, unlocked city roles are offered (a role entered for a mission
+// is free here); two of the fodder profession and one other give 61 of item 33 in one bundle, the
+// tavern's roles one each, and choosing none still gives the (empty) bundle.
+TEST_F(RosterTest, DisbandingGivesExperienceItemsByProfession) {
+    ASSERT_EQ(P().cityRoleLst.size(), 4u);
+    auto& roles = P().cityRoleLst;
+    roles[0]->profession = roles[1]->profession = 3132;
+    roles[2]->enterMission = true;
+    roles[3]->isLocked = true;
+    const auto offered = P().GetDisbandableCityRoles();
+    ASSERT_EQ(offered, (std::vector<Base::RoleDataPtr>{roles[0], roles[1], roles[2]}));
+
+    const int32_t before = P().GetItemCountScoreWarehouse(Base::SpecialItem::ExpItem);
+    EventLog events({EEvent::DisbandRole, EEvent::DisbandTavernRole, EEvent::ItemChange});
+    P().DisbandCityRoles(Base::Utils::RoleDataLstToAdventurerLst(offered));
+    EXPECT_EQ(P().GetItemCountScoreWarehouse(Base::SpecialItem::ExpItem), before + 61);
+    EXPECT_EQ(events.Count(EEvent::DisbandRole), 3u);
+    EXPECT_EQ(events.Count(EEvent::ItemChange), 1u) << "one bundle";
+    ASSERT_EQ(P().cityRoleLst.size(), 1u);
+    EXPECT_TRUE(P().cityRoleLst[0]->isLocked);
+
+    auto guest = std::make_shared<Base::SerializableRoleData>(*roles[0]);
+    guest->guid = "guest";
+    guest->profession = 3132;
+    P().tavernRoleLst = {guest};
+    P().DisbandTavernRoles(Base::Utils::RoleDataLstToAdventurerLst(P().tavernRoleLst));
+    EXPECT_TRUE(P().tavernRoleLst.empty());
+    EXPECT_EQ(P().GetItemCountScoreWarehouse(Base::SpecialItem::ExpItem), before + 62) << "one each in the tavern";
+    P().DisbandTavernRoles({});
+    EXPECT_EQ(P().GetItemCountScoreWarehouse(Base::SpecialItem::ExpItem), before + 62);
+    EXPECT_EQ(events.Count(EEvent::DisbandTavernRole), 1u);
 }
 
 TEST_F(RosterTest, ClearToolmanAgesHiredUnits) {

@@ -30,10 +30,10 @@ fs::path Fixtures() {
 // The plain JSON document inside a save text, and a save text made from a document.
 nlohmann::json Document(const std::string& saveText) {
     auto bytes = Json::FromJson<Base::ByteData>(saveText);
-    return nlohmann::json::parse(Base::MainGame::GetEncryptor()->DecodeByte(bytes.dataLst));
+    return nlohmann::json::parse(Base::Utils::SaveCipher().DecodeByte(bytes.dataLst));
 }
 std::string SaveOf(const nlohmann::json& doc) {
-    return Json::ToJson(Base::ByteData(Base::MainGame::GetEncryptor()->EncodeStringIntoByte(doc.dump())));
+    return Json::ToJson(Base::ByteData(Base::Utils::SaveCipher().EncodeStringIntoByte(doc.dump())));
 }
 
 // A player several runs in: a formation and a member, equipment with gems on a unit and at home,

@@ -40,7 +40,7 @@ TEST_F(TemplateTest, ABadShareCodeIsRefusedWithAClearError) {
     P().AddNewTemplate("先锋", *P().heroLst[0], P().GetCityAdventurers());
     auto doc = nlohmann::json::parse(Json::ToJson(*P().teamTemplateLst[0]));
     auto code = [](const nlohmann::json& d) {
-        Base::ByteData bytes(Base::MainGame::GetEncryptor()->EncodeStringIntoByte(d.dump()));
+        Base::ByteData bytes(Base::Utils::SaveCipher().EncodeStringIntoByte(d.dump()));
         return Base::Utils::Encryptor::StringToString64(Json::ToJson(bytes));
     };
     struct Case {

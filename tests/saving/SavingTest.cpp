@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientCore.h"
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "core/TimeManager.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Files.h"
@@ -23,7 +23,7 @@ class Saving : public ClientTest {
 protected:
     void SetUp() override {
         Base::TimeManager::DestroyInstanceForTests();
-        RegisterPlayerClientServices();
+        RegisterClientServices();
         Boot();
         player = Base::StartNewGame();
         player->userName = "存档测试员";

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "client/ScreenRegistry.h"
 #include "core/MsgManager.h"
 #include "platform/engine/Template.h"
@@ -75,7 +75,7 @@ protected:
         Base::MainGame::InitGame();
         Base::RegisterPlayerServices();
         Base::StartNewGame();
-        RegisterPlayerClientServices();
+        RegisterClientServices();
     }
     ~Screens() override {
         Base::MainGame::playerData.reset();

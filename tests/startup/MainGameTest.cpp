@@ -1,7 +1,10 @@
 // Start-up of the model root. These run in their own program: InitGame happens once per process.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "world/MainGame.h"
+#include "core/Encryptor.h"
 #include "core/MsgManager.h"
 #include "platform/base/Settings.h"
 #include "support/TestSupport.h"
@@ -12,16 +15,15 @@ using namespace Varnok::Base;
 namespace {
 
 TEST(MainGameTest, InitGameRunsOnceAndBuildsTheCipherFromTheSaveKeySetting) {
-    ASSERT_EQ(MainGame::GetEncryptor(), nullptr) << "no cipher before InitGame";
+    EXPECT_THROW(Utils::SaveCipher(), std::logic_error) << "no cipher before InitGame";
     Testing::TempDataDir data;
     data.Write("settings.json", R"({"saveKey":"OwnKey"})");
     Common::Settings::Reload();
     Testing::LogCapture log;
 
     MainGame::InitGame();
-    ASSERT_NE(MainGame::GetEncryptor(), nullptr);
     EXPECT_TRUE(MainGame::initFlag);
-    EXPECT_EQ(MainGame::GetEncryptor()->EncodeString("存档"), Utils::Encryptor("OwnKey", 1024).EncodeString("存档"));
+    EXPECT_EQ(Utils::SaveCipher().EncodeString("存档"), Utils::Encryptor("OwnKey", 1024).EncodeString("存档"));
     EXPECT_FALSE(log.Contains("OwnKey")) << "the save key is never logged";
 
     // Each manager's Init ran once: one calendar listener of the task manager (dropped at the
@@ -29,9 +31,9 @@ TEST(MainGameTest, InitGameRunsOnceAndBuildsTheCipherFromTheSaveKeySetting) {
     auto& bus = MsgManager::Instance();
     EXPECT_EQ(bus.ListenerCount(EEvent::DateChange), 2u);
     EXPECT_EQ(bus.ListenerCount(EEvent::TaskRemove), 1u);
-    const Utils::Encryptor* first = MainGame::GetEncryptor();
+    const Utils::Encryptor* first = &Utils::SaveCipher();
     MainGame::InitGame();
-    EXPECT_EQ(MainGame::GetEncryptor(), first);
+    EXPECT_EQ(&Utils::SaveCipher(), first);
     EXPECT_EQ(bus.ListenerCount(EEvent::DateChange), 2u);
     bus.Clean();
     EXPECT_EQ(bus.ListenerCount(EEvent::DateChange), 1u);

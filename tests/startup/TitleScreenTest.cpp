@@ -10,11 +10,13 @@
 
 #include "platform/engine/Services.h"
 #include "client/ClientCore.h"
+#include "client/CloudSave.h"
 #include "client/NetClient.h"
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 #include "client/Resources.h"
 #include "client/screens/title/PrivacyPanel.h"
 #include "client/screens/title/StartUpPanel.h"
+#include "client/TableHotload.h"
 #include "client/net/InstallId.h"
 #include "core/Encryptor.h"
 #include "core/TimeManager.h"
@@ -43,7 +45,7 @@ void WriteText(const fs::path& file, const std::string& text) {
 class TitleScreen : public ClientTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        RegisterPlayerClientServices();
+        RegisterClientServices();
         backend = ServiceBackend::Make(GetParam());
         SetNetTransport(backend->GameTransport());
     }
@@ -110,6 +112,9 @@ TEST_P(TitleScreen, ContinueLogsTheSavedAccountInSendsTheWaitingEventsAndEntersT
     Base::CurrentPlayerSlot() = nullptr;
 
     Boot();
+    // A live server may answer the clock after Boot's frames: the buttons show only then.
+    ASSERT_TRUE(Until([&] { return NetTransport().Pending() == 0 && Title()->downloadLst.empty(); }));
+    driver.Frames(2);
     ASSERT_TRUE(Title()->hasData);
     EXPECT_TRUE(Title()->continueBtnRoot->activeSelf());
     ASSERT_TRUE(driver.Click("StartBtn"));
@@ -172,16 +177,16 @@ TEST_F(StartUp, NoNetworkShowsTheFailuresAndSkipStillLetsThePlayerStart) {
 }
 
 TEST_F(StartUp, ACloudSaveReplacesTheLocalGameOnlyAfterConsentKeepingABackup) {
-    RegisterPlayerClientServices();
+    RegisterClientServices();
     Boot();
     auto local = Base::StartNewGame();
     local->userName = "本地";
     local->accountId = 9;
     Base::SaveStore().Write(*local);
-    auto* title = ui().GetCachedPanel<StartUpPanel>(UIPanelType::StartUpPanel);
 
     // Unreadable: refused with a message, nothing local changes.
-    title->LoadCloudSave(R"({"savedata":"bm90IGEgc2F2ZQ=="})");
+    int replaced = 0;
+    LoadCloudSave(R"({"savedata":"bm90IGEgc2F2ZQ=="})", [&] { ++replaced; });
     driver.Frames(2);
     EXPECT_NE(driver.Dump().find("云存档无法读取"), std::string::npos);
     EXPECT_EQ(Base::CurrentPlayer().userName, "本地");
@@ -193,12 +198,14 @@ TEST_F(StartUp, ACloudSaveReplacesTheLocalGameOnlyAfterConsentKeepingABackup) {
     cloudPlayer.userName = "云端";
     const std::string saveText = Base::SaveStore::SaveText(cloudPlayer);
     const std::string reply = nlohmann::json{{"savedata", Base64(saveText)}}.dump();
-    title->LoadCloudSave(reply);
+    LoadCloudSave(reply, [&] { ++replaced; });
     driver.Frames(2);
     EXPECT_EQ(Base::CurrentPlayer().userName, "本地") << "nothing changes before the player agrees";
+    EXPECT_EQ(replaced, 0);
     ASSERT_TRUE(driver.Click("Confirm1Btn"));
     driver.Frames(2);
     EXPECT_EQ(Base::CurrentPlayer().userName, "云端");
+    EXPECT_EQ(replaced, 1);
     EXPECT_EQ(Base::CurrentPlayer().accountId, 9) << "the device's account stays";
     auto backup = Base::SaveStore().SavePath();
     backup += ".cloud-backup";
@@ -209,7 +216,7 @@ TEST_F(StartUp, ACloudSaveReplacesTheLocalGameOnlyAfterConsentKeepingABackup) {
 
 TEST_F(StartUp, GiftCodesReadEveryGoodLineAndSkipTheRest) {
     Boot();
-    const auto& cipher = Base::SaveStore::Cipher();
+    const auto& cipher = Base::Utils::SaveCipher();
     const std::string text = cipher.EncodeString("abc|12") + "\r\n\r\n" + cipher.EncodeString("zero|0") + "\n" + "%%%" +
                              "\n" + cipher.EncodeString("def|x") + "\n" + cipher.EncodeString("ghi|7");
     core().ReadRewardCodes(text);
@@ -221,12 +228,12 @@ TEST_F(StartUp, TableOverridesOnlyForKnownTablesThatLoad) {
     Boot();
     auto* title = ui().GetCachedPanel<StartUpPanel>(UIPanelType::StartUpPanel);
     const fs::path folder = data.Path() / "Config";
-    EXPECT_FALSE(title->AcceptConfigFile("../settings", R"({"data":[]})"));
-    EXPECT_FALSE(title->AcceptConfigFile("ItemConfig", "not json"));
-    EXPECT_FALSE(title->AcceptConfigFile("ItemConfig", R"({"rows":[]})"));
+    EXPECT_FALSE(TableHotload::AcceptConfigFile("../settings", R"({"data":[]})"));
+    EXPECT_FALSE(TableHotload::AcceptConfigFile("ItemConfig", "not json"));
+    EXPECT_FALSE(TableHotload::AcceptConfigFile("ItemConfig", R"({"rows":[]})"));
     EXPECT_FALSE(fs::exists(folder / "ItemConfig.txt"));
     const std::string good = *Common::ReadAssetText("Config/ItemConfig");
-    EXPECT_TRUE(title->AcceptConfigFile("ItemConfig", good));
+    EXPECT_TRUE(TableHotload::AcceptConfigFile("ItemConfig", good));
     EXPECT_EQ(Common::ReadFileText(folder / "ItemConfig.txt"), good);
     EXPECT_FALSE(fs::exists(data.Path() / "settings"));
     EXPECT_EQ(title->scoreText->text(), "");  // refreshed by the download's end, not here
@@ -236,8 +243,8 @@ TEST_F(StartUp, TableOverridesOnlyForKnownTablesThatLoad) {
     // The list: a byte-order mark, blank lines and unknown names; only known tables are fetched.
     data.Write("settings.json", R"({"net.staticUrl":"https://static.example"})");
     Common::Settings::Reload();
-    title->ReadConfigList("\xEF\xBB\xBFItemConfig\r\n\r\n../../etc/passwd\nBuffConfig\n");
-    EXPECT_EQ(title->downloadLst.size(), 2u + 0u + (title->downloadLst.size() - 2u));
+    title->hotload.ReadConfigList("\xEF\xBB\xBFItemConfig\r\n\r\n../../etc/passwd\nBuffConfig\n");
+    EXPECT_TRUE(title->hotload.Downloading());
     std::vector<std::string> tables;
     for (const auto& url : title->downloadLst)
         if (url.find("static.example") != std::string::npos) tables.push_back(url);
@@ -246,9 +253,9 @@ TEST_F(StartUp, TableOverridesOnlyForKnownTablesThatLoad) {
     // A plain-HTTP static host elsewhere is refused.
     data.Write("settings.json", R"({"net.staticUrl":"http://static.example"})");
     Common::Settings::Reload();
-    title->isDownloading = false;
-    title->ClickHotloadConfig();
-    EXPECT_FALSE(title->isDownloading);
+    TableHotload refused([&](const std::string& url, NetCompletion) { ADD_FAILURE() << "fetched " << url; }, {});
+    refused.Start();
+    EXPECT_FALSE(refused.Downloading());
     title->DeleteHotloadConfig();
     EXPECT_FALSE(fs::exists(folder / "ItemConfig.txt"));
     data.Write("settings.json", "{}");
@@ -256,7 +263,7 @@ TEST_F(StartUp, TableOverridesOnlyForKnownTablesThatLoad) {
 }
 
 TEST_F(StartUp, EachRewardedVideoGetsItsOwnRewardAndOnlyWhenWatchedToTheEnd) {
-    RegisterPlayerClientServices();
+    RegisterClientServices();
     Boot();
     Base::StartNewGame();
     int first = 0, second = 0;

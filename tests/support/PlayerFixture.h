@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ClientServices.h"
+#include "core/ModelClientServices.h"
 #include "core/EEvent.h"
 #include "world/MainGame.h"
 #include "core/MsgManager.h"
@@ -54,8 +54,8 @@ private:
 template <class Services>
 class ClientDouble {
 public:
-    ClientDouble() { Base::RegisterClientServices(services_); }
-    ~ClientDouble() { Base::RegisterClientServices(std::make_shared<Base::IClientServices>()); }
+    ClientDouble() { Base::RegisterModelClientServices(services_); }
+    ~ClientDouble() { Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>()); }
     ClientDouble(const ClientDouble&) = delete;
     ClientDouble& operator=(const ClientDouble&) = delete;
     Services* operator->() const { return services_.get(); }

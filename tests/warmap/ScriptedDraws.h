@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "world/WarDraws.h"
+#include "world/older/WarDraws.h"
 
 namespace Varnok::Testing {
 

@@ -3,7 +3,7 @@
 
 #include "core/DebugInfo.h"
 #include "support/TestSupport.h"
-#include "world/ShipBattleField.h"
+#include "world/older/ShipBattleField.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

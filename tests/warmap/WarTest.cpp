@@ -11,9 +11,9 @@
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"
 #include "warmap/ScriptedDraws.h"
-#include "world/WarDraws.h"
-#include "world/WarManager.h"
-#include "world/WorldMapUtils.h"
+#include "world/older/WarDraws.h"
+#include "world/older/WarManager.h"
+#include "world/older/WorldMapUtils.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

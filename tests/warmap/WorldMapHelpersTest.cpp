@@ -19,14 +19,14 @@
 #include "support/TestSupport.h"
 #include "units/Adventurer.h"
 #include "units/UnitGeneration.h"
-#include "world/City.h"
+#include "world/older/City.h"
 #include "world/QueueManager.h"
 #include "warmap/ScriptedDraws.h"
-#include "world/WarDraws.h"
-#include "world/WorldMapInstance.h"
-#include "world/WorldMapServices.h"
-#include "world/WorldMapTeam.h"
-#include "world/WorldMapUtils.h"
+#include "world/older/WarDraws.h"
+#include "world/older/WorldMapInstance.h"
+#include "world/older/WorldMapServices.h"
+#include "world/older/WorldMapTeam.h"
+#include "world/older/WorldMapUtils.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

@@ -13,11 +13,11 @@
 #include "support/ConfigFixture.h"
 #include "support/TestSupport.h"
 #include "units/UnitGeneration.h"
-#include "world/WarDraws.h"
-#include "world/WorldMap.h"
-#include "world/WorldMapServices.h"
-#include "world/WorldMapTeam.h"
-#include "world/WorldMapTeamAI.h"
+#include "world/older/WarDraws.h"
+#include "world/older/WorldMap.h"
+#include "world/older/WorldMapServices.h"
+#include "world/older/WorldMapTeam.h"
+#include "world/older/WorldMapTeamAI.h"
 
 using namespace Varnok;
 using namespace Varnok::Base;

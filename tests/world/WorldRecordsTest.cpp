@@ -7,7 +7,7 @@
 #include "player/ItemData.h"
 #include "units/EquipData.h"
 #include "world/FuncRoomData.h"
-#include "world/MapScene.h"
+#include "world/older/MapScene.h"
 #include "world/WorldFixture.h"
 #include "world/WorldUtils.h"
 

@@ -1,22 +1,18 @@
 #include "client/screens/title/StartUpPanel.h"
 
 #include <filesystem>
-#include <regex>
-#include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "client/ClientCore.h"
+#include "client/CloudSave.h"
 #include "client/GameHelper.h"
 #include "client/NetClient.h"
 #include "client/NetClientHelper.h"
 #include "client/Resources.h"
 #include "client/ScreenRegistry.h"
+#include "client/TableHotload.h"
 #include "client/UIManager.h"
-#include "config/ConfigRegistry.h"
 #include "core/DebugInfo.h"
 #include "core/TimeManager.h"
-#include "platform/base/Crypto.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/base/Paths.h"
@@ -42,16 +38,7 @@ using Common::Preferences;
 
 Engine::Engine& E() { return Engine::Engine::Get(); }
 
-fs::path ConfigFolder() { return Common::PersistentDataPath() / "Config"; }
-
 float PlayClock() { return static_cast<float>(E().time().unscaledTime); }
-
-// The static host of the override tables: HTTPS, or plain HTTP to this machine only.
-bool SafeStaticHost(const std::string& url) {
-    static const std::regex pattern(R"(^(https://[^/\s]+|http://(127\.0\.0\.1|localhost|\[::1\])(:\d+)?)(/.*)?$)",
-                                    std::regex::icase);
-    return std::regex_match(url, pattern);
-}
 
 }  // namespace
 
@@ -157,10 +144,6 @@ void StartUpPanel::DownloadEnd(const std::string& url) {
             downloadLst.erase(it);
             break;
         }
-    if (downloadLst.empty() && isDownloading) {
-        isDownloading = false;
-        Base::DebugInfo::Log("下载结束,last=" + url);
-    }
 }
 
 void StartUpPanel::RefreshContinue() {
@@ -196,11 +179,7 @@ void StartUpPanel::RefreshContinue() {
 }
 
 void StartUpPanel::RefreshConfigUseDownload() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(ConfigFolder(), ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    const std::vector<std::string> names = TableHotload::OverrideTables();
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? "\r\n" : "") + names[i];
     if (scoreText) scoreText->SetText(text);
@@ -293,43 +272,7 @@ void StartUpPanel::ClickSkipSync() {
 }
 
 void StartUpPanel::ClickDownloadData() {
-    NetClientHelper::DownloadSaveData([this](const std::string& data) { LoadCloudSave(data); });
-}
-
-void StartUpPanel::LoadCloudSave(const std::string& data) {
-    // The downloaded game is checked whole before the player is asked; the local game changes
-    // only after the player confirms, and its save is kept as a backup first.
-    std::string saveText;
-    try {
-        nlohmann::json doc = nlohmann::json::parse(data);
-        auto decoded = Common::Base64Decode(doc.at("savedata").get<std::string>());
-        saveText.assign(decoded.begin(), decoded.end());
-        auto previous = Base::CurrentPlayerSlot();
-        Base::SaveStore::FromSaveText(saveText);  // throws when it is no save of a player data
-        Base::CurrentPlayerSlot() = previous;
-    } catch (const std::exception& e) {
-        GameHelper::ShowMessageBox(std::string("云存档无法读取，本地存档未改动: ") + e.what());
-        return;
-    }
-    GameHelper::ShowConfirmMessageBox("用云存档替换本地存档吗？本地存档将先备份。", [this, saveText] {
-        const fs::path save = Base::SaveStore().SavePath();
-        std::error_code ec;
-        if (fs::exists(save, ec)) {
-            fs::path backup = save;
-            backup += ".cloud-backup";
-            fs::copy_file(save, backup, fs::copy_options::overwrite_existing, ec);
-            if (ec) {
-                GameHelper::ShowMessageBox("无法备份本地存档，已取消");
-                return;
-            }
-        }
-        const int32_t accountId = Base::CurrentPlayerSlot() ? Base::CurrentPlayerSlot()->accountId : 0;
-        auto player = Base::SaveStore::FromSaveText(saveText);
-        player->accountId = accountId;
-        ClientCore::Instance().SavePlayerData();
-        GameHelper::ShowHint("读取存档成功!");
-        RefreshContinue();
-    });
+    NetClientHelper::DownloadSaveData([this](const std::string& data) { LoadCloudSave(data, [this] { RefreshContinue(); }); });
 }
 
 void StartUpPanel::ClickSetting() { UIManager::Instance().OpenPanel(UIPanelType::GameSettingPanel); }
@@ -349,82 +292,10 @@ void StartUpPanel::ClickTest() { ClientCore::Instance().ChangeSceneAsync("WarSce
 
 // ---- the hot-load of override tables ----
 
-std::string StartUpPanel::ConfigListUrl() { return Common::Settings::Get("net.staticUrl") + "/Config/ConfigHeader/configLst.ini"; }
-std::string StartUpPanel::ConfigUrl(const std::string& table) {
-    return Common::Settings::Get("net.staticUrl") + "/Config/" + table + ".txt";
-}
-
-void StartUpPanel::ClickHotloadConfig() {
-    if (isDownloading) {
-        GameHelper::ShowHint("已经在下载中!");
-        return;
-    }
-    const std::string url = ConfigListUrl();
-    if (!SafeStaticHost(url)) {
-        GameHelper::ShowHint("配置服务器地址不安全，只接受 HTTPS");
-        return;
-    }
-    isDownloading = true;
-    GameHelper::ShowHint("开始下载配置!");
-    DoDownload(url, [this](const NetResponse& r) { ReadConfigList(r.body); }, false);
-}
-
-void StartUpPanel::ReadConfigList(const std::string& bytes) {
-    std::string text = bytes;
-    if (text.size() > 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    std::set<std::string> known;
-    for (const auto& table : Config::RegisteredTables()) known.insert(table.name);
-    std::vector<std::string> names;
-    std::string piece;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
-            if (!piece.empty()) names.push_back(piece);
-            piece.clear();
-        } else {
-            piece += text[i];
-        }
-    }
-    std::vector<std::string> wanted;
-    for (const std::string& name : names) {
-        // A name from the list never becomes a path of its own: only the known tables are fetched.
-        if (known.count(name)) wanted.push_back(name);
-        else Base::DebugInfo::Warning("未知的配置表: " + name);
-    }
-    if (wanted.empty()) return;
-    isDownloading = true;
-    for (const std::string& name : wanted)
-        DoDownload(ConfigUrl(name), [this, name](const NetResponse& r) {
-            if (AcceptConfigFile(name, r.body)) RefreshConfigUseDownload();
-        }, false);
-}
-
-bool StartUpPanel::AcceptConfigFile(const std::string& name, const std::string& text) {
-    for (const auto& table : Config::RegisteredTables()) {
-        if (table.name != name) continue;
-        try {
-            nlohmann::json doc = nlohmann::json::parse(text);
-            if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array())
-                throw std::invalid_argument("no \"data\" list");
-            if (table.unknownMembers) {
-                auto unknown = table.unknownMembers(text);
-                if (!unknown.empty()) throw std::invalid_argument("unknown member " + unknown.front());
-            }
-        } catch (const std::exception& e) {
-            Base::DebugInfo::Warning("配置表 " + name + " 无法读取，未写入: " + e.what());
-            return false;
-        }
-        Common::WriteFileAtomic(ConfigFolder() / (name + ".txt"), text);
-        return true;
-    }
-    return false;
-}
+void StartUpPanel::ClickHotloadConfig() { hotload.Start(); }
 
 void StartUpPanel::DeleteHotloadConfig() {
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(ConfigFolder(), ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
-    for (const auto& f : files) fs::remove(f, ec);
+    TableHotload::DeleteOverrides();
     RefreshConfigUseDownload();
 }
 

@@ -1,14 +1,14 @@
 // The player data answering the client's seams: what the client core and GameHelper ask of the
 // player state (IClientPlayerServices), and what the model asks of the client (the save, the
-// world-event screen, a hint; Base::IClientServices). Each call reads the current player data.
+// world-event screen, a hint; Base::IModelClientServices). Each call reads the current player data.
 #pragma once
 
 #include "client/ClientPlayerServices.h"
-#include "core/ClientServices.h"
+#include "core/ModelClientServices.h"
 
 namespace Varnok::Client {
 
-class PlayerClientServices : public IClientPlayerServices {
+class PlayerForClient : public IClientPlayerServices {
 public:
     bool HasPlayerData() const override;
     void ResetGame() override;
@@ -31,12 +31,11 @@ public:
     void ChangeRoleHP(const std::string& guid, int32_t change) override;
     std::vector<Base::RoleDataPtr> DisbandableCityRoles() const override;
     std::vector<Base::RoleDataPtr> TavernRoles() const override;
-    void DisbandRole(const std::shared_ptr<Base::Adventurer>& unit) override;
-    void DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& unit) override;
-    void AddGlobalReward(const std::shared_ptr<Base::CommonReward>& reward) override;
+    void DisbandCityRoles(const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) override;
+    void DisbandTavernRoles(const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) override;
 };
 
-class ModelClientServices : public Base::IClientServices {
+class ClientForModel : public Base::IModelClientServices {
 public:
     void SavePlayerData() override;
     void OpenWorldEventPanel(int32_t worldEventId) override;
@@ -46,6 +45,6 @@ public:
 };
 
 // Both, registered at start-up.
-void RegisterPlayerClientServices();
+void RegisterClientServices();
 
 }  // namespace Varnok::Client

@@ -1,4 +1,4 @@
-#include "client/PlayerClientServices.h"
+#include "client/ClientServices.h"
 
 #include "client/ClientCore.h"
 #include "client/GameHelper.h"
@@ -27,24 +27,24 @@ constexpr int32_t kEndlessWinGold = 50;
 
 }  // namespace
 
-bool PlayerClientServices::HasPlayerData() const { return Player() != nullptr; }
-void PlayerClientServices::ResetGame() { Base::StartNewGame(); }
-void PlayerClientServices::NewEndlessPlayer() {
+bool PlayerForClient::HasPlayerData() const { return Player() != nullptr; }
+void PlayerForClient::ResetGame() { Base::StartNewGame(); }
+void PlayerForClient::NewEndlessPlayer() {
     Base::StartNewGame();
     Base::WorldManager::Instance().ProcessEndlessRule();
 }
-void PlayerClientServices::FixShipData() {
+void PlayerForClient::FixShipData() {
     if (auto* p = Player()) p->FixShipData();
 }
-void PlayerClientServices::SetAgreePrivacy(bool agree) {
+void PlayerForClient::SetAgreePrivacy(bool agree) {
     if (auto* p = Player()) p->agreePrivacy = agree;
 }
-int32_t PlayerClientServices::UserId() const { return Player() ? Player()->userId : 0; }
-int32_t PlayerClientServices::AccountId() const { return Player() ? Player()->accountId : 0; }
-std::string PlayerClientServices::UserName() const { return Player() ? Player()->userName : std::string(); }
-int32_t PlayerClientServices::PortraitIndex() const { return Player() ? Player()->portraitIndex : -1; }
+int32_t PlayerForClient::UserId() const { return Player() ? Player()->userId : 0; }
+int32_t PlayerForClient::AccountId() const { return Player() ? Player()->accountId : 0; }
+std::string PlayerForClient::UserName() const { return Player() ? Player()->userName : std::string(); }
+int32_t PlayerForClient::PortraitIndex() const { return Player() ? Player()->portraitIndex : -1; }
 
-void PlayerClientServices::SavePlayerData() {
+void PlayerForClient::SavePlayerData() {
     auto* p = Player();
     if (!p) return;
     Base::StoreCurWorld();  // the live stage run into the ship's saved form first
@@ -54,21 +54,21 @@ void PlayerClientServices::SavePlayerData() {
     if (Engine::Engine::TryGet()) NetClientHelper::SendRoleStatus(std::to_string(p->userId), p->accountId, 1);
 }
 
-std::vector<Base::EmbattlePtr> PlayerClientServices::EmbattleConfigs() const {
+std::vector<Base::EmbattlePtr> PlayerForClient::EmbattleConfigs() const {
     return Player() ? Player()->EmbattleConfigs() : std::vector<Base::EmbattlePtr>{};
 }
 
-std::optional<int32_t> PlayerClientServices::CurrentStageLightCount() const {
+std::optional<int32_t> PlayerForClient::CurrentStageLightCount() const {
     if (auto world = Base::WorldPlayerServices().CurWorld()) return world->lightCount;
     return std::nullopt;
 }
 
-int32_t PlayerClientServices::AreaGodLevelOverride() const {
+int32_t PlayerForClient::AreaGodLevelOverride() const {
     const auto* area = Config::GetConfig<Config::AreaConfig>(Base::WorldPlayerServices().AreaId());
     return area ? area->godLevelOverride : -1;
 }
 
-void PlayerClientServices::EndlessWin() {
+void PlayerForClient::EndlessWin() {
     auto* p = Player();
     if (!p) return;
     ++p->worldLevel;
@@ -76,13 +76,13 @@ void PlayerClientServices::EndlessWin() {
     Base::WorldManager::Instance().ProcessNextEndlessEnmey();
 }
 
-bool PlayerClientServices::UseMoney(int32_t gold) { return Player() && Player()->UseMoney(gold); }
-bool PlayerClientServices::CostItem(int32_t itemId, int32_t count) { return Player() && Player()->CostItem(itemId, count); }
-bool PlayerClientServices::CostScoreItem(const std::vector<Config::ItemKVP>& items) {
+bool PlayerForClient::UseMoney(int32_t gold) { return Player() && Player()->UseMoney(gold); }
+bool PlayerForClient::CostItem(int32_t itemId, int32_t count) { return Player() && Player()->CostItem(itemId, count); }
+bool PlayerForClient::CostScoreItem(const std::vector<Config::ItemKVP>& items) {
     return Player() && Player()->CostScoreItem(items);
 }
 
-void PlayerClientServices::ChangeRoleHP(const std::string& guid, int32_t change) {
+void PlayerForClient::ChangeRoleHP(const std::string& guid, int32_t change) {
     auto* p = Player();
     if (!p) return;
     for (const auto& unit : p->GetAllMember())
@@ -92,51 +92,43 @@ void PlayerClientServices::ChangeRoleHP(const std::string& guid, int32_t change)
         }
 }
 
-std::vector<Base::RoleDataPtr> PlayerClientServices::DisbandableCityRoles() const {
-    std::vector<Base::RoleDataPtr> out;
-    if (auto* p = Player())
-        for (const auto& role : p->GetFreeCityRoleLst(true))
-            if (role && !role->isLocked) out.push_back(role);
-    return out;
+std::vector<Base::RoleDataPtr> PlayerForClient::DisbandableCityRoles() const {
+    return Player() ? Player()->GetDisbandableCityRoles() : std::vector<Base::RoleDataPtr>{};
 }
 
-std::vector<Base::RoleDataPtr> PlayerClientServices::TavernRoles() const {
+std::vector<Base::RoleDataPtr> PlayerForClient::TavernRoles() const {
     return Player() ? Player()->tavernRoleLst : std::vector<Base::RoleDataPtr>{};
 }
 
-void PlayerClientServices::DisbandRole(const std::shared_ptr<Base::Adventurer>& unit) {
-    if (auto* p = Player(); p && unit) p->DisbandRole(unit);
+void PlayerForClient::DisbandCityRoles(const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
+    if (auto* p = Player()) p->DisbandCityRoles(chosen);
 }
 
-void PlayerClientServices::DisbandTavernRole(const std::shared_ptr<Base::Adventurer>& unit) {
-    if (auto* p = Player(); p && unit) p->DisbandTavernRole(*unit);
+void PlayerForClient::DisbandTavernRoles(const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
+    if (auto* p = Player()) p->DisbandTavernRoles(chosen);
 }
 
-void PlayerClientServices::AddGlobalReward(const std::shared_ptr<Base::CommonReward>& reward) {
-    if (auto* p = Player()) p->AddGlobalReward(reward);
-}
+void ClientForModel::SavePlayerData() { ClientPlayerServices().SavePlayerData(); }
 
-void ModelClientServices::SavePlayerData() { ClientPlayerServices().SavePlayerData(); }
-
-void ModelClientServices::OpenWorldEventPanel(int32_t worldEventId) {
+void ClientForModel::OpenWorldEventPanel(int32_t worldEventId) {
     UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, worldEventId);
 }
 
-void ModelClientServices::CustomEvent(const std::string& name, int32_t count,
+void ClientForModel::CustomEvent(const std::string& name, int32_t count,
                                       const std::map<std::string, std::string>& parameters) {
     auto& analytics = Engine::OutsideServices::Analytics();
     if (analytics.enabled()) analytics.CustomEvent(name, count, parameters);
 }
 
-void ModelClientServices::ShowHint(const std::string& text) {
+void ClientForModel::ShowHint(const std::string& text) {
     // Hints need the client core's popups; a model running without a client only logs them.
     if (ClientCore::HasInstance()) GameHelper::ShowHint(text);
     else Base::DebugInfo::Log(text);
 }
 
-void RegisterPlayerClientServices() {
-    RegisterClientPlayerServices(std::make_shared<PlayerClientServices>());
-    Base::RegisterClientServices(std::make_shared<ModelClientServices>());
+void RegisterClientServices() {
+    RegisterClientPlayerServices(std::make_shared<PlayerForClient>());
+    Base::RegisterModelClientServices(std::make_shared<ClientForModel>());
 }
 
 }  // namespace Varnok::Client

@@ -15,7 +15,7 @@
 #include "player/SiegeArmy.h"
 #include "player/Warehouse.h"
 #include "units/SerializableRoleData.h"
-#include "world/WorldMapServices.h"
+#include "world/older/WorldMapServices.h"
 
 namespace Varnok::Base {
 

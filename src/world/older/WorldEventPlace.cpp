@@ -1,14 +1,14 @@
-#include "world/WorldEventPlace.h"
+#include "world/older/WorldEventPlace.h"
 
 #include "config/ResourceConfig.h"
 #include "config/StoryTaskConfig.h"
 #include "core/Guid.h"
 #include "core/Random.h"
-#include "world/WarDraws.h"
-#include "world/WorldMapInstance.h"
-#include "world/WorldMapServices.h"
-#include "world/WorldMapTeam.h"
-#include "world/WorldMapUtils.h"
+#include "world/older/WarDraws.h"
+#include "world/older/WorldMapInstance.h"
+#include "world/older/WorldMapServices.h"
+#include "world/older/WorldMapTeam.h"
+#include "world/older/WorldMapUtils.h"
 
 namespace Varnok::Base {
 

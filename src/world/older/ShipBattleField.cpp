@@ -1,10 +1,10 @@
-#include "world/ShipBattleField.h"
+#include "world/older/ShipBattleField.h"
 
 #include <algorithm>
 
 #include "core/DebugInfo.h"
 #include "platform/base/Format.h"
-#include "world/WarDraws.h"
+#include "world/older/WarDraws.h"
 
 namespace Varnok::Base {
 

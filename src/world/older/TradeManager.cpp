@@ -1,4 +1,4 @@
-#include "world/TradeManager.h"
+#include "world/older/TradeManager.h"
 
 #include "config/ItemConfig.h"
 #include "units/BaseItem.h"

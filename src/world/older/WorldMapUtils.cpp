@@ -1,4 +1,4 @@
-#include "world/WorldMapUtils.h"
+#include "world/older/WorldMapUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "config/WarUnitConfig.h"
 #include "core/DebugInfo.h"
 #include "units/Adventurer.h"
-#include "world/MapScene.h"
-#include "world/WarDraws.h"
+#include "world/older/MapScene.h"
+#include "world/older/WarDraws.h"
 
 namespace Varnok::Base::Utils {
 

@@ -1,4 +1,4 @@
-#include "world/WarManager.h"
+#include "world/older/WarManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "config/WarUnitConfig.h"
 #include "core/MsgManager.h"
 #include "platform/base/Format.h"
-#include "world/WarDraws.h"
-#include "world/WorldMapUtils.h"
+#include "world/older/WarDraws.h"
+#include "world/older/WorldMapUtils.h"
 
 namespace Varnok::Base {
 

@@ -1,4 +1,4 @@
-#include "world/WorldMapInstance.h"
+#include "world/older/WorldMapInstance.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "core/DebugInfo.h"
 #include "core/FileUtils.h"
 #include "platform/base/Json.h"
-#include "world/MapScene.h"
+#include "world/older/MapScene.h"
 #include "world/QueueManager.h"
-#include "world/WarDraws.h"
-#include "world/WorldMapServices.h"
+#include "world/older/WarDraws.h"
+#include "world/older/WorldMapServices.h"
 
 namespace Varnok::Base {
 

@@ -1,4 +1,4 @@
-#include "world/OlderModeServices.h"
+#include "world/older/OlderModeServices.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "player/PlayerServices.h"
 #include "player/Task.h"
 #include "world/TaskManager.h"
-#include "world/WarManager.h"
-#include "world/WorldMapServices.h"
-#include "world/WorldMapTeam.h"
+#include "world/older/WarManager.h"
+#include "world/older/WorldMapServices.h"
+#include "world/older/WorldMapTeam.h"
 
 namespace Varnok::Base {
 

@@ -1,4 +1,4 @@
-#include "world/WarDraws.h"
+#include "world/older/WarDraws.h"
 
 #include "core/Random.h"
 

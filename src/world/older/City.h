@@ -16,7 +16,7 @@
 #include "player/Warehouse.h"
 #include "units/EquipData.h"
 #include "units/SerializableRoleData.h"
-#include "world/WorldMapInstance.h"
+#include "world/older/WorldMapInstance.h"
 
 namespace Varnok::Config {
 struct CityEventConfig;

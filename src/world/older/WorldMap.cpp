@@ -1,4 +1,4 @@
-#include "world/WorldMap.h"
+#include "world/older/WorldMap.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include "config/WorldMapConfig.h"
 #include "core/DebugInfo.h"
 #include "core/MsgManager.h"
-#include "world/WorldMapServices.h"
-#include "world/WorldMapTeamAI.h"
+#include "world/older/WorldMapServices.h"
+#include "world/older/WorldMapTeamAI.h"
 
 namespace Varnok::Base {
 

@@ -1,4 +1,4 @@
-#include "world/MapScene.h"
+#include "world/older/MapScene.h"
 
 #include <stdexcept>
 

@@ -10,9 +10,9 @@
 
 namespace Varnok::Base {
 
-class IClientServices {
+class IModelClientServices {
 public:
-    virtual ~IClientServices() = default;
+    virtual ~IModelClientServices() = default;
     virtual void SavePlayerData() {}
     virtual void OpenWorldEventPanel(int32_t /*worldEventId*/) {}
     virtual void ShowHint(const std::string& /*text*/) {}
@@ -22,8 +22,8 @@ public:
 };
 
 // The registered services, or the do-nothing ones.
-IClientServices& ClientServices();
+IModelClientServices& ModelClientServices();
 // Registers the client's services; nothing restores the do-nothing ones.
-void RegisterClientServices(std::shared_ptr<IClientServices> services);
+void RegisterModelClientServices(std::shared_ptr<IModelClientServices> services);
 
 }  // namespace Varnok::Base

@@ -1,4 +1,4 @@
-#include "world/City.h"
+#include "world/older/City.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,10 @@
 #include "core/MsgManager.h"
 #include "units/Adventurer.h"
 #include "units/UnitGeneration.h"
-#include "world/WarDraws.h"
-#include "world/WorldMapServices.h"
-#include "world/WorldMapTeam.h"
-#include "world/WorldMapUtils.h"
+#include "world/older/WarDraws.h"
+#include "world/older/WorldMapServices.h"
+#include "world/older/WorldMapTeam.h"
+#include "world/older/WorldMapUtils.h"
 
 namespace Varnok::Base {
 

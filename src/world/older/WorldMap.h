@@ -10,9 +10,9 @@
 
 #include "core/Coordinate.h"
 #include "platform/base/Reflect.h"
-#include "world/City.h"
-#include "world/WorldEventPlace.h"
-#include "world/WorldMapTeam.h"
+#include "world/older/City.h"
+#include "world/older/WorldEventPlace.h"
+#include "world/older/WorldMapTeam.h"
 
 namespace Varnok::Base {
 

@@ -1,4 +1,4 @@
-#include "world/WorldMapTeam.h"
+#include "world/older/WorldMapTeam.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,11 +10,11 @@
 #include "core/MsgManager.h"
 #include "player/Task.h"
 #include "units/Adventurer.h"
-#include "world/WarDraws.h"
-#include "world/WorldEventPlace.h"
-#include "world/WorldMapInstance.h"
-#include "world/WorldMapTeamAI.h"
-#include "world/WorldMapUtils.h"
+#include "world/older/WarDraws.h"
+#include "world/older/WorldEventPlace.h"
+#include "world/older/WorldMapInstance.h"
+#include "world/older/WorldMapTeamAI.h"
+#include "world/older/WorldMapUtils.h"
 
 namespace Varnok::Base {
 

@@ -1,0 +1,14 @@
+// Putting a downloaded cloud save in place of the local game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Varnok::Client {
+
+// A downloaded cloud save (the reply's data, {"savedata": Base64 of a save text}): checked whole
+// first, then put in place only after the player confirms, the local save kept as a backup
+// (".cloud-backup") first and the device's account kept. onReplaced runs once it is in place.
+void LoadCloudSave(const std::string& data, std::function<void()> onReplaced);
+
+}  // namespace Varnok::Client
