@@ -15,6 +15,7 @@
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
 #include "app/GenConfigCodeCommand.h"
+#include "app/IconSheetCommand.h"
 #include "app/PlayerCommand.h"
 #include "app/Services.h"
 #include "app/StageCommand.h"
@@ -39,6 +40,9 @@ struct Options {
     std::vector<std::string> describeArgs;  // after --describe
     bool genConfigCode = false;
     std::vector<std::string> genConfigCodeArgs;  // after --gen-config-code
+    std::string shotsDir;  // --shots DIR
+    bool icons = false;    // --icons: the contact sheet of the sprites
+    std::string videoDriver;
 };
 
 // A whole decimal int32, or nothing.
@@ -61,6 +65,7 @@ void PrintUsage() {
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
         "       varnok [--data-dir DIR] --headless --gen-config-code ID\n"
         "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
+        "       varnok --shots DIR --icons [--video-driver NAME]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens (headless: the main road, home to home)\n"
@@ -68,7 +73,9 @@ void PrintUsage() {
         "  --stage ID      build the stage run of that stage row and walk it\n"
         "  --seed N        the battle's seed, or the stage's shared random source\n"
         "  --record FILE   write the battle's replay to FILE\n"
-        "  --replay FILE   play a recorded battle again");
+        "  --replay FILE   play a recorded battle again\n"
+        "  --shots DIR --icons  write DIR/icons.png, every sprite the data names as the game draws it\n"
+        "  --video-driver NAME  SDL's video driver for the pictures (default: offscreen)");
 }
 
 }  // namespace
@@ -111,6 +118,12 @@ int main(int argc, char** argv) {
             options.genConfigCode = true;
             options.genConfigCodeArgs.assign(argv + i + 1, argv + argc);
             break;
+        } else if (std::strcmp(a, "--shots") == 0 && i + 1 < argc) {
+            options.shotsDir = argv[++i];
+        } else if (std::strcmp(a, "--icons") == 0) {
+            options.icons = true;
+        } else if (std::strcmp(a, "--video-driver") == 0 && i + 1 < argc) {
+            options.videoDriver = argv[++i];
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -128,6 +141,8 @@ int main(int argc, char** argv) {
     Varnok::Common::RemoveStaleTempFiles(Varnok::Common::PersistentDataPath());
     try {
         Varnok::App::RegisterServices();
+        if (!options.shotsDir.empty() && options.icons)
+            return Varnok::App::RunIconSheetCommand(options.shotsDir, options.videoDriver, stdout, stderr);
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         if (options.genConfigCode) return Varnok::App::GenConfigCodeCommand(options.genConfigCodeArgs);
         if (options.stage) return Varnok::App::RunStageCommand(*options.stage, options.seed, stdout, stderr);
