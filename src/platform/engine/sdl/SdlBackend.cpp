@@ -267,7 +267,11 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
             LogSdl("icon");
             return nullptr;
         }
-        return FromSurface(s);
+        auto t = FromSurface(s);
+        // Drawn at a size step a few pixels off its own: smoothed, not dropped rows.
+        for (SDL_Texture* x : {static_cast<SdlTexture&>(*t).colour, static_cast<SdlTexture&>(*t).grey})
+            if (x) SDL_SetTextureScaleMode(x, SDL_ScaleModeLinear);
+        return t;
     }
     // A texture of the surface and its grey copy; the surface is freed.
     std::shared_ptr<Texture> FromSurface(SDL_Surface* s) {
