@@ -119,6 +119,8 @@ std::string SheetTemplate(const std::vector<Group>& groups, const Counts& counts
     const std::string title = "Varnok sprites: " + std::to_string(counts.icons) + " icons, " + std::to_string(counts.pictures) +
                               " pictures, " + std::to_string(counts.tiles) + " labelled tiles";
     children.push_back(Label("Title", title, Rect(16, 12, kWidth - 32, 34), 24, "MiddleLeft", "#FFFFFF"));
+    children.push_back(Label("Credit", "Icons: Game Icons (game-icons.net) by Lorc, Delapouite and contributors, CC BY 3.0",
+                             Rect(kWidth / 2.f, 20, kWidth / 2.f - 16, 20), 13, "MiddleRight", "#8CA0B8"));
     float top = kTitleHeight;
     int n = 0;
     for (const auto& g : groups) {
