@@ -15,6 +15,7 @@
 #include "app/DataCheck.h"
 #include "app/DescribeCommand.h"
 #include "app/GenConfigCodeCommand.h"
+#include "app/IconSheetCommand.h"
 #include "app/PlayerCommand.h"
 #include "app/ScreensCommand.h"
 #include "app/Services.h"
@@ -43,6 +44,7 @@ struct Options {
     bool listScreens = false;
     bool shots = false;
     Varnok::App::ShotsOptions shotsOptions;
+    bool icons = false;  // --shots DIR --icons: the contact sheet of the sprites
 };
 
 // A whole decimal int32, or nothing.
@@ -67,6 +69,7 @@ void PrintUsage() {
         "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
         "       varnok --headless --list-screens\n"
         "       varnok --shots DIR [--screen NAME]... [--video-driver NAME]\n"
+        "       varnok --shots DIR --icons [--video-driver NAME]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
         "  --autoplay      play by itself and print what happens (headless: the main road, home to home)\n"
@@ -77,6 +80,7 @@ void PrintUsage() {
         "  --replay FILE   play a recorded battle again\n"
         "  --list-screens  print each screen and whether it is built or a stand-in\n"
         "  --shots DIR     write DIR/<screen>.png of each built screen (or each --screen NAME) over a new game\n"
+        "  --icons         with --shots: write DIR/icons.png, every sprite the data names as the game draws it\n"
         "  --video-driver NAME  SDL's video driver for the pictures (offscreen without a display)");
 }
 
@@ -129,6 +133,8 @@ int main(int argc, char** argv) {
             options.shotsOptions.screens.push_back(argv[++i]);
         } else if (std::strcmp(a, "--video-driver") == 0 && i + 1 < argc) {
             options.shotsOptions.videoDriver = argv[++i];
+        } else if (std::strcmp(a, "--icons") == 0) {
+            options.icons = true;
         } else if (std::strcmp(a, "--version") == 0) {
             std::printf("Varnok %s\n", VARNOK_VERSION);
             return 0;
@@ -147,6 +153,8 @@ int main(int argc, char** argv) {
     try {
         Varnok::App::RegisterServices();
         if (options.listScreens) return Varnok::App::RunListScreensCommand(stdout);
+        if (options.shots && options.icons)
+            return Varnok::App::RunIconSheetCommand(options.shotsOptions.dir, options.shotsOptions.videoDriver, stdout, stderr);
         if (options.shots) return Varnok::App::RunShotsCommand(options.shotsOptions, stdout, stderr);
         if (options.describe) return Varnok::App::DescribeCommand(options.describeArgs);
         if (options.genConfigCode) return Varnok::App::GenConfigCodeCommand(options.genConfigCodeArgs);

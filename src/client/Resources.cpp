@@ -62,6 +62,8 @@ const Engine::Sprite* ResourceManager::GetUnitImage(const std::string& name, boo
     if (!head) return GetImage(path);
     auto sheet = E().assets().GetSprites(path);
     if (sheet.size() > 1) return sheet[1];
+    // An icon drawn in place of a portrait has no head of its own: it stands for both.
+    if (sheet.size() == 1 && sheet[0]->icon) return sheet[0];
     Base::DebugInfo::Warning(path + "没有头像");
     return sheet.empty() ? nullptr : sheet[0];
 }

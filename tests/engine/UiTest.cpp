@@ -147,7 +147,12 @@ TEST_F(EngineTest, TextWrapsChineseAnywhereAndWordsAtSpaces) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].runs[0].text, "hello big ");
     EXPECT_EQ(lines[1].runs[0].text, "world");
-    EXPECT_FLOAT_EQ(t->PreferredWidth(), 150);
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 150);    // A "\r\n" break is one break, and the return is not drawn.
+    t->SetText("ab\r\ncd");
+    lines = t->Lines(100);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].runs[0].text, "ab");
+    EXPECT_EQ(lines[1].runs[0].text, "cd");
 }
 
 const char* kForm = R"({"name":"Form","rect":{"stretch":true},"children":[

@@ -24,7 +24,8 @@ TEST(SdlScene, DrawsSceneSpritesUnderTheInterfaceAndTheMaskAroundItsHole) {
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographic = true;
     cam->orthographicSize = 5.625f;  // 64 pixels a unit at 1280x720
-    GameObject* knight = SkeletonModel::Create("Knight", nullptr);
+    // A model the icon map does not name, so that it draws its tile whether the icons are installed.
+    GameObject* knight = SkeletonModel::Create("Mannequin", nullptr);
     knight->GetComponent<SkeletonModel>()->size = {4, 4};
     GameObject* canvas = CreateCanvas(engine);
     GameObject* hole = engine.CreateObject("Hole", canvas->Find("Root"));
@@ -40,7 +41,7 @@ TEST(SdlScene, DrawsSceneSpritesUnderTheInterfaceAndTheMaskAroundItsHole) {
     engine.Step(1.0 / 60);
     ASSERT_TRUE(sdl->lastScreenshotOk());
     // The model's tile shows in the hole; outside it, inside the tile's square, all is dark.
-    Color expect = PlaceholderColor("Model/Knight");
+    Color expect = PlaceholderColor("Model/Mannequin");
     Color inHole = sdl->CapturedPixel(600, 320);
     EXPECT_NEAR(inHole.r, expect.r, 0.02);
     EXPECT_NEAR(inHole.g, expect.g, 0.02);

@@ -19,6 +19,10 @@ std::optional<fs::path>& AssetsOverride() {
     static std::optional<fs::path> p;
     return p;
 }
+std::optional<fs::path>& IconSetOverride() {
+    static std::optional<fs::path> p;
+    return p;
+}
 const char* NonEmptyEnv(const char* name) {
     const char* v = std::getenv(name);
     return (v && *v) ? v : nullptr;
@@ -55,6 +59,28 @@ fs::path AssetsPath() {
 }
 
 void SetAssetsPath(const fs::path& dir) { AssetsOverride() = dir; }
+
+fs::path IconSetFile() {
+    if (IconSetOverride()) return *IconSetOverride();
+    if (const char* v = NonEmptyEnv("VARNOK_ICON_SET")) return v;
+    fs::path cache;
+    if (const char* v = NonEmptyEnv("XDG_CACHE_HOME")) cache = v;
+    else if (const char* h = NonEmptyEnv("HOME")) cache = fs::path(h) / ".cache";
+    const fs::path user = cache.empty() ? fs::path() : cache / "varnok/game-icons/icons.json";
+    std::error_code ec;
+    if (!user.empty() && fs::is_regular_file(user, ec)) return user;
+#ifdef VARNOK_ICON_SET
+    // Where the build's set-up put it, for a game started under another user or cache folder.
+    if (fs::is_regular_file(VARNOK_ICON_SET, ec)) return VARNOK_ICON_SET;
+    if (user.empty()) return VARNOK_ICON_SET;
+#endif
+    return user;
+}
+
+void SetIconSetFile(const fs::path& file) {
+    if (file.empty()) IconSetOverride().reset();
+    else IconSetOverride() = file;
+}
 
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;

@@ -17,6 +17,14 @@ void SetPersistentDataPath(const std::filesystem::path& dir);
 std::filesystem::path AssetsPath();
 void SetAssetsPath(const std::filesystem::path& dir);
 
+// The Game Icons set (its package's icons.json), which scripts/install-deps unpacks into the user's
+// cache: $VARNOK_ICON_SET, else $XDG_CACHE_HOME/varnok/game-icons/icons.json (~/.cache when unset)
+// when it exists, else the one the build was configured to find, else the first (to say where it
+// was looked for). The file may be missing: the game then draws labelled tiles.
+std::filesystem::path IconSetFile();
+// An empty path goes back to the places above.
+void SetIconSetFile(const std::filesystem::path& file);
+
 // The path of a file named by outside data (a table row, a download, a script's require) inside
 // `folder`; nothing when the name could lead anywhere else: an empty or absolute name, a ".." part,
 // a NUL, or a link on the way that resolves outside the folder.

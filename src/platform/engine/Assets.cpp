@@ -60,6 +60,8 @@ void Assets::Rescan() {
     clips_.clear();
     templates_.clear();
     theme_.reset();
+    iconMap_.reset();
+    iconSet_.reset();
     std::error_code ec;
     if (!fs::is_directory(root_, ec)) return;
     for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
@@ -106,9 +108,47 @@ const Sprite* Assets::GetSprite(std::string_view assetPath) {
             sprite->file = *file;
         }
     }
+    if (!sprite) sprite = IconSprite(assetPath, key);
     auto* raw = sprite.get();
     sprites_[key] = std::move(sprite);  // a missing picture is remembered as none
     return raw;
+}
+
+std::unique_ptr<Sprite> Assets::IconSprite(std::string_view assetPath, const std::string& key) {
+    if (!backend_.Renderer().DrawsSvg()) return nullptr;
+    if (!iconMap_) {
+        std::vector<std::string> problems;
+        iconMap_ = ParseIconMap(ReadText("Art/icons").value_or("{}"), &problems);
+        for (const auto& p : problems) Common::LogWrite(Common::LogLevel::Warning, "Art/icons.json: " + p);
+    }
+    auto choice = iconMap_->find(key);
+    if (choice == iconMap_->end()) return nullptr;
+    if (!iconSet_) iconSet_ = IconSet::Load(Common::IconSetFile());
+    std::string svg = iconSet_ ? iconSet_->Svg(choice->second.icon) : std::string();
+    if (svg.empty()) return nullptr;
+    auto sprite = std::make_unique<Sprite>();
+    sprite->path = std::string(assetPath);
+    auto slash = sprite->path.find_last_of('/');
+    sprite->name = slash == std::string::npos ? sprite->path : sprite->path.substr(slash + 1);
+    sprite->width = sprite->height = kIconNativeSize;
+    sprite->icon = std::make_shared<IconArt>(choice->second.icon, std::move(svg), choice->second.tint);
+    return sprite;
+}
+
+bool DrawSprite(IRenderer& r, const Sprite& s, const Rect& where, Color tint, bool grey, bool flipX) {
+    if (s.texture) {
+        r.DrawTextureRegion(*s.texture, s.region, where, tint, grey, flipX);
+        return true;
+    }
+    if (!s.icon || where.w <= 0 || where.h <= 0) return false;
+    const float side = std::min(where.w, where.h);
+    const Texture* picture = s.icon->At(r, side);
+    if (!picture) return false;
+    Color ink = s.icon->tint();
+    if (grey) ink = {ink.Luminance(), ink.Luminance(), ink.Luminance(), ink.a};
+    const Rect square{where.x + (where.w - side) / 2, where.y + (where.h - side) / 2, side, side};
+    r.DrawTextureRegion(*picture, {}, square, ink * tint, grey, flipX);
+    return true;
 }
 
 std::vector<const Sprite*> Assets::GetSprites(std::string_view assetPath) {

@@ -1,7 +1,8 @@
 // Built-in assets by path ("Sprite/Item/sword", "Prefab/UI/MessagePanel"), looked up without
 // regard to case and without the file's extension. A missing sprite, clip or material is none
 // (the caller's own fallback applies; an image without a sprite draws a labelled placeholder);
-// a missing template is an error.
+// a missing template is an error. A sprite with no picture of its own that the icon map
+// ("Art/icons.json", see Icons.h) names is drawn from the icon set, where the renderer draws SVG.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Backend.h"
+#include "platform/engine/Icons.h"
 
 namespace Varnok::Engine {
 
@@ -28,12 +30,13 @@ struct Sprite {
     std::shared_ptr<Texture> texture;
     std::filesystem::path file;  // the picture it was loaded from
     Rect region;                 // its part of the picture (pixels from the top-left); empty: all
+    std::shared_ptr<const IconArt> icon;  // with no picture: the icon it is drawn from
+    bool Drawable() const { return texture || icon; }
 };
 
-// Draws a sprite (its part of its picture) into a window rectangle.
-inline void DrawSprite(IRenderer& r, const Sprite& s, const Rect& where, Color tint, bool grey, bool flipX = false) {
-    if (s.texture) r.DrawTextureRegion(*s.texture, s.region, where, tint, grey, flipX);
-}
+// Draws a sprite (its part of its picture) into a window rectangle; an icon is drawn square in its
+// middle, in its tint times `tint`. False when nothing could be drawn (the caller's tile applies).
+bool DrawSprite(IRenderer& r, const Sprite& s, const Rect& where, Color tint, bool grey, bool flipX = false);
 
 struct AudioClip {
     std::string path;
@@ -80,6 +83,7 @@ public:
 
 private:
     static std::string Key(std::string_view path);
+    std::unique_ptr<Sprite> IconSprite(std::string_view assetPath, const std::string& key);
     IBackend& backend_;
     std::filesystem::path root_;
     std::map<std::string, std::filesystem::path> files_;  // lower-case relative path -> file
@@ -89,6 +93,9 @@ private:
     std::map<std::string, std::unique_ptr<Material>> materials_;
     std::map<std::string, std::shared_ptr<const Template>> templates_;
     std::unique_ptr<nlohmann::json> theme_;
+    // Read at the first sprite that has no picture (only where the renderer draws SVG).
+    std::optional<std::map<std::string, IconChoice>> iconMap_;
+    std::shared_ptr<const IconSet> iconSet_;
 };
 
 }  // namespace Varnok::Engine

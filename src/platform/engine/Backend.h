@@ -44,6 +44,10 @@ public:
     virtual void DrawText(std::string_view utf8, float pixelSize, bool bold, Color c, Vec2 topLeft) = 0;
     virtual void EndFrame() = 0;
     virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) = 0;
+    // Whether this renderer draws SVG documents (the icons of pictures that do not ship).
+    virtual bool DrawsSvg() const { return false; }
+    // An SVG document drawn as a picture `width` by `height` pixels; none when it cannot be drawn.
+    virtual std::shared_ptr<Texture> RasterizeSvg(const std::string& /*svg*/, int /*width*/, int /*height*/) { return nullptr; }
 };
 
 // Sizes of text in the units it is given (a font size of 24 gives widths at 24 units a line).

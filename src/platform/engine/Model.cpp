@@ -78,7 +78,7 @@ void SkeletonModel::Collect(const Camera& cam, std::vector<ScenePiece>& out) {
     p.name = o.name();
     p.kind = "model";
     p.shows = modelName + (a ? " " + a->currentState() : std::string());
-    p.sprite = sprite_ && sprite_->texture ? sprite_ : nullptr;
+    p.sprite = sprite_ && sprite_->Drawable() ? sprite_ : nullptr;
     p.placeholder = p.sprite ? std::string() : "Model/" + modelName;
     p.sortingOrder = sortingOrder;
     p.color = color;

@@ -145,10 +145,15 @@ std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, float maxWidt
                 ++i;
                 continue;
             }
+            // The tables write line breaks as "\r\n": the return is no character to draw.
+            if (cps[i] == "\r") {
+                ++i;
+                continue;
+            }
             std::string token = cps[i];
             std::size_t j = i + 1;
             if (!IsWide(cps[i]) && cps[i] != " ")
-                while (j < cps.size() && !IsWide(cps[j]) && cps[j] != " " && cps[j] != "\n") token += cps[j++];
+                while (j < cps.size() && !IsWide(cps[j]) && cps[j] != " " && cps[j] != "\n" && cps[j] != "\r") token += cps[j++];
             float w = metrics.Width(token, r.size, r.bold);
             if (maxWidth > 0 && lines.back().width > 0 && lines.back().width + w > maxWidth + 0.01f) {
                 newLine(r.size);

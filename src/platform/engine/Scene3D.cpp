@@ -244,7 +244,7 @@ void SpriteRenderer::Collect(const Camera& cam, std::vector<ScenePiece>& out) {
     if (!ProjectRect(cam, centre, Vec2{(hi.x - lo.x) * scale.x, (hi.y - lo.y) * scale.y}, p.screen, p.depth)) return;
     p.name = o.name();
     p.kind = "sprite";
-    p.sprite = sprite_ && sprite_->texture ? sprite_ : nullptr;
+    p.sprite = sprite_ && sprite_->Drawable() ? sprite_ : nullptr;
     p.shows = sprite_ ? sprite_->name : spritePath_.empty() ? std::string("(none)") : "(none) " + spritePath_;
     p.placeholder = p.sprite ? std::string() : spritePath_;
     p.sortingOrder = sortingOrder;
@@ -331,10 +331,7 @@ void DrawScene(Engine& engine, IRenderer& renderer, Assets&) {
         for (auto& p : PiecesOf(engine, *cam)) {
             Rect px{p.screen.x, out.y - p.screen.yMax(), p.screen.w, p.screen.h};
             if (p.color.a <= 0 || px.w <= 0 || px.h <= 0) continue;
-            if (p.sprite) {
-                DrawSprite(renderer, *p.sprite, px, p.color, false, p.flipX);
-                continue;
-            }
+            if (p.sprite && DrawSprite(renderer, *p.sprite, px, p.color, false, p.flipX)) continue;
             renderer.FillRect(px, PlaceholderColor(p.placeholder.empty() ? p.name : p.placeholder) * p.color);
             std::string label = p.placeholder.empty() ? p.name : p.placeholder.substr(p.placeholder.find_last_of('/') + 1);
             float size = std::clamp(px.h * 0.2f, 8.f, 16.f);

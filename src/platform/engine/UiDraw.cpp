@@ -101,11 +101,10 @@ void Image::Draw(DrawContext& ctx) {
     r.w *= Clamp01(fillAmount);
     Color c = color * stateTint;
     if (IsGrey()) c = Greyed(c);
-    if (sprite_ && sprite_->texture) {
+    if (sprite_ && sprite_->Drawable()) {
         Color t = c;
         t.a *= ctx.alpha;
-        if (t.a > 0) DrawSprite(ctx.renderer, *sprite_, ctx.ToPixels(r), t, IsGrey());
-        return;
+        if (t.a <= 0 || DrawSprite(ctx.renderer, *sprite_, ctx.ToPixels(r), t, IsGrey())) return;
     }
     if (spritePath_.empty()) {
         ctx.Fill(r, c);

@@ -181,17 +181,14 @@ void RawImage::Draw(DrawContext& ctx) {
     if (r.w <= 0 || r.h <= 0) return;
     Color tint = color * stateTint;
     tint.a *= ctx.alpha;
-    if (sprite && sprite->texture) {
-        DrawSprite(ctx.renderer, *sprite, ctx.ToPixels(r), tint, false);
-        return;
-    }
+    if (sprite && sprite->Drawable() && DrawSprite(ctx.renderer, *sprite, ctx.ToPixels(r), tint, false)) return;
     if (!texture || texture->width <= 0 || texture->height <= 0) return;
     float sx = r.w / static_cast<float>(texture->width), sy = r.h / static_cast<float>(texture->height);
     for (auto& b : texture->blocks()) {
         // Texture rows run downwards; canvas units upwards.
         Rect cr{r.x + b.rect.x * sx, r.yMax() - (b.rect.y + b.rect.h) * sy, b.rect.w * sx, b.rect.h * sy};
-        if (b.sprite && b.sprite->texture) DrawSprite(ctx.renderer, *b.sprite, ctx.ToPixels(cr), tint, false);
-        else if (b.sprite) ctx.Fill(cr, PlaceholderColor(b.sprite->path) * color);
+        if (b.sprite && DrawSprite(ctx.renderer, *b.sprite, ctx.ToPixels(cr), tint, false)) continue;
+        if (b.sprite) ctx.Fill(cr, PlaceholderColor(b.sprite->path) * color);
         else ctx.Fill(cr, b.fill * color);
     }
 }

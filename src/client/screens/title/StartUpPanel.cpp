@@ -277,7 +277,11 @@ void StartUpPanel::ClickDownloadData() {
 
 void StartUpPanel::ClickSetting() { UIManager::Instance().OpenPanel(UIPanelType::GameSettingPanel); }
 void StartUpPanel::ClickQuit() { E().Quit(0); }
-void StartUpPanel::ClickCreators() { GameHelper::ShowMessageBox("Varnok 开发组\r\n感谢所有试玩的玩家！"); }
+// The icons are the Game Icons set under CC BY 3.0, which asks for its authors and licence here.
+void StartUpPanel::ClickCreators() {
+    GameHelper::ShowMessageBox(
+        "Varnok 开发组 · 感谢所有试玩的玩家！\r\n图标：Game Icons（game-icons.net），\r\nLorc、Delapouite 及该站所列的其他作者，\r\n以 CC BY 3.0 许可使用");
+}
 
 void StartUpPanel::CleanData() {
     Base::MainGame::globalData = std::make_shared<Base::GlobalSaveData>();

@@ -75,6 +75,15 @@ void HeadlessBackend::DrawTextureRegion(const Texture& t, const Rect& source, co
     lastFrame_.push_back({DrawCommand::Picture, r, tint, size + (flipX ? " mirrored" : ""), grey});
 }
 
+std::shared_ptr<Texture> HeadlessBackend::RasterizeSvg(const std::string& svg, int width, int height) {
+    if (!drawsSvg || svg.rfind("<svg", 0) != 0) return nullptr;
+    ++svgDrawn;
+    auto t = std::make_shared<HeadlessTexture>();
+    t->width = width;
+    t->height = height;
+    return t;
+}
+
 std::shared_ptr<Texture> HeadlessBackend::LoadTexture(const std::filesystem::path& file) {
     auto t = std::make_shared<HeadlessTexture>();
     auto [w, h] = PictureSize(file);

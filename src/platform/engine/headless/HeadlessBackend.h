@@ -39,6 +39,10 @@ public:
     void DrawText(std::string_view utf8, float pixelSize, bool bold, Color c, Vec2 topLeft) override;
     void EndFrame() override { ++frames_; }
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) override;
+    // Off unless a test turns it on, so that what a screen shows does not hang on whether the
+    // icon set is installed; on, each drawn icon is a picture of the asked size, counted in svgDrawn.
+    bool DrawsSvg() const override { return drawsSvg; }
+    std::shared_ptr<Texture> RasterizeSvg(const std::string& svg, int width, int height) override;
 
     // ITextMetrics
     float Width(std::string_view utf8, float size, bool bold) override;
@@ -90,6 +94,8 @@ public:
     bool LogContains(const std::string& piece) const;
     // Record drawing commands (off saves time in benchmarks).
     bool recordDrawing = true;
+    bool drawsSvg = false;
+    int svgDrawn = 0;
 
     std::string clipboard;
     std::vector<std::string> openedUrls;

@@ -256,6 +256,25 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
             LogSdl("picture " + file.string());
             return nullptr;
         }
+        return FromSurface(s);
+    }
+    bool DrawsSvg() const override { return true; }
+    std::shared_ptr<Texture> RasterizeSvg(const std::string& svg, int width, int height) override {
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!s) {
+            LogSdl("icon");
+            return nullptr;
+        }
+        auto t = FromSurface(s);
+        // Drawn at a size step a few pixels off its own: smoothed, not dropped rows.
+        for (SDL_Texture* x : {static_cast<SdlTexture&>(*t).colour, static_cast<SdlTexture&>(*t).grey})
+            if (x) SDL_SetTextureScaleMode(x, SDL_ScaleModeLinear);
+        return t;
+    }
+    // A texture of the surface and its grey copy; the surface is freed.
+    std::shared_ptr<Texture> FromSurface(SDL_Surface* s) {
         auto t = std::make_shared<SdlTexture>();
         t->width = s->w;
         t->height = s->h;
