@@ -401,13 +401,7 @@ bool StartUpPanel::AcceptConfigFile(const std::string& name, const std::string& 
     for (const auto& table : Config::RegisteredTables()) {
         if (table.name != name) continue;
         try {
-            nlohmann::json doc = nlohmann::json::parse(text);
-            if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array())
-                throw std::invalid_argument("no \"data\" list");
-            if (table.unknownMembers) {
-                auto unknown = table.unknownMembers(text);
-                if (!unknown.empty()) throw std::invalid_argument("unknown member " + unknown.front());
-            }
+            Config::ReadTableText(table, text);
         } catch (const std::exception& e) {
             Base::DebugInfo::Warning("配置表 " + name + " 无法读取，未写入: " + e.what());
             return false;

@@ -223,6 +223,7 @@ TEST_F(StartUp, TableOverridesOnlyForKnownTablesThatLoad) {
     EXPECT_FALSE(title->AcceptConfigFile("../settings", R"({"data":[]})"));
     EXPECT_FALSE(title->AcceptConfigFile("ItemConfig", "not json"));
     EXPECT_FALSE(title->AcceptConfigFile("ItemConfig", R"({"rows":[]})"));
+    EXPECT_FALSE(title->AcceptConfigFile("ItemConfig", R"({"data":[{"ID":1},{"ID":1}]})"));  // no table
     EXPECT_FALSE(fs::exists(folder / "ItemConfig.txt"));
     const std::string good = *Common::ReadAssetText("Config/ItemConfig");
     EXPECT_TRUE(title->AcceptConfigFile("ItemConfig", good));
