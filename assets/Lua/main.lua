@@ -17,6 +17,10 @@
 -- A card's own script is the module "battle.<name>" (file Lua/battle/<name>.lua). It runs once,
 -- the first time one of its cards is summarised; it works through state or functions that this
 -- function consults. No shipped skill has a script yet, so every summary is empty.
+--
+-- Scripts have no io, os or debug library and no pattern matching (string.find, match, gmatch and
+-- gsub are left out). A script that fails (an error, past its instruction budget or the memory
+-- cap) fails that use of its card; the battle goes on.
 function getCardEffectSimpleInfo(actorGuid, targetGuid)
     return {}
 end

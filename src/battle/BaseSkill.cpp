@@ -20,6 +20,20 @@ void BaseSkill::SetConfig(const Config::SkillConfig& cfg, int32_t level) {
 
 bool BaseSkill::DoSkill(BattleAttackInfo& attackInfo) {
     if (!effect) throw std::logic_error("skill " + std::to_string(skillId) + " is used before it is set up");
+    // Once the attack record holds what the use made (or the use failed in a script), the effect
+    // lets go of it and of its targets: the actor caches this skill, so anything kept here would
+    // keep other actors (and, through the buffs the effect made, the effect itself) alive after
+    // the battle.
+    struct LetGo {
+        BaseEffect& effect;
+        ~LetGo() {
+            effect.SetTargets({});
+            effect.SetTargetPosLst({});
+            effect.CleanReceiverActionData();
+            effect.CleanSummonData();
+            effect.SetDynamicParam(nullptr);
+        }
+    } letGo{*effect};
     effect->SetDynamicParam(attackInfo.extraParam);
     if (auto targets = ChooseTargets(); !targets.empty()) {
         effect->SetTargets(std::move(targets));
@@ -34,14 +48,6 @@ bool BaseSkill::DoSkill(BattleAttackInfo& attackInfo) {
         effect->DoEffect();
         attackInfo.AddSummonData(effect->GetSummonDataLst());
     }
-    // The attack record now holds what the use made. The effect lets go of it and of its targets:
-    // the actor caches this skill, so anything kept here would keep other actors (and, through the
-    // buffs the effect made, the effect itself) alive after the battle.
-    effect->SetTargets({});
-    effect->SetTargetPosLst({});
-    effect->CleanReceiverActionData();
-    effect->CleanSummonData();
-    effect->SetDynamicParam(nullptr);
     return true;
 }
 

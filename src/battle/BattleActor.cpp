@@ -6,6 +6,7 @@
 
 #include "units/Adventurer.h"
 #include "battle/Card.h"
+#include "battle/LuaCore.h"
 #include "units/Creature.h"
 #include "battle/PlayerOperation.h"
 #include "config/BuffConfig.h"
@@ -118,7 +119,11 @@ void BattleActor::ActorInit() {
         skill->targetData = TargetData();
         auto info = std::make_shared<BattleAttackInfo>(self, -1, "Effect", IsMagicAttack, false);
         info->level = passive.level;
-        skill->DoSkill(*info);
+        try {
+            skill->DoSkill(*info);
+        } catch (const LuaException&) {
+            continue;  // its script failed (logged by the host): the passive gives nothing, the battle starts
+        }
         if (field) field->DoAttackInfo(info, binding.isSelfLogic);
     }
     if (creature->BuffDataLst) {

@@ -5,6 +5,7 @@
 
 #include "battle/BattleActor.h"
 #include "battle/Card.h"
+#include "battle/LuaCore.h"
 #include "units/Creature.h"
 #include "battle/PlayerOperation.h"
 #include "config/CardConfig.h"
@@ -86,28 +87,45 @@ std::shared_ptr<IActorSkill> BattleActorScenario::GetAttackEffect(int32_t skillI
 
 void BattleActorScenario::SelectTarget() {
     if (!source || !card || !card->cardConfig) return;
-    const Config::CardConfig& row = *card->cardConfig;
-    auto skill = GetAttackEffect(skillID, card->level);
-    skill->SetForceFriendly(row.isNotAttack);
-
-    attackInfo = source->GenerateAttackInfo(id, skill, card, animState, extraParam);
-    ReleaseTargets(*skill);
-    attackInfo->originTarget = selectContent.result ? selectContent.result->actor : nullptr;
-    const auto* skillRow = Config::GetConfig<Config::SkillConfig>(skillID);
-    attackInfo->isAttackAction = row.IsAttackAction() && skillRow && skillRow->IsSkillAttackAction();
-    attackInfo->isIgnoreDodge = row.ignoreDodge;
-
-    const bool isOwnAttack = source->HasCard(card->id) || (source->creature && source->creature->StrikeCard() == card->id);
-    if (attackInfo->isAttackAction && isOwnAttack && attackInfo->summonDatas.empty()) {
-        // Equipment extra attacks, then the attack skills of the source's buffs, ride along.
-        for (const SkillStruct& extra : source->GetExtraAttackEffectLst()) {
-            auto extraSkill = GetAttackEffect(extra.skillId, extra.level);
-            auto extraInfo = source->GenerateAttackInfo(id, extraSkill, card, animState, nullptr);
-            ReleaseTargets(*extraSkill);
-            attackInfo->AddReceiverData(extraInfo->receiverDatas);
-        }
+    attackInfo = nullptr;
+    const auto owner = cardScenario.lock();
+    if (owner && owner->scriptFailed) return;
+    // A script that fails (the host has logged why) fails this use of the card: this step and the
+    // card's later ones do nothing, and the battle goes on.
+    try {
+        attackInfo = MakeAttackInfo();
+    } catch (const LuaException&) {
+        if (owner) owner->scriptFailed = true;
+        return;
     }
     IBattleField::Running().ActorScenarioStart(shared_from_this());
+}
+
+std::shared_ptr<BattleAttackInfo> BattleActorScenario::MakeAttackInfo() {
+    const Config::CardConfig& row = *card->cardConfig;
+    // Aims a skill, fills its record and lets go of the aim, also when the skill fails.
+    auto use = [&](const std::shared_ptr<IActorSkill>& skill, std::shared_ptr<UseCardParam> param) {
+        struct Release {
+            IActorSkill& skill;
+            ~Release() { ReleaseTargets(skill); }
+        } release{*skill};
+        return source->GenerateAttackInfo(id, skill, card, animState, std::move(param));
+    };
+    auto skill = GetAttackEffect(skillID, card->level);
+    skill->SetForceFriendly(row.isNotAttack);
+    auto info = use(skill, extraParam);
+    info->originTarget = selectContent.result ? selectContent.result->actor : nullptr;
+    const auto* skillRow = Config::GetConfig<Config::SkillConfig>(skillID);
+    info->isAttackAction = row.IsAttackAction() && skillRow && skillRow->IsSkillAttackAction();
+    info->isIgnoreDodge = row.ignoreDodge;
+
+    const bool isOwnAttack = source->HasCard(card->id) || (source->creature && source->creature->StrikeCard() == card->id);
+    if (info->isAttackAction && isOwnAttack && info->summonDatas.empty()) {
+        // Equipment extra attacks, then the attack skills of the source's buffs, ride along.
+        for (const SkillStruct& extra : source->GetExtraAttackEffectLst())
+            info->AddReceiverData(use(GetAttackEffect(extra.skillId, extra.level), nullptr)->receiverDatas);
+    }
+    return info;
 }
 
 void BattleActorScenario::DoAction() {

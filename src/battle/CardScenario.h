@@ -32,6 +32,8 @@ public:
     std::shared_ptr<PlayerOperation> operation;
     std::vector<std::shared_ptr<BattleActorScenario>> actorScenarios;           // still to play
     std::vector<std::shared_ptr<BattleActorScenario>> performedActorScenarios;  // played
+    // A step's script failed: the use of the card failed, and its later steps do nothing.
+    bool scriptFailed = false;
 
     // Takes its id from the current battle's scenario counter.
     BattleCardScenario(std::shared_ptr<BattleActor> who, std::shared_ptr<Card> playedCard, bool printCard,
@@ -85,6 +87,10 @@ public:
     bool IsNotAction() const { return sourceType != ERenderSourceType::Actor; }
     void ApplyActorEffect();
     void DoActorLogicScenario();
+
+private:
+    // The step's attack record: its skill's, with the extra attacks that ride along.
+    std::shared_ptr<BattleAttackInfo> MakeAttackInfo();
 };
 
 }  // namespace Varnok::Base

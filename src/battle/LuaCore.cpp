@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kMainModule = "main";
 constexpr const char* kCardInfoFunction = "getCardEffectSimpleInfo";
+constexpr const char* kPatternFunctions[] = {"find", "match", "gmatch", "gsub"};
 
 // Lua reports errors by jumping out of C frames, which would skip C++ destructors. So the functions
 // that Lua calls keep no C++ objects with destructors on their own frames: the searchers find and
@@ -197,6 +198,17 @@ int SetUpEnvironment(lua_State* L) {
     lua_getglobal(L, "load");
     lua_pushcclosure(L, LoadText, 1);
     lua_setglobal(L, "load");
+
+    // Lua's pattern matcher backtracks inside one C call, where the instruction budget never
+    // fires: one pattern such as '.-.-.-b' would hold the battle for good. No shipped script
+    // matches patterns, so the four functions are left out (strings reach them as methods through
+    // this same table).
+    lua_getglobal(L, LUA_STRLIBNAME);
+    for (const char* name : kPatternFunctions) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, name);
+    }
+    lua_pop(L, 1);
 
     lua_getglobal(L, "package");
     for (const char* name : {"loadlib", "searchpath"}) {

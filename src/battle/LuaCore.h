@@ -9,11 +9,14 @@
 // assets/Lua/main.lua); absent members keep the summary's defaults.
 //
 // Scripts run in a sandbox: no io, os or debug library, no dofile, loadfile or native libraries,
-// load takes text only, and each run has an instruction budget and the environment a memory cap.
+// no pattern matching (string.find, match, gmatch and gsub: a backtracking pattern runs unbounded
+// inside one call), load takes text only, and each run has an instruction budget and the
+// environment a memory cap.
 //
 // Every failure of a script (syntax, runtime error, missing module, missing global, a result of the
-// wrong shape) is written to the log with the module's name and then thrown as a LuaException, so
-// that the card use it belongs to fails while the game goes on.
+// wrong shape, a budget or the memory cap passed) is written to the log with the module's name and
+// then thrown as a LuaException, so that the card use it belongs to fails while the battle goes on
+// (BattleActorScenario::SelectTarget catches it).
 #pragma once
 
 #include <cstddef>

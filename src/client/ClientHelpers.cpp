@@ -85,10 +85,14 @@ std::string GetCostTimeStr(int64_t costTime) {
 }
 
 Common::DateTime ConvertToDateTime(const std::string& timestamp) {
+    // The text comes from the web service: a sign, a space or any other character is no time stamp,
+    // and a reply must never throw out of the mail sync or the clock sync.
     if (timestamp.size() != 13 && timestamp.size() != 10) return Common::DateTime::MinValue();
-    std::size_t used = 0;
-    const long long value = std::stoll(timestamp, &used);
-    if (used != timestamp.size()) throw std::invalid_argument("not a time stamp: " + timestamp);
+    int64_t value = 0;
+    for (char c : timestamp) {
+        if (c < '0' || c > '9') return Common::DateTime::MinValue();
+        value = value * 10 + (c - '0');
+    }
     return Common::DateTime::FromUnixMillisecondsLocal(timestamp.size() == 13 ? value : value * 1000);
 }
 

@@ -16,7 +16,6 @@
 #include "world/StageWorld.h"
 #include "world/WorldManager.h"
 #include "world/WorldPlayerServices.h"
-#include "world/WorldServices.h"
 
 namespace Varnok::Client {
 namespace {
@@ -47,7 +46,6 @@ int32_t PlayerForClient::PortraitIndex() const { return Player() ? Player()->por
 void PlayerForClient::SavePlayerData() {
     auto* p = Player();
     if (!p) return;
-    Base::StoreCurWorld();  // the live stage run into the ship's saved form first
     Base::SaveStore().Write(*p);
     Base::MsgManager::Instance().DispatchMsg(Base::EEvent::SaveInfo);
     // Online state 1, quietly: a player without network is not stopped after each save.

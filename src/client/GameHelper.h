@@ -85,8 +85,8 @@ const Engine::Sprite* GetOtherPlayerPortrait(int32_t portraitIndex, bool isHead)
 // ---- formats and clock ----
 std::string GetPlayTimeStr(int64_t seconds);
 std::string GetCostTimeStr(int64_t costTime);
-// A Unix time stamp text: 13 characters are milliseconds, 10 seconds; any other length gives the
-// minimum date. Throws std::invalid_argument for a text that is no number.
+// A Unix time stamp text: 13 digits are milliseconds, 10 digits seconds; anything else (another
+// length, a sign, a space, any other character) gives the minimum date.
 Common::DateTime ConvertToDateTime(const std::string& timestamp);
 Common::DateTime GetCurrentTime();
 int64_t GetCurrentTimeTick();

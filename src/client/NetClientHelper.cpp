@@ -280,23 +280,28 @@ void SyncTimer(std::function<void(const std::string&)> todo) {
 void GetBattleReplayLst(const std::string& version, std::function<void(const std::vector<ServerReplay>&)> todo) {
     Post("logg/get7DayReport", {{"version", version}}, [todo](const SHttpResult& r) {
         std::vector<ServerReplay> list;
-        if (r.IsSuccess()) {
-            if (auto node = ParseObjectOrArray(r.data); node && node->is_array())
-                for (const json& e : *node) {
-                    if (!e.is_object()) continue;
-                    std::optional<std::string> text = DecipherRecord(TextMember(e, "content").value_or(""));
-                    auto replay = text ? ParseObjectOrArray(*text) : std::nullopt;
-                    if (!replay || !replay->is_object()) {
-                        Base::DebugInfo::Warning("跳过一个无法读取的回放");
-                        continue;
-                    }
-                    if ((*replay).contains("info") && (*replay)["info"].is_object()) (*replay)["info"]["uploadFlag"] = true;
-                    (*replay)["accountId"] = TextMember(e, "customer_id").value_or("");
-                    list.push_back({replay->dump(), TextMember(e, "customer_id").value_or("")});
-                }
-        }
+        if (r.IsSuccess()) list = ReadReplays(r.data);
         if (todo) todo(list);
     });
+}
+
+std::vector<ServerReplay> ReadReplays(const std::string& data) {
+    std::vector<ServerReplay> list;
+    auto node = ParseObjectOrArray(data);
+    if (!node || !node->is_array()) return list;
+    for (const json& e : *node) {
+        if (!e.is_object()) continue;
+        std::optional<std::string> text = DecipherRecord(TextMember(e, "content").value_or(""));
+        auto replay = text ? ParseObjectOrArray(*text) : std::nullopt;
+        if (!replay || !replay->is_object()) {
+            Base::DebugInfo::Warning("跳过一个无法读取的回放");
+            continue;
+        }
+        if ((*replay).contains("info") && (*replay)["info"].is_object()) (*replay)["info"]["uploadFlag"] = true;
+        (*replay)["accountId"] = TextMember(e, "customer_id").value_or("");
+        list.push_back({replay->dump(), TextMember(e, "customer_id").value_or("")});
+    }
+    return list;
 }
 
 void UploadBattleReplay(int32_t accountId, const std::string& version, const std::string& content,

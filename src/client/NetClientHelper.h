@@ -86,6 +86,8 @@ void Resend();
 std::optional<Base::AccountInfo> ReadAccount(const std::string& data);
 std::vector<Base::MailPtr> ReadMails(const std::string& data);
 std::shared_ptr<Base::ServerHelpUserData> ReadHeroOffer(const nlohmann::json& node, const char* logPrefix);
+// The replay list's entries whose content deciphers to a JSON object.
+std::vector<ServerReplay> ReadReplays(const std::string& data);
 // A reward that names only existing items with counts from 1 to 1,000,000; none otherwise.
 std::shared_ptr<Base::CommonReward> CheckedReward(const std::vector<Config::ItemKVP>& items);
 

@@ -38,16 +38,6 @@ std::vector<fs::path> OverrideFiles() {
 }
 
 // Throws when the text would not load as the table.
-void CheckTableText(const Config::TableInfo& table, const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text);
-    if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array())
-        throw std::invalid_argument("no \"data\" list");
-    if (table.unknownMembers) {
-        auto unknown = table.unknownMembers(text);
-        if (!unknown.empty()) throw std::invalid_argument("unknown member " + unknown.front());
-    }
-}
-
 }  // namespace
 
 std::string TableHotload::ConfigListUrl() {
@@ -112,7 +102,7 @@ bool TableHotload::AcceptConfigFile(const std::string& name, const std::string& 
     for (const auto& table : Config::RegisteredTables()) {
         if (table.name != name) continue;
         try {
-            CheckTableText(table, text);
+            Config::ReadTableText(table, text);  // parsed and read as the table, not only as a document
         } catch (const std::exception& e) {
             Base::DebugInfo::Warning("配置表 " + name + " 无法读取，未写入: " + e.what());
             return false;

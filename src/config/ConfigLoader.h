@@ -100,5 +100,6 @@ void ConfigManager<T>::HandleOnConfigDataChange(std::string_view typeName) {
     Varnok::Config::TableInfo Varnok::Config::ShippedTable<T>() {                                   \
         return {T::ReflectTypeName(), [] { return Varnok::Config::ConfigManager<T>::Instance().Count(); }, \
                 [] { Varnok::Config::ConfigManager<T>::DestroyInstanceForTests(); },                \
-                [](const std::string& text) { return Varnok::Config::UnknownDocumentMembers<T>(text); }}; \
+                [](const std::string& text) { return Varnok::Config::UnknownDocumentMembers<T>(text); }, \
+                [](std::string_view text) { return Varnok::Config::ParseConfigTable<T>(text).size(); }}; \
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/ConfigTable.h"
+
 namespace Varnok::Config {
 
 // Every table the game ships. A new table's row type goes here (the data check fails on a shipped
@@ -40,5 +42,14 @@ std::vector<TableInfo> RegisteredTables() {
 }
 
 #undef VARNOK_SHIPPED_TABLES
+
+std::size_t ReadTableText(const TableInfo& table, const std::string& text) {
+    if (!table.readText) throw ConfigLoadError(table.name + ": this table cannot be read from a text");
+    const std::size_t rows = table.readText(text);
+    if (table.unknownMembers)
+        if (const auto unknown = table.unknownMembers(text); !unknown.empty())
+            throw ConfigLoadError(table.name + ": unknown member " + unknown.front());
+    return rows;
+}
 
 }  // namespace Varnok::Config

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Varnok::Config {
@@ -15,17 +16,22 @@ struct TableInfo {
     using Loader = std::function<std::size_t()>;
     using Resetter = std::function<void()>;
     using MemberCheck = std::function<std::vector<std::string>(const std::string& documentText)>;
+    using TextReader = std::function<std::size_t(std::string_view documentText)>;
 
     TableInfo() = default;
-    TableInfo(std::string name_, Loader load_, Resetter reset_ = {}, MemberCheck unknownMembers_ = {})
+    TableInfo(std::string name_, Loader load_, Resetter reset_ = {}, MemberCheck unknownMembers_ = {},
+              TextReader readText_ = {})
         : name(std::move(name_)), load(std::move(load_)), reset(std::move(reset_)),
-          unknownMembers(std::move(unknownMembers_)) {}
+          unknownMembers(std::move(unknownMembers_)), readText(std::move(readText_)) {}
 
     std::string name;  // the row type's name, which is also the document's
     Loader load;       // loads through the manager (when not loaded yet); the row count
     Resetter reset;    // drops the manager, so that the next load is cold (benchmarks, tests)
     // The members of a document text that the row type does not read (misspelt names).
     MemberCheck unknownMembers;
+    // Reads a document text into a table of rows exactly as the manager's load does, and drops it;
+    // the row count. Throws where that load would fall back on the built-in document.
+    TextReader readText;
 };
 
 // The entry of one shipped row type, defined in the row type's own source file.
@@ -34,5 +40,11 @@ TableInfo ShippedTable();
 
 // Every shipped table, sorted by name.
 std::vector<TableInfo> RegisteredTables();
+
+// A document text read as the table, the way its next load reads an override file (its rows, their
+// ids and members), and refused for a member the rows do not read (a misspelt name): an override
+// that passes here is used as it is, not dropped for the built-in document. The row count; throws
+// ConfigLoadError, or the JSON reader's errors, otherwise.
+std::size_t ReadTableText(const TableInfo& table, const std::string& text);
 
 }  // namespace Varnok::Config

@@ -16,6 +16,7 @@ TableInfo OwnTableInfo(Map Manager::*map) {
     info.load = [map] { return (Manager::Instance().*map).size(); };
     info.reset = [] { Manager::DestroyInstanceForTests(); };
     info.unknownMembers = [](const std::string& text) { return UnknownDocumentMembers<Row>(text); };
+    info.readText = [](std::string_view text) { return ParseConfigTable<Row>(text).size(); };
     return info;
 }
 

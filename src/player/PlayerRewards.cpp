@@ -49,7 +49,7 @@ void PlayerData::AddGlobalReward(const std::shared_ptr<CommonReward>& reward) {
     for (const auto& s : reward->items) {
         if (s.count < 0) throw std::invalid_argument("a reward holds a negative count of item " + std::to_string(s.itemId));
         if (sums.Contains(s.itemId))
-            sums.Set(s.itemId, sums.Get(s.itemId) + s.count);
+            sums.Set(s.itemId, Utils::MergedCount(sums.Get(s.itemId), s.count));  // the store caps it anyway
         else
             sums.Add(s.itemId, s.count);
     }

@@ -17,6 +17,7 @@ namespace Varnok::Base {
 
 struct SearchProcessData;
 class BattleBuilding;
+class ShipData;
 
 class IPlayerWorldServices {
 public:
@@ -49,6 +50,9 @@ public:
     virtual int32_t CurWorldConfigId() const { return -1; }
     // The current stage run's borrowable heroes of other players go.
     virtual void ClearServerHelpData() {}
+    // The live stage run written into the ship's saved form, when the ship is the current
+    // player's (ShipData::SaveDatas: every save, local or uploaded, holds the stage as it is now).
+    virtual void StoreCurWorld(ShipData& /*ship*/) {}
 };
 
 IPlayerWorldServices& PlayerWorldServices();

@@ -9,6 +9,7 @@
 #include "core/Guid.h"
 #include "core/MsgManager.h"
 #include "platform/base/Format.h"
+#include "player/PlayerWorldServices.h"
 
 namespace Varnok::Base {
 
@@ -222,6 +223,7 @@ void ShipData::LoadDatas() {
 }
 
 void ShipData::SaveDatas() {
+    PlayerWorldServices().StoreCurWorld(*this);
     if (shipBuilding) shipBuilding->SaveDatas();
 }
 

@@ -1,6 +1,7 @@
 #include "units/RewardDrop.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -204,11 +205,16 @@ void GenerateOneMember(CommonReward& bundle, const Config::MemberRewardPoolItem&
 void AddRewardItem(std::vector<Config::ItemKVP>& stacks, const Config::ItemKVP& stack) {
     for (Config::ItemKVP& entry : stacks) {
         if (entry.itemId == stack.itemId) {
-            entry.count += stack.count;
+            entry.count = MergedCount(entry.count, stack.count);
             return;
         }
     }
     stacks.push_back(stack);
+}
+
+int32_t MergedCount(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 bool DropRateHit(int32_t rate) { return RandomTool::GetRandom(0, 10000) < rate; }

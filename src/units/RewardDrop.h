@@ -36,8 +36,11 @@ void GenerateRewardPoolDrop(CommonReward& bundle, int32_t score, int32_t poolId)
 void GenerateRewardMember(CommonReward& bundle, const Config::CommonRewardConfig& definition, int32_t score);
 // One member of the category's professions; nothing when the category has none.
 void GenerateOneMember(CommonReward& bundle, const Config::MemberRewardPoolItem& category, int32_t score);
-// Adds to the first stack of the same id, or appends a copy.
+// Adds to the first stack of the same id (the count held at the ends of the 32-bit range, never
+// wrapped), or appends a copy.
 void AddRewardItem(std::vector<Config::ItemKVP>& stacks, const Config::ItemKVP& stack);
+// Two counts of one item merged, held at the ends of the 32-bit range.
+int32_t MergedCount(int32_t a, int32_t b);
 
 // A drop rate in units of 1/10000 (monster drop lists): one draw, a hit with chance rate/10000,
 // so 0 never drops and 10000 or more always does.

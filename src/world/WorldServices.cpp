@@ -126,6 +126,11 @@ CellBuildingPtr CurBuilding() {
 }
 }  // namespace
 
+void WorldForPlayer::StoreCurWorld(ShipData& ship) {
+    const auto player = CurrentPlayerSlot();
+    if (player && player->shipData.get() == &ship) Base::StoreCurWorld();
+}
+
 float WorldForPlayer::ResultRate(const Config::EventEffectResult& result) const {
     return Utils::CalcFixedResultRate(result);
 }

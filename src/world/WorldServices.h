@@ -5,7 +5,8 @@
 //
 // The current stage run is the ship's curWorld. The player data keeps it in its saved form; the
 // world reads it from there when a player data becomes current and writes it back whenever the
-// stage changes hands and when StoreCurWorld is called (the save must call it first).
+// stage changes hands and when StoreCurWorld is called (the ship's SaveDatas calls it, so every
+// save holds the stage as it is).
 #pragma once
 
 #include <memory>
@@ -61,6 +62,7 @@ public:
     void ProcessStudyDone(SearchProcessData& searchData) override;
     int32_t CurWorldConfigId() const override;
     void ClearServerHelpData() override;
+    void StoreCurWorld(ShipData& ship) override;
 };
 
 class WorldForBattle : public PlayerForBattle {

@@ -4,8 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/WholeBattleFixture.h"
 #include "battle/CardScenario.h"
+#include "battle/LuaCore.h"
+#include "config/SkillConfig.h"
+#include "platform/base/Paths.h"
+#include "support/ConfigFixture.h"
 #include "platform/base/Files.h"
 
 namespace Varnok::Testing {
@@ -159,6 +165,25 @@ TEST_F(WholeBattleTest, AFileThatIsNotAPlayableReplayIsRefusedNamingTheFile) {
         EXPECT_NE(error.find(c.name), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+}
+
+// A card whose script fails (here at a pattern that would backtrack for ages) fails that use only:
+// the battle goes on to its end.
+TEST_F(WholeBattleTest, AFailingCardScriptFailsThatUseAndTheBattleGoesOn) {
+    LogCapture log;
+    data.Write("Lua/battle/pattern.lua", "return string.find(('a'):rep(1000), '.-.-.-b')");
+    auto skills = nlohmann::json::parse(*Common::ReadAssetText("Config/SkillConfig"));
+    for (auto& row : skills["data"]) row["customLua"] = "pattern";
+    Fixture<Config::SkillConfig> scripted({{"SkillConfig", skills.dump()}});
+    Base::LuaCore::DestroyInstanceForTests();
+
+    const App::BattleRun run = App::PlayBattle(App::MakeFirstBattle(7));
+    Base::LuaCore::DestroyInstanceForTests();
+    ASSERT_TRUE(run.ended);
+    EXPECT_GT(std::count_if(run.log.begin(), run.log.end(),
+                            [](const std::string& l) { return l.find(" plays ") != std::string::npos; }),
+              2);
+    EXPECT_TRUE(log.Contains("Lua module 'battle.pattern' failed"));
 }
 
 }  // namespace

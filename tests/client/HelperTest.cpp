@@ -22,7 +22,10 @@ TEST(HelperFormats, TimesCountsAndStamps) {
     EXPECT_EQ(GH::GetCostTimeStr(90061), "1天1小时1分");
     EXPECT_EQ(GH::ConvertToDateTime("123456789012"), Common::DateTime::MinValue());
     EXPECT_EQ(GH::ConvertToDateTime("1700000000"), GH::ConvertToDateTime("1700000000000"));
-    EXPECT_THROW(GH::ConvertToDateTime("17000000x0"), std::invalid_argument);
+    // A service's stamp that is no run of 10 or 13 digits is the minimum date, never a throw.
+    for (const std::string bad : {"17000000x0", "-170000000", "+170000000", " 170000000", "170000000 ",
+                                  "1.70000000", "0x17000000", "-170000000000", ""})
+        EXPECT_EQ(GH::ConvertToDateTime(bad), Common::DateTime::MinValue()) << bad;
     EXPECT_FLOAT_EQ(GH::VectorAngle({1, 0}, {0, 1}), -90);
     EXPECT_FLOAT_EQ(GH::VectorAngle({0, 1}, {1, 0}), 90);
     EXPECT_FLOAT_EQ(GH::VectorAngle({0, 0}, {1, 0}), 0);

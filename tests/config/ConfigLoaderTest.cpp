@@ -81,6 +81,26 @@ TEST_F(ConfigLoaderTest, RepeatedIdFails) {
     EXPECT_THROW(ParseConfigTable<FixtureRowConfig>(R"({"data":[{"ID":1},{"ID":1}]})"), ConfigLoadError);
 }
 
+// A downloaded override is read as the table before the game keeps it: any text that its next load
+// would drop for the built-in document is refused, and so is a member no row reads.
+TEST_F(ConfigLoaderTest, ATableReadFromATextRefusesWhatItsLoadWouldDrop) {
+    const TableInfo table = ShippedTable<FixtureRowConfig>();
+    EXPECT_EQ(ReadTableText(table, R"({"data":[{"ID":1},{"ID":2,"maxCount":5,"costs":[{"itemId":1,"count":3}]}]})"), 2u);
+    const std::vector<std::string> bad{"",
+                                       "not json",
+                                       R"({"rows":[]})",
+                                       R"({"data":{}})",
+                                       R"({"data":[{"ID":1},{"ID":1}]})",
+                                       R"({"data":[5]})",
+                                       R"({"data":[{"ID":"one"}]})",
+                                       R"({"data":[{"ID":1,"rate":"fast"}]})",
+                                       R"({"data":[{"ID":1,"maxCont":5}]})",
+                                       kDocument};
+    for (const std::string& text : bad)
+        EXPECT_ANY_THROW(ReadTableText(table, text)) << text;
+    for (const auto& shipped : RegisteredTables()) EXPECT_TRUE(shipped.readText) << shipped.name;
+}
+
 TEST_F(ConfigLoaderTest, EmptyDocumentGivesEmptyTable) {
     data.Write("Config/FixtureRowConfig.txt", R"({"data":[]})");
     auto& m = ConfigManager<FixtureRowConfig>::Instance();

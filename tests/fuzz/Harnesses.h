@@ -24,15 +24,20 @@ int SettingsFile(const uint8_t* data, std::size_t size);
 int PrefsFile(const uint8_t* data, std::size_t size);
 int SaveFile(const uint8_t* data, std::size_t size);
 int Cipher(const uint8_t* data, std::size_t size);
+int ServiceCall(const uint8_t* data, std::size_t size);
+int ReplayFile(const uint8_t* data, std::size_t size);
+int ServiceReplies(const uint8_t* data, std::size_t size);
 
 struct Entry {
     const char* name;
     Harness run;
 };
 inline const std::vector<Entry>& All() {
-    static const std::vector<Entry> all{{"TableReader", TableReader}, {"RecordReader", RecordReader},
-                                        {"SettingsFile", SettingsFile}, {"PrefsFile", PrefsFile},
-                                        {"SaveFile", SaveFile},         {"Cipher", Cipher}};
+    static const std::vector<Entry> all{{"TableReader", TableReader},       {"RecordReader", RecordReader},
+                                        {"SettingsFile", SettingsFile},     {"PrefsFile", PrefsFile},
+                                        {"SaveFile", SaveFile},             {"Cipher", Cipher},
+                                        {"ServiceCall", ServiceCall},       {"ReplayFile", ReplayFile},
+                                        {"ServiceReplies", ServiceReplies}};
     return all;
 }
 

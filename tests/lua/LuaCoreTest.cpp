@@ -238,13 +238,15 @@ TEST_F(LuaHostTest, ScriptsCannotReachFilesCommandsNativeCodeOrBinaryChunks) {
         local compiled = string.dump(function() return 1 end)
         local f = load("return y", "c", "t", nil)
         return tostring(absent(io, os, debug, dofile, loadfile, package.loadlib, package.searchpath,
-                               package.loaded.io, package.loaded.os, package.loaded.debug)) .. " " ..
+                               package.loaded.io, package.loaded.os, package.loaded.debug,
+                               string.find, string.match, string.gmatch, string.gsub, ("x").find)) .. " " ..
                tostring(load(compiled, "c", "b") == nil and load(compiled) == nil) .. " " ..
                tostring(load("return 40 + 2")() == 42 and load("return x", "c", "bt", { x = 7 })() == 7) .. " " ..
                tostring(not pcall(f)))");
     LuaCore& host = LuaCore::Instance();
     EXPECT_EQ(host.DoLua("battle.probe").at(0), "true true true true")
-        << "no io, os, debug or file loaders; load takes text only and passes an explicit nil environment on";
+        << "no io, os, debug, file loaders or pattern functions; load takes text only and passes an explicit nil "
+           "environment on";
 }
 
 class LuaLimitsTest : public LuaHostTest {
@@ -273,6 +275,9 @@ TEST_F(LuaLimitsTest, AScriptPastItsInstructionBudgetOrMemoryCapIsStoppedNamingI
         {"battle.coroutines", "local c = coroutine.wrap(function() while true do end end) c()", "budget"},
         {"battle.hoard", "hoard = {} for i = 1, 1e9 do hoard[i] = string.rep('x', 100) .. i end", "memory"},
         {"battle.huge", "return string.rep('x', 1 << 30)", "memory"},
+        // Patterns that backtrack for ages inside one call, where no budget could stop them.
+        {"battle.pattern", "return string.find(('a'):rep(1000), '.-.-.-b')", "find"},
+        {"battle.method", "return (('a'):rep(1000)):gsub('.-.-.-b', '')", "gsub"},
     };
     Override("main", R"(
         function getCardEffectSimpleInfo(a, t)

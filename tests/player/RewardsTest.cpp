@@ -1,6 +1,8 @@
 // The item stores of the player, reward grants, draws, boxes and goods.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "units/Adventurer.h"
 #include "units/UnitGeneration.h"
 #include "config/AdventureSkillConfig.h"
@@ -85,6 +87,24 @@ TEST_F(RewardsTest, AHomeGrantGivesEverythingItHolds) {
     EXPECT_EQ(quiet.Count(EEvent::ItemChange), 0u);
     EXPECT_EQ(quiet.Count(EEvent::AddTavernRole), 1u);
     EXPECT_EQ(quiet.Count(EEvent::GetReward), 1u);
+}
+
+// Stacks of one id merge held at the top of the 32-bit range, never wrapped to a negative count:
+// in a bundle (a mail's checked reward merges so), and in a home grant of unmerged stacks.
+TEST_F(RewardsTest, StacksOfOneIdMergeWithoutWrappingPastThe32BitRange) {
+    const int32_t top = std::numeric_limits<int32_t>::max();
+    const std::vector<std::pair<std::vector<int32_t>, int32_t>> cases{
+        {{top, 1}, top}, {{top, top, top}, top}, {{2000000000, 2000000000}, top}, {{top - 5, 3}, top - 2}};
+    for (const auto& [counts, merged] : cases) {
+        Base::CommonReward bundle;
+        for (int32_t n : counts) bundle.AddItem(27, n);
+        ASSERT_EQ(bundle.items.size(), 1u);
+        EXPECT_EQ(bundle.items[0].count, merged);
+    }
+    auto grant = std::make_shared<Base::CommonReward>();
+    grant->items = {{27, top}, {27, top}, {27, 2}};
+    ASSERT_NO_THROW(P().AddGlobalReward(grant));
+    EXPECT_GT(P().GetItemCountScoreWarehouse(27), 0);
 }
 
 TEST_F(RewardsTest, HomeGoodsAreGrantedAsWhatTheyAreAndAnEmptyOneIsRefused) {

@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/base/Files.h"
 #include "support/PlayerFixture.h"
@@ -56,12 +59,22 @@ TEST_F(SaveInterruptedTest, EndingTheProgramBeforeTheRenameLeavesTheOldSaveReada
     auto r = store.Read();
     ASSERT_EQ(r.outcome, Outcome::Loaded);
     EXPECT_EQ(r.player->Gold(), 11);
+    // The backup was already put in place: the save and its backup are two names of one file.
+    EXPECT_TRUE(fs::equivalent(store.SavePath(), store.BackupPath()));
     // The finished temporary file is left over; the next start clears it and the next save is whole.
     EXPECT_EQ(Common::RemoveStaleTempFiles(store.SavePath().parent_path()), 1u);
     r.player->AddItems({{1, 1}});
     store.Write(*r.player);
     EXPECT_EQ(store.Read().player->Gold(), 12);
     EXPECT_EQ(SaveStore::FromSaveText(*Common::ReadFileText(store.BackupPath()))->Gold(), 11);
+    // Nothing else is left beside them, and they are files of their own again.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(store.SavePath().parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SaveGame.txt", "SaveGame.txt.bak"}));
+    EXPECT_EQ(fs::hard_link_count(store.SavePath()), 1u);
+    EXPECT_EQ(fs::hard_link_count(store.BackupPath()), 1u);
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ TEST_F(StartUp, TableOverridesOnlyForKnownTablesThatLoad) {
     EXPECT_FALSE(TableHotload::AcceptConfigFile("../settings", R"({"data":[]})"));
     EXPECT_FALSE(TableHotload::AcceptConfigFile("ItemConfig", "not json"));
     EXPECT_FALSE(TableHotload::AcceptConfigFile("ItemConfig", R"({"rows":[]})"));
+    EXPECT_FALSE(TableHotload::AcceptConfigFile("ItemConfig", R"({"data":[{"ID":1},{"ID":1}]})"));  // no table
     EXPECT_FALSE(fs::exists(folder / "ItemConfig.txt"));
     const std::string good = *Common::ReadAssetText("Config/ItemConfig");
     EXPECT_TRUE(TableHotload::AcceptConfigFile("ItemConfig", good));

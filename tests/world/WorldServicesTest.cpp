@@ -3,6 +3,7 @@
 #include "config/GameConsts.h"
 #include "platform/base/Json.h"
 #include "player/PlayerWorldServices.h"
+#include "player/SaveStore.h"
 #include "player/ShipData.h"
 #include "support/PlayerFixture.h"
 #include "units/EquipData.h"
@@ -52,6 +53,17 @@ TEST_F(WorldServicesTest, TheStageRunLivesInThePlayersShip) {
     EXPECT_EQ(loaded->explorePoint, 2);
     loaded->SaveDatas();
     EXPECT_EQ(Json::ToJson(*loaded), saved);
+}
+
+// A game saved mid-run, as the local save and the cloud upload make its text, reads back with its
+// stage as it was at the save, not as it was when last stored.
+TEST_F(WorldServicesTest, TheSaveTextOfAGameMidRunHoldsItsStageAsItIsNow) {
+    Utils::StartStageWorld(-1, 101, 1);
+    PlayerWorldServices().AddExplorePoint(3);
+    SaveStore::FromSaveText(SaveStore::SaveText(P()));
+    auto stage = WorldPlayerServices().CurWorld();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->explorePoint, 3);
 }
 
 TEST_F(WorldServicesTest, TheBattlesWriteBackReachesTheStage) {

@@ -104,9 +104,16 @@ void SyncFolder(const fs::path& folder) {
 
 // Puts the current file aside as its backup, in one rename, so that some complete copy exists at
 // every moment. A failure costs the backup only, never the write.
+//
+// Between that rename and the one that puts the new file in place, the file and its backup are
+// two names of one file; a program ended there leaves them so. The backup then already holds the
+// file, and a rename between two names of one file does nothing and would leave the link made
+// here behind, so such a backup is kept as it is.
 void KeepBackup(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(path, ec))) return;
+    const fs::path backup = BackupPath(path);
+    if (fs::equivalent(path, backup, ec) && !ec) return;
     const fs::path tmp = TempPathFor(path);
     if (::link(path.c_str(), tmp.c_str()) != 0) {
         fs::copy_file(path, tmp, ec);
@@ -115,10 +122,8 @@ void KeepBackup(const fs::path& path) {
             return;
         }
     }
-    if (::rename(tmp.c_str(), BackupPath(path).c_str()) != 0) {
-        LogWrite(LogLevel::Error, "cannot keep a backup of " + path.string());
-        ::unlink(tmp.c_str());
-    }
+    if (::rename(tmp.c_str(), backup.c_str()) != 0) LogWrite(LogLevel::Error, "cannot keep a backup of " + path.string());
+    ::unlink(tmp.c_str());  // gone after a rename that moved it; left after one that did nothing
 }
 
 }  // namespace
