@@ -194,7 +194,8 @@ TEST_P(ServiceCallsTest, AnotherAccountsIdOrTokenIsRefusedOnEveryPath) {
     const ServiceAccount intruders[] = {{id, ""}, {id, other.token}, {id, std::string(64, 'a')}};
     for (const auto& c : cases)
         for (const auto& intruder : intruders) {
-            json e = Call(c.path, intruder.token.empty() ? c.contents : intruder.With(c.contents));
+            // With a video count too: the ranking is no one else's to write either.
+            json e = Call(c.path, intruder.token.empty() ? c.contents : intruder.With(c.contents), 99);
             EXPECT_FALSE(Ok(e)) << c.path << " token " << intruder.token;
             EXPECT_TRUE(e["data"].is_string()) << c.path << ": " << e["data"];
         }
