@@ -27,7 +27,8 @@ inline constexpr int HeroesPerOffer = 50;
 // Replays one account keeps shared at a time (of the seven days kept), and their bytes together.
 inline constexpr int64_t ReplaysPerAccount = 10;
 inline constexpr std::size_t ReplayBytesPerAccount = 8u << 20;
-// The replays of one list reply together, well inside the 64 MiB the game reads of a reply.
+// The replays of one list reply together, well inside the largest reply the game reads
+// (MaxReplyBytes) with the envelope around them.
 inline constexpr std::size_t ReplayListBytes = 16u << 20;
 }  // namespace Limits
 

@@ -10,6 +10,7 @@ namespace Varnok::Server {
 namespace {
 constexpr int64_t kReplayKeepMs = 7LL * 24 * 60 * 60 * 1000;
 constexpr int kReplayListSize = 30;
+static_assert(Limits::ReplayListBytes + kReplayListSize * 1024 < MaxReplyBytes);
 }  // namespace
 
 Data ServiceCore::Impl::AddReport(const CallForm& f) {
@@ -40,8 +41,8 @@ Data ServiceCore::Impl::AddReport(const CallForm& f) {
     return "";
 }
 
-// The newest replays of the version, as many as fit in the reply the game reads (its transfers
-// stop at 64 MiB): the list stops before the first one that would not fit.
+// The newest replays of the version, as many as fit in the list's share of the reply the game
+// reads: the list stops before the first one that would not fit.
 Data ServiceCore::Impl::Get7DayReport(const CallForm& f) {
     std::string version = f.Text("version", Limits::ShortText);
     auto s = db.Prepare(
