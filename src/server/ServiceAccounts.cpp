@@ -24,10 +24,11 @@ std::string NickName(const CallForm& f) {
     return nick;
 }
 
+// The device's install id as the store keeps it: hashed, since it is what a login proves.
 std::string MachineCode(const CallForm& f) {
     std::string code = f.Text("machinecode", Limits::MachineCode);
     if (code.empty()) throw Refusal{Code::BadField, "字段 machinecode 为空"};
-    return code;
+    return SecretHash(code);
 }
 }  // namespace
 

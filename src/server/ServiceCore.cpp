@@ -68,9 +68,9 @@ CREATE TABLE IF NOT EXISTS mails (
 CREATE INDEX IF NOT EXISTS mails_account ON mails(account_id, received);
 )sql";
 
-// Version 2: each account's secret token (only its hash is kept), the hires of each day, and the
-// size of each replay for the quotas. A store of version 1 gains them on opening; its accounts get
-// a token at their next login.
+// Version 2: each account's secret token, the device's install id kept as a hash like the token,
+// the hires of each day, and the size of each replay for the quotas. A store of version 1 gains
+// them on opening; its accounts get a token at their next login.
 constexpr const char* kSchemaV2 = R"sql(
 ALTER TABLE accounts ADD COLUMN token_hash TEXT;
 CREATE UNIQUE INDEX accounts_token ON accounts(token_hash);
@@ -151,7 +151,10 @@ ServiceCore::Impl::Impl(Options options)
     db.ExecFixed("PRAGMA foreign_keys = ON");
     Transaction tx(db);
     db.ExecFixed(kSchema);
-    if (StoreVersion(db) < 2) db.ExecFixed(kSchemaV2);
+    if (StoreVersion(db) < 2) {
+        db.ExecFixed(kSchemaV2);
+        HashStoredMachineCodes(db);
+    }
     tx.Commit();
 }
 

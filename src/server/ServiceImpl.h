@@ -108,6 +108,11 @@ struct ServiceCore::Impl {
     Database db;
 };
 
+// What the store keeps of a secret (a token, an install id): its SHA-512 in hexadecimal digits.
+std::string SecretHash(std::string_view secret);
+// Stores of the first version kept install ids as sent; they keep their hashes from then on.
+void HashStoredMachineCodes(Database& db);
+
 using Handler = Data (ServiceCore::Impl::*)(const CallForm&);
 // The form-post paths under "api.php/" and their handlers.
 const std::map<std::string, Handler, std::less<>>& PostHandlers();

@@ -94,6 +94,11 @@ TEST_P(ServiceCallsTest, DeviceLoginFindsTheAccountItCreated) {
     EXPECT_EQ(again["data"]["id"], id);
     EXPECT_EQ(again["data"]["avatar"], "5");
     EXPECT_NE(again["data"]["token"], token);
+
+    // The store keeps neither secret as sent.
+    const std::string store = StoreDump();
+    EXPECT_EQ(store.find("dev-1"), std::string::npos);
+    EXPECT_EQ(store.find(again["data"]["token"].get<std::string>()), std::string::npos);
 }
 
 TEST_P(ServiceCallsTest, AnAccountAnswersOnlyToItsDeviceAndNamesAreNotShared) {
