@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/GameHelper.h"
+#include "client/net/InstallId.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
 #include "core/DebugInfo.h"
@@ -53,6 +54,25 @@ int32_t ToInt32(const std::string& text) {
     }
 }
 
+// The contents of a call that reads or changes the player's own account: the account's token goes
+// with them, taken when the request is built.
+NetFields Own(NetFields contents) {
+    if (std::string token = AccountToken(); !token.empty()) contents.emplace_back("token", std::move(token));
+    return contents;
+}
+
+// A login's reply gives the device's token for the account; it is kept before the caller runs, so
+// every request the caller makes carries it.
+std::optional<Base::AccountInfo> LoggedInAccount(const SHttpResult& r) {
+    if (!r.IsSuccess()) return std::nullopt;
+    std::optional<Base::AccountInfo> account = ReadAccount(r.data);
+    if (!account) return std::nullopt;
+    auto node = ParseObjectOrArray(r.data);
+    if (auto token = TextMember(*node, "token"); token && !KeepAccountToken(*token))
+        Base::DebugInfo::Warning("登录返回的 token 无法读取");
+    return account;
+}
+
 // A lent role is usable only when it names a profession that exists, at a level in range.
 bool RoleIsSound(const Base::RoleDataPtr& role) {
     return role && role->level >= 1 && role->level <= 200 &&
@@ -92,7 +112,7 @@ void DownloadSaveData(std::function<void(const std::string&)> todo) {
 }
 
 void DownloadSaveDataById(const std::string& id, std::function<void(const std::string&)> todo) {
-    Post("login/getcustomerinfo", {{"id", id}}, [todo](const SHttpResult& r) {
+    Post("login/getcustomerinfo", Own({{"id", id}}), [todo](const SHttpResult& r) {
         if (!r.IsSuccess()) {
             Base::DebugInfo::Error("同步服务器状态失败");
             return;
@@ -125,13 +145,13 @@ void GetContributionRankLst(std::function<void(const std::vector<PlayerContribut
 }
 
 void GetServerHelpTimeReward(int32_t userId, int32_t accountId, std::function<void(bool)> todo) {
-    Post("index/clearGiftByUserId", {{"uuid", Dec(userId)}, {"id", Dec(accountId)}}, [todo](const SHttpResult& r) {
+    Post("index/clearGiftByUserId", Own({{"uuid", Dec(userId)}, {"id", Dec(accountId)}}), [todo](const SHttpResult& r) {
         if (todo) todo(r.IsSuccess());
     });
 }
 
 void GetUserPlaySeconds(int32_t userId, int32_t accountId, std::function<void(int32_t)> todo) {
-    Post("login/getgametimesatis", {{"uuid", Dec(userId)}, {"id", Dec(accountId)}}, [todo](const SHttpResult& r) {
+    Post("login/getgametimesatis", Own({{"uuid", Dec(userId)}, {"id", Dec(accountId)}}), [todo](const SHttpResult& r) {
         if (!r.IsSuccess()) {
             Base::DebugInfo::Error("发送失败");
             return;
@@ -151,14 +171,15 @@ void UploadSaveData(std::function<void(bool)> todo) {
         return;
     }
     const std::string savedata = Base64Text(Base::SaveStore::SaveText(*player));
-    Post("login/uploadcustomerinfo", {{"id", Dec(player->accountId)}, {"savedata", savedata}},
+    Post("login/uploadcustomerinfo", Own({{"id", Dec(player->accountId)}, {"savedata", savedata}}),
          [todo](const SHttpResult& r) {
              if (todo) todo(r.IsSuccess());
          });
 }
 
 void ConfirmHireRole(const std::string& accountId, std::function<void(bool)> todo) {
-    Post("index/hireHeroById", {{"id", accountId}}, [todo](const SHttpResult& r) {
+    // The hirer is the account whose token goes with the call.
+    Post("index/hireHeroById", Own({{"id", accountId}}), [todo](const SHttpResult& r) {
         if (todo) todo(r.IsSuccess());
     });
 }
@@ -170,7 +191,7 @@ void UploadRole(int32_t accountId, const std::string& userName, const std::vecto
     data.userName = userName;
     data.newRoleLst = roles;
     Post("index/uploadUserHerosInfo",
-         {{"id", Dec(accountId)}, {"upload_heros", Base64Text(Json::ToJson(data))}, {"upload_num", Dec(roles.size())}},
+         Own({{"id", Dec(accountId)}, {"upload_heros", Base64Text(Json::ToJson(data))}, {"upload_num", Dec(roles.size())}}),
          [todo](const SHttpResult& r) {
              if (todo) todo(r.IsSuccess());
          });
@@ -227,7 +248,7 @@ void RequestRoleHelp(int32_t accountId, std::function<void(std::shared_ptr<Base:
 }
 
 void GetRoleInvitedTime(int32_t userId, int32_t accountId, std::function<void(int32_t)> todo) {
-    Post("index/getSatisByUserId", {{"uuid", Dec(userId)}, {"id", Dec(accountId)}}, [todo](const SHttpResult& r) {
+    Post("index/getSatisByUserId", Own({{"uuid", Dec(userId)}, {"id", Dec(accountId)}}), [todo](const SHttpResult& r) {
         if (todo) todo(r.IsSuccess() ? ToInt32(r.data) : 0);
     });
 }
@@ -253,8 +274,7 @@ std::optional<Base::AccountInfo> ReadAccount(const std::string& data) {
 
 void GetAccountInfo(const std::string& machineCode, std::function<void(std::optional<Base::AccountInfo>)> todo) {
     Post("login/machineCodeLogin", {{"machinecode", machineCode}}, [todo](const SHttpResult& r) {
-        std::optional<Base::AccountInfo> account;
-        if (r.IsSuccess()) account = ReadAccount(r.data);
+        std::optional<Base::AccountInfo> account = LoggedInAccount(r);
         if (todo) todo(account);
     });
 }
@@ -264,9 +284,8 @@ void LoginOrCreateAccount(int32_t accountId, const std::string& userId, const st
     Post("login/newLogin",
          {{"uuid", userId}, {"id", Dec(accountId)}, {"nickName", name}, {"avatar", Dec(avatar)}, {"machinecode", machineCode}},
          [todo](const SHttpResult& r) {
-             std::optional<Base::AccountInfo> account;
-             if (r.IsSuccess()) account = ReadAccount(r.data);
-             else Base::DebugInfo::Error(r.data);
+             std::optional<Base::AccountInfo> account = LoggedInAccount(r);
+             if (!r.IsSuccess()) Base::DebugInfo::Error(r.data);
              if (todo) todo(account);
          });
 }
@@ -306,14 +325,14 @@ std::vector<ServerReplay> ReadReplays(const std::string& data) {
 
 void UploadBattleReplay(int32_t accountId, const std::string& version, const std::string& content,
                         std::function<void(bool)> todo) {
-    Post("logg/addReport", {{"customer_id", Dec(accountId)}, {"version", version}, {"content", content}},
+    Post("logg/addReport", Own({{"customer_id", Dec(accountId)}, {"version", version}, {"content", content}}),
          [todo](const SHttpResult& r) {
              if (todo) todo(r.IsSuccess());
          });
 }
 
 void ConfirmReceiveMail(int32_t mailId, std::function<void(bool)> todo) {
-    Post("gift/valigift.html?id=" + Dec(mailId), {}, [todo](const SHttpResult& r) {
+    Post("gift/valigift.html?id=" + Dec(mailId), Own({}), [todo](const SHttpResult& r) {
         if (todo) todo(r.IsSuccess());
     });
 }
@@ -381,7 +400,7 @@ std::vector<Base::MailPtr> ReadMails(const std::string& data) {
 }
 
 void SyncMailLst(int32_t accountId, std::function<void(const std::vector<Base::MailPtr>&)> todo) {
-    Post("Gift/getGift", {{"customer_id", Dec(accountId)}}, [todo](const SHttpResult& r) {
+    Post("Gift/getGift", Own({{"customer_id", Dec(accountId)}}), [todo](const SHttpResult& r) {
         if (!r.IsSuccess()) return;
         if (todo) todo(ReadMails(r.data));
     });
@@ -390,7 +409,7 @@ void SyncMailLst(int32_t accountId, std::function<void(const std::vector<Base::M
 void SyncChange(int32_t accountId, int32_t type, int32_t key, int32_t value, const std::string& extra,
                 std::function<void(bool)> todo) {
     Post("logg/putLog",
-         {{"customer_id", Dec(accountId)}, {"type", Dec(type)}, {"ob_key", Dec(key)}, {"ob_values", Dec(value)}, {"extraData", extra}},
+         Own({{"customer_id", Dec(accountId)}, {"type", Dec(type)}, {"ob_key", Dec(key)}, {"ob_values", Dec(value)}, {"extraData", extra}}),
          [todo](const SHttpResult& r) {
              if (todo) todo(r.IsSuccess());
          });
@@ -398,7 +417,7 @@ void SyncChange(int32_t accountId, int32_t type, int32_t key, int32_t value, con
 
 void SendRoleStatus(const std::string& userId, int32_t accountId, int32_t state) {
     SHttpRequest request{"api.php/login/loginStatus", GetHeaders(),
-                         ServiceForm({{"uuid", userId}, {"id", Dec(accountId)}, {"loginstate", Dec(state)}})};
+                         ServiceForm(Own({{"uuid", userId}, {"id", Dec(accountId)}, {"loginstate", Dec(state)}}))};
     NetClient::Instance().PostQuiet(std::move(request), [](const SHttpResult& r) {
         if (!r.IsSuccess()) Base::DebugInfo::Error("同步服务器状态失败");
     });

@@ -2,7 +2,9 @@
 // and the "watch" header, posts through the network client and turns the reply's data into game
 // records before the caller's completion runs. Everything received is checked before use: a
 // record that does not parse, or names rows that do not exist, is refused with a clear message
-// (the caller sees a failure) and nothing local changes.
+// (the caller sees a failure) and nothing local changes. A login keeps the token its reply gives
+// (client/net/InstallId.h), and every call that reads or changes the player's own account sends it
+// as one more field, "contents[token]".
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// login/: device login and account creation, the nickname check, the online state with the
-// play-time statistic, and the cloud save.
+// login/: device login and account creation (each handing the device a fresh token), the nickname
+// check, the online state with the play-time statistic, and the cloud save.
 #include "server/ServiceChecks.h"
 #include "server/ServiceImpl.h"
 
@@ -24,10 +24,11 @@ std::string NickName(const CallForm& f) {
     return nick;
 }
 
+// The device's install id as the store keeps it: hashed, since it is what a login proves.
 std::string MachineCode(const CallForm& f) {
     std::string code = f.Text("machinecode", Limits::MachineCode);
     if (code.empty()) throw Refusal{Code::BadField, "字段 machinecode 为空"};
-    return code;
+    return SecretHash(code);
 }
 }  // namespace
 
@@ -42,13 +43,24 @@ Data ServiceCore::Impl::AccountData(int64_t id) {
     return data;
 }
 
+// The install id is the device's proof: every login by it hands the device a fresh token (one
+// that was lost with the data folder, or taken from an older copy of it, stops working).
+Data ServiceCore::Impl::LoginReply(int64_t id) {
+    Data data = AccountData(id);
+    data["token"] = IssueToken(id);
+    return data;
+}
+
 Data ServiceCore::Impl::MachineCodeLogin(const CallForm& f) {
     std::string code = MachineCode(f);
+    Transaction tx(db);
     auto s = db.Prepare("SELECT id FROM accounts WHERE machine_code = ?1");
     if (!s.Bind(1, code).Step()) throw Refusal{Code::NotFound, "账号不存在"};
     int64_t id = s.Int(0);
     NoteWatch(id, f.Request());
-    return AccountData(id);
+    Data data = LoginReply(id);
+    tx.Commit();
+    return data;
 }
 
 Data ServiceCore::Impl::NewLogin(const CallForm& f) {
@@ -92,7 +104,7 @@ Data ServiceCore::Impl::NewLogin(const CallForm& f) {
             .Run();
     }
     NoteWatch(id, f.Request());
-    Data data = AccountData(id);
+    Data data = LoginReply(id);
     tx.Commit();
     return data;
 }
@@ -110,6 +122,7 @@ Data ServiceCore::Impl::LoginStatus(const CallForm& f) {
     int64_t state = f.Int("loginstate", 0, 9);
     // A new player saves before the account is made: nothing to note yet, and nothing wrong.
     if (id == 0) return "";
+    RequireOwner(f, id);
     auto s = db.Prepare("SELECT last_status_ms FROM accounts WHERE id = ?1");
     if (!s.Bind(1, id).Step()) throw Refusal{Code::NotFound, "账号不存在"};
     int64_t now = Now();
@@ -132,6 +145,7 @@ Data ServiceCore::Impl::LoginStatus(const CallForm& f) {
 Data ServiceCore::Impl::GetGameTimeSatis(const CallForm& f) {
     f.Text("uuid", Limits::ShortText);
     int64_t id = f.Int("id", 1, INT32_MAX);
+    RequireOwner(f, id);
     auto s = db.Prepare("SELECT play_ms FROM accounts WHERE id = ?1");
     if (!s.Bind(1, id).Step()) throw Refusal{Code::NotFound, "账号不存在"};
     Data data;
@@ -142,7 +156,7 @@ Data ServiceCore::Impl::GetGameTimeSatis(const CallForm& f) {
 Data ServiceCore::Impl::UploadCustomerInfo(const CallForm& f) {
     int64_t id = f.Int("id", 1, INT32_MAX);
     std::string save = f.Text("savedata", Limits::SaveText);
-    RequireAccount(id);
+    RequireOwner(f, id);
     if (auto error = CheckEncipheredRecord(save, Limits::SaveText); !error.empty())
         throw Refusal{Code::BadField, "存档数据不正确: " + error};
     db.Prepare("INSERT INTO saves (account_id, savedata, updated_ms) VALUES (?1, ?2, ?3) "
@@ -156,8 +170,9 @@ Data ServiceCore::Impl::UploadCustomerInfo(const CallForm& f) {
 }
 
 Data ServiceCore::Impl::GetCustomerInfo(const CallForm& f) {
-    // The id the player typed: the account whose cloud save they want.
+    // The id the player typed; a cloud save goes back only to the account that made it.
     int64_t id = f.Int("id", 1, INT32_MAX);
+    RequireOwner(f, id);
     auto s = db.Prepare("SELECT savedata FROM saves WHERE account_id = ?1");
     if (!s.Bind(1, id).Step()) throw Refusal{Code::NotFound, "没有找到该玩家的云存档"};
     Data data;

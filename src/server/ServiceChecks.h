@@ -19,10 +19,17 @@ inline constexpr std::size_t RewardCode = 8u << 10;   // one enciphered mail rew
 inline constexpr std::size_t NickName = 64;           // bytes of UTF-8
 inline constexpr std::size_t MachineCode = 128;
 inline constexpr std::size_t ShortText = 64;          // uuid, version
+inline constexpr std::size_t Token = 128;             // an account's token as sent
 inline constexpr std::size_t HeroDesc = 512;
 inline constexpr std::size_t MailTitle = 256;
 inline constexpr std::size_t MailContent = 16u << 10;
 inline constexpr int HeroesPerOffer = 50;
+// Replays one account keeps shared at a time (of the seven days kept), and their bytes together.
+inline constexpr int64_t ReplaysPerAccount = 10;
+inline constexpr std::size_t ReplayBytesPerAccount = 8u << 20;
+// The replays of one list reply together, well inside the largest reply the game reads
+// (MaxReplyBytes) with the envelope around them.
+inline constexpr std::size_t ReplayListBytes = 16u << 20;
 }  // namespace Limits
 
 // Each check returns the empty text when the value is sound, else what is wrong with it.

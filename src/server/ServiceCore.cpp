@@ -66,8 +66,30 @@ CREATE TABLE IF NOT EXISTS mails (
   received INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS mails_account ON mails(account_id, received);
-PRAGMA user_version = 1;
 )sql";
+
+// Version 2: each account's secret token, the device's install id kept as a hash like the token,
+// the hires of each day, and the size of each replay for the quotas. A store of version 1 gains
+// them on opening; its accounts get a token at their next login.
+constexpr const char* kSchemaV2 = R"sql(
+ALTER TABLE accounts ADD COLUMN token_hash TEXT;
+CREATE UNIQUE INDEX accounts_token ON accounts(token_hash);
+CREATE TABLE hires (
+  hirer_id INTEGER NOT NULL,
+  lender_id INTEGER NOT NULL,
+  day INTEGER NOT NULL,
+  PRIMARY KEY (hirer_id, lender_id, day)
+);
+ALTER TABLE replays ADD COLUMN content_bytes INTEGER NOT NULL DEFAULT 0;
+UPDATE replays SET content_bytes = length(content);
+CREATE INDEX replays_account ON replays(account_id, created_ms);
+PRAGMA user_version = 2;
+)sql";
+
+int64_t StoreVersion(Database& db) {
+    auto s = db.Prepare("PRAGMA user_version");
+    return s.Step() ? s.Int(0) : 0;
+}
 
 int64_t SystemNowMs() {
     using namespace std::chrono;
@@ -127,16 +149,18 @@ ServiceCore::Impl::Impl(Options options)
       db(PrepareFolder(dataDir)) {
     db.ExecFixed("PRAGMA journal_mode = WAL");
     db.ExecFixed("PRAGMA foreign_keys = ON");
+    Transaction tx(db);
     db.ExecFixed(kSchema);
+    if (StoreVersion(db) < 2) {
+        db.ExecFixed(kSchemaV2);
+        HashStoredMachineCodes(db);
+    }
+    tx.Commit();
 }
 
 bool ServiceCore::Impl::AccountExists(int64_t id) {
     auto s = db.Prepare("SELECT 1 FROM accounts WHERE id = ?1");
     return s.Bind(1, id).Step();
-}
-
-void ServiceCore::Impl::RequireAccount(int64_t id) {
-    if (!AccountExists(id)) throw Refusal{Code::NotFound, "账号不存在"};
 }
 
 void ServiceCore::Impl::NoteWatch(int64_t accountId, const ServiceRequest& request) {

@@ -8,6 +8,7 @@ namespace Varnok::Server {
 namespace {
 constexpr int kRankSize = 20;
 constexpr int kRandomOffers = 10;
+constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
 constexpr const char* kOfferColumns =
     "SELECT o.upload_heros, a.play_ms, a.invited_count, a.nick_name, a.id FROM hero_offers o "
@@ -52,7 +53,7 @@ Data ServiceCore::Impl::UploadUserHerosInfo(const CallForm& f) {
     int64_t id = f.Int("id", 1, INT32_MAX);
     std::string heroes = f.Text("upload_heros", Limits::HeroText);
     int64_t count = f.Int("upload_num", 0, Limits::HeroesPerOffer);
-    RequireAccount(id);
+    RequireOwner(f, id);
     if (auto error = CheckHeroOffer(heroes, IdText(id), static_cast<int>(count)); !error.empty())
         throw Refusal{Code::BadField, "英雄数据不正确: " + error};
     db.Prepare("INSERT INTO hero_offers (account_id, upload_heros, upload_num, updated_ms) VALUES (?1, ?2, ?3, ?4) "
@@ -91,16 +92,33 @@ Data ServiceCore::Impl::GetHerosById(const CallForm& f) {
     return *offer;
 }
 
+// The hirer is the caller (the form names only the lender). Hires count towards the lender's
+// reward once per hirer and day of the server's clock (UTC), so the reward cannot be farmed by
+// hiring the same heroes again and again; hiring again the same day still goes through.
 Data ServiceCore::Impl::HireHeroById(const CallForm& f) {
     int64_t lender = f.Int("id", 1, INT32_MAX);
+    int64_t hirer = Caller(f);
+    if (hirer == lender) throw Refusal{Code::Forbidden, "不能雇佣自己的英雄"};
     if (!HeroOffer(lender)) throw Refusal{Code::NotFound, "该玩家没有上传英雄"};
-    db.Prepare("UPDATE accounts SET invited_count = invited_count + 1 WHERE id = ?1").Bind(1, lender).Run();
+    const int64_t day = Now() / kDayMs;
+    Transaction tx(db);
+    // Yesterday's rows stay: a clock set back over midnight must not count that day again.
+    db.Prepare("DELETE FROM hires WHERE day < ?1").Bind(1, day - 1).Run();
+    db.Prepare("INSERT OR IGNORE INTO hires (hirer_id, lender_id, day) VALUES (?1, ?2, ?3)")
+        .Bind(1, hirer)
+        .Bind(2, lender)
+        .Bind(3, day)
+        .Run();
+    if (db.Changes() == 1)
+        db.Prepare("UPDATE accounts SET invited_count = invited_count + 1 WHERE id = ?1").Bind(1, lender).Run();
+    tx.Commit();
     return "";
 }
 
 Data ServiceCore::Impl::GetSatisByUserId(const CallForm& f) {
     f.Text("uuid", Limits::ShortText);
     int64_t id = f.Int("id", 1, INT32_MAX);
+    RequireOwner(f, id);
     auto s = db.Prepare("SELECT invited_count FROM accounts WHERE id = ?1");
     if (!s.Bind(1, id).Step()) throw Refusal{Code::NotFound, "账号不存在"};
     return s.Int(0);
@@ -109,6 +127,7 @@ Data ServiceCore::Impl::GetSatisByUserId(const CallForm& f) {
 Data ServiceCore::Impl::ClearGiftByUserId(const CallForm& f) {
     f.Text("uuid", Limits::ShortText);
     int64_t id = f.Int("id", 1, INT32_MAX);
+    RequireOwner(f, id);
     auto s = db.Prepare("SELECT invited_count FROM accounts WHERE id = ?1");
     if (!s.Bind(1, id).Step()) throw Refusal{Code::NotFound, "账号不存在"};
     // The reward for hires is claimed once per hire: nothing to claim twice.

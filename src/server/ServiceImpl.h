@@ -58,7 +58,12 @@ struct ServiceCore::Impl {
 
     // Shared by the handlers.
     bool AccountExists(int64_t id);
-    void RequireAccount(int64_t id);
+    // A fresh token for the account, replacing the one before; only its hash is kept.
+    std::string IssueToken(int64_t accountId);
+    // The account whose token the call carries; refuses a call without one or with an unknown one.
+    int64_t Caller(const CallForm& f);
+    // Refuses the call unless it carries the token of that account.
+    void RequireOwner(const CallForm& f, int64_t accountId);
     // The "watch" header: rewarded videos the player has watched, kept as the account's contribution.
     void NoteWatch(int64_t accountId, const ServiceRequest& request);
     static std::string IdText(int64_t id) { return std::to_string(id); }
@@ -93,6 +98,8 @@ struct ServiceCore::Impl {
     static bool IsDownloadPath(std::string_view path);
 
     Data AccountData(int64_t id);
+    // The account's data with a fresh token, as the logins answer.
+    Data LoginReply(int64_t id);
     std::optional<Data> HeroOffer(int64_t accountId);
 
     std::filesystem::path dataDir;
@@ -100,6 +107,11 @@ struct ServiceCore::Impl {
     std::mutex mutex;
     Database db;
 };
+
+// What the store keeps of a secret (a token, an install id): its SHA-512 in hexadecimal digits.
+std::string SecretHash(std::string_view secret);
+// Stores of the first version kept install ids as sent; they keep their hashes from then on.
+void HashStoredMachineCodes(Database& db);
 
 using Handler = Data (ServiceCore::Impl::*)(const CallForm&);
 // The form-post paths under "api.php/" and their handlers.

@@ -27,7 +27,7 @@ bool RewardIsSound(const std::string& reward) {
 
 Data ServiceCore::Impl::GetGift(const CallForm& f) {
     int64_t id = f.Int("customer_id", 1, INT32_MAX);
-    RequireAccount(id);
+    RequireOwner(f, id);
     auto s = db.Prepare(
         "SELECT id, title, content, reward, create_ms, expire_ms FROM mails "
         "WHERE account_id = ?1 AND received = 0 AND expire_ms > ?2 ORDER BY id");
@@ -53,17 +53,20 @@ Data ServiceCore::Impl::GetGift(const CallForm& f) {
 }
 
 Data ServiceCore::Impl::ValiGift(const CallForm& f) {
-    // The mail's id travels in the address ("gift/valigift.html?id=5"); the form is empty.
+    // The mail's id travels in the address ("gift/valigift.html?id=5"); the form holds the token.
     const auto& query = f.Request().query;
     auto it = query.find("id");
     int64_t mailId = 0;
     if (it == query.end()) throw Refusal{Code::BadField, "缺少参数 id"};
     if (!ParseInteger(it->second, 1, INT64_MAX, mailId)) throw Refusal{Code::BadField, "参数 id 不是有效的整数"};
-    db.Prepare("UPDATE mails SET received = 1 WHERE id = ?1 AND received = 0 AND expire_ms > ?2")
-        .Bind(1, mailId)
-        .Bind(2, Now())
-        .Run();
-    if (db.Changes() != 1) throw Refusal{Code::NotFound, "邮件不存在或已领取"};
+    int64_t owner = Caller(f);
+    // Only a mail the list would show its owner now can be confirmed.
+    Transaction tx(db);
+    auto s = db.Prepare("SELECT reward FROM mails WHERE id = ?1 AND account_id = ?2 AND received = 0 AND expire_ms > ?3");
+    if (!s.Bind(1, mailId).Bind(2, owner).Bind(3, Now()).Step() || !RewardIsSound(s.Text(0)))
+        throw Refusal{Code::NotFound, "邮件不存在或已领取"};
+    db.Prepare("UPDATE mails SET received = 1 WHERE id = ?1").Bind(1, mailId).Run();
+    tx.Commit();
     return "";
 }
 

@@ -2,6 +2,7 @@
 // they came over HTTP (varnok-server) or straight from the game (the local mode).
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct ServiceRequest {
     void SetHeader(std::string_view name, std::string value);
     const std::string* Header(std::string_view lowerName) const;
 };
+
+// The largest reply the game reads: its live transfers stop there, so no reply may grow past it.
+inline constexpr std::size_t MaxReplyBytes = 64u << 20;
 
 struct ServiceReply {
     int status = 200;

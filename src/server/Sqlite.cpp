@@ -40,6 +40,8 @@ void Statement::Run() {
     }
 }
 
+int Statement::Columns() const { return sqlite3_column_count(stmt_); }
+
 int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 std::string Statement::Text(int column) const {

@@ -33,6 +33,7 @@ public:
     // Runs a statement that returns no rows.
     void Run();
 
+    int Columns() const;
     int64_t Int(int column) const;
     std::string Text(int column) const;
     bool IsNull(int column) const;

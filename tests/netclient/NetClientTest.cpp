@@ -13,9 +13,11 @@
 
 #include "client/NetClient.h"
 #include "client/NetClientHelper.h"
+#include "client/net/InstallId.h"
 #include "client/net/LiveTransport.h"
 #include "core/Encryptor.h"
 #include "platform/base/Crypto.h"
+#include "platform/base/Json.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
@@ -170,14 +172,19 @@ TEST_F(NetClientQueue, TheEnvelopesDataFormsReachTheCaller) {
     }
 }
 
-TEST_F(NetClientQueue, TheOnlineStateGoesQuietlyBesideTheQueue) {
+TEST_F(NetClientQueue, TheOnlineStateGoesQuietlyBesideTheQueueWithTheAccountsToken) {
+    const std::string token(64, 'b');
+    ASSERT_TRUE(KeepAccountToken(token));
     bool closed = false;
     NetClientHelper::CheckPlayerName("乙", [&](bool) { closed = true; });
     NetClientHelper::SendRoleStatus("7", 42, 1);
     ASSERT_EQ(held->posts.size(), 2u);
+    EXPECT_EQ(held->posts.front().form, (NetFields{{"contents[nickName]", "乙"}})) << "no account of its own";
     EXPECT_EQ(held->posts.back().url, "api.php/login/loginStatus");
-    EXPECT_EQ(held->posts.back().form,
-              (NetFields{{"contents[uuid]", "7"}, {"contents[id]", "42"}, {"contents[loginstate]", "1"}}));
+    EXPECT_EQ(held->posts.back().form, (NetFields{{"contents[uuid]", "7"},
+                                                  {"contents[id]", "42"},
+                                                  {"contents[loginstate]", "1"},
+                                                  {"contents[token]", token}}));
     // Answer the report first: failing, it writes its line and leaves the overlay alone.
     std::swap(held->posts.front(), held->posts.back());
     held->Answer(Dead());
@@ -267,11 +274,15 @@ TEST_P(ServiceCalls, EveryCallOfTheGame) {
     EXPECT_EQ((*account)->nickName, "骑士");
     EXPECT_EQ((*account)->portrait, 3);
     player->accountId = id;
+    // The reply's token is kept beside the install id, and never in the save or the log.
+    const std::string token = AccountToken();
+    EXPECT_EQ(token.size(), 64u);
     account.reset();
     NetClientHelper::GetAccountInfo("device-1", [&](std::optional<Base::AccountInfo> a) { account = a; });
     Until([&] { return account.has_value(); });
     ASSERT_TRUE(*account);
     EXPECT_EQ((*account)->id, id);
+    EXPECT_NE(AccountToken(), token) << "each login hands out a fresh one";
 
     std::optional<bool> nameFree, uploaded, roleUp, cleared, logged, replayUp;
     NetClientHelper::CheckPlayerName("骑士", [&](bool ok) { nameFree = ok; });
@@ -320,6 +331,7 @@ TEST_P(ServiceCalls, EveryCallOfTheGame) {
     std::optional<bool> hired;
     NetClientHelper::ConfirmHireRole(std::to_string(id), [&](bool ok) { hired = ok; });
     Until([&] { return hired.has_value(); });
+    EXPECT_FALSE(*hired) << "one's own heroes";
     invited.reset();
     cleared.reset();
     NetClientHelper::GetRoleInvitedTime(77, id, [&](int32_t n) { invited = n; });
@@ -358,6 +370,9 @@ TEST_P(ServiceCalls, EveryCallOfTheGame) {
     NetClientHelper::SendRoleStatus("77", id, 2);
     for (int i = 0; i < 50; ++i) driver.Frames(1);
     EXPECT_FALSE(log.Contains("同步服务器状态失败"));
+
+    EXPECT_EQ(Json::ToJson(*player).find(AccountToken()), std::string::npos);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find(AccountToken()), std::string::npos) << line.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ServiceCalls, ::testing::Values("local", "live"));

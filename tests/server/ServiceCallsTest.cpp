@@ -4,13 +4,14 @@
 
 #include <fstream>
 
+#include "server/Sqlite.h"
 #include "support/ServiceBackends.h"
 
 namespace Varnok::Testing {
 namespace {
 
 using nlohmann::json;
-using Contents = std::vector<std::pair<std::string, std::string>>;
+using Contents = ServiceContents;
 
 class ServiceCallsTest : public ::testing::TestWithParam<std::string> {
 protected:
@@ -19,15 +20,16 @@ protected:
     json Call(const std::string& path, const Contents& contents, int watch = 0) {
         return CallService(*backend_, path, contents, watch);
     }
-    // A new account for a device; its id as the game sends it.
-    std::string Login(const std::string& machine, const std::string& nick, int avatar = 1, int watch = 0) {
+    // A new account for a device: its id as the game sends it, and its token.
+    ServiceAccount Login(const std::string& machine, const std::string& nick, int avatar = 1, int watch = 0) {
         json e = Call("login/newLogin",
                       {{"uuid", "0"}, {"id", "0"}, {"nickName", nick}, {"avatar", std::to_string(avatar)},
                        {"machinecode", machine}},
                       watch);
         EXPECT_TRUE(e["result"].get<bool>()) << e.dump();
-        return e["data"]["id"].get<std::string>();
+        return AccountOf(e);
     }
+    bool Ok(const json& envelope) { return envelope["result"].get<bool>(); }
     std::string Offer(const std::string& id, int count) {
         json entries = json::array();
         for (int i = 0; i < count; ++i) entries.push_back({{"roleData", {{"guid", "g" + std::to_string(i)}}}, {"desc", "好"}});
@@ -36,6 +38,22 @@ protected:
                           .dump());
     }
     RawReply Get(const std::string& target) { return backend_->Send("GET", target, {}, {}); }
+    // Every row of the store as text, table by table (read beside the running service).
+    std::string StoreDump() {
+        Server::Database db(backend_->DataDir() / "service.db");
+        std::string dump;
+        auto tables = db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (tables.Step()) {
+            const std::string table = tables.Text(0);
+            dump += table + ":\n";
+            auto rows = db.Prepare("SELECT * FROM \"" + table + "\" ORDER BY rowid");
+            while (rows.Step()) {
+                for (int c = 0; c < rows.Columns(); ++c) dump += rows.Text(c) + "|";
+                dump += "\n";
+            }
+        }
+        return dump;
+    }
 
     std::unique_ptr<ServiceBackend> backend_;
 };
@@ -55,25 +73,41 @@ TEST_P(ServiceCallsTest, DeviceLoginFindsTheAccountItCreated) {
     json unknown = Call("login/machineCodeLogin", {{"machinecode", "dev-1"}});
     EXPECT_FALSE(unknown["result"].get<bool>());
 
-    std::string id = Login("dev-1", "小明", 3);
+    ServiceAccount made = Login("dev-1", "小明", 3);
+    const std::string id = made.id;
     EXPECT_NE(id, "0");
     json found = Call("login/machineCodeLogin", {{"machinecode", "dev-1"}});
-    ASSERT_TRUE(found["result"].get<bool>());
-    EXPECT_EQ(found["data"], (json{{"id", id}, {"avatar", "3"}, {"nickName", "小明"}}));
+    ASSERT_TRUE(Ok(found));
+    const std::string token = found["data"]["token"];
+    EXPECT_EQ(found["data"], (json{{"id", id}, {"avatar", "3"}, {"nickName", "小明"}, {"token", token}}));
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+    // Every login by the device hands it a fresh token; the one before stops working.
+    EXPECT_NE(token, made.token);
+    EXPECT_FALSE(Ok(Call("login/getgametimesatis", made.With({{"uuid", "0"}, {"id", id}}))));
+    EXPECT_TRUE(Ok(Call("login/getgametimesatis", {{"uuid", "0"}, {"id", id}, {"token", token}})));
 
     // Logging in again with the account's id changes the portrait, not the account.
     json again = Call("login/newLogin",
                       {{"uuid", "0"}, {"id", id}, {"nickName", "小明"}, {"avatar", "5"}, {"machinecode", "dev-1"}});
     EXPECT_EQ(again["data"]["id"], id);
     EXPECT_EQ(again["data"]["avatar"], "5");
+    EXPECT_NE(again["data"]["token"], token);
+
+    // The store keeps neither secret as sent.
+    const std::string store = StoreDump();
+    EXPECT_EQ(store.find("dev-1"), std::string::npos);
+    EXPECT_EQ(store.find(again["data"]["token"].get<std::string>()), std::string::npos);
 }
 
 TEST_P(ServiceCallsTest, AnAccountAnswersOnlyToItsDeviceAndNamesAreNotShared) {
-    std::string id = Login("dev-1", "小明");
+    std::string id = Login("dev-1", "小明").id;
     json other = Call("login/newLogin",
                       {{"uuid", "0"}, {"id", id}, {"nickName", "小红"}, {"avatar", "1"}, {"machinecode", "dev-2"}});
     EXPECT_FALSE(other["result"].get<bool>());
     EXPECT_EQ(other["code"], 403);
+    EXPECT_FALSE(other["data"].is_object()) << "no token for another device";
 
     EXPECT_FALSE(Call("login/checkRepeatNickName", {{"nickName", "小明"}})["result"].get<bool>());
     EXPECT_TRUE(Call("login/checkRepeatNickName", {{"nickName", "小红"}})["result"].get<bool>());
@@ -83,7 +117,7 @@ TEST_P(ServiceCallsTest, AnAccountAnswersOnlyToItsDeviceAndNamesAreNotShared) {
     EXPECT_EQ(taken["code"], 409);
 
     // A save brought from another device carries its owner's name: the account keeps its own.
-    std::string second = Login("dev-2", "小红");
+    std::string second = Login("dev-2", "小红").id;
     json login = Call("login/newLogin",
                       {{"uuid", "0"}, {"id", second}, {"nickName", "小明"}, {"avatar", "1"}, {"machinecode", "dev-2"}});
     ASSERT_TRUE(login["result"].get<bool>());
@@ -132,6 +166,53 @@ TEST_P(ServiceCallsTest, MissingOrMalformedFieldsAreRefusedWithTheirName) {
     }
 }
 
+// Every path that reads or changes an account's data, called for one player by someone else: with
+// no token, another account's or one never handed out. Each is refused and the store is left as it
+// was; the owner's own token then goes through.
+TEST_P(ServiceCallsTest, AnotherAccountsIdOrTokenIsRefusedOnEveryPath) {
+    ServiceAccount owner = Login("dev-1", "甲");
+    ServiceAccount other = Login("dev-2", "乙");
+    const std::string& id = owner.id;
+    ASSERT_TRUE(Ok(Call("login/uploadcustomerinfo", owner.With({{"id", id}, {"savedata", EncipheredRecord("{}")}}))));
+    ASSERT_TRUE(Ok(Call("index/uploadUserHerosInfo", owner.With({{"id", id}, {"upload_heros", Offer(id, 1)}, {"upload_num", "1"}}))));
+    ASSERT_TRUE(Ok(Call("index/hireHeroById", other.With({{"id", id}}))));
+    const int64_t mail = backend_->AddMail({std::stoi(id), "补偿", "", {RewardCode(R"({"itemLst":[]})")}, 0});
+
+    struct Case {
+        std::string path;
+        Contents contents;
+    };
+    const Case cases[] = {
+        {"login/loginStatus", {{"uuid", "0"}, {"id", id}, {"loginstate", "1"}}},
+        {"login/getgametimesatis", {{"uuid", "0"}, {"id", id}}},
+        {"login/uploadcustomerinfo", {{"id", id}, {"savedata", EncipheredRecord(R"({"gold":1})")}}},
+        {"login/getcustomerinfo", {{"id", id}}},
+        {"index/uploadUserHerosInfo", {{"id", id}, {"upload_heros", Offer(id, 2)}, {"upload_num", "2"}}},
+        {"index/getSatisByUserId", {{"uuid", "0"}, {"id", id}}},
+        {"index/clearGiftByUserId", {{"uuid", "0"}, {"id", id}}},
+        {"logg/addReport", {{"customer_id", id}, {"version", "1"}, {"content", EncipheredRecord("{}")}}},
+        {"logg/putLog", {{"customer_id", id}, {"type", "0"}, {"ob_key", "0"}, {"ob_values", "0"}, {"extraData", "{}"}}},
+        {"Gift/getGift", {{"customer_id", id}}},
+        {"gift/valigift.html?id=" + std::to_string(mail), {}},
+    };
+    const std::string before = StoreDump();
+    const ServiceAccount intruders[] = {{id, ""}, {id, other.token}, {id, std::string(64, 'a')}};
+    for (const auto& c : cases)
+        for (const auto& intruder : intruders) {
+            // With a video count too: the ranking is no one else's to write either.
+            json e = Call(c.path, intruder.token.empty() ? c.contents : intruder.With(c.contents), 99);
+            EXPECT_FALSE(Ok(e)) << c.path << " token " << intruder.token;
+            EXPECT_TRUE(e["data"].is_string()) << c.path << ": " << e["data"];
+        }
+    // A hire is the caller's: none without a token, none of one's own heroes.
+    EXPECT_FALSE(Ok(Call("index/hireHeroById", {{"id", id}})));
+    EXPECT_FALSE(Ok(Call("index/hireHeroById", owner.With({{"id", id}}))));
+    EXPECT_EQ(StoreDump(), before);
+
+    for (const auto& c : cases) EXPECT_TRUE(Ok(Call(c.path, owner.With(c.contents)))) << c.path;
+    EXPECT_NE(StoreDump(), before);
+}
+
 TEST_P(ServiceCallsTest, OnlyItsOwnPathsAnswer) {
     EXPECT_EQ(backend_->Send("POST", "api.php/login/unknown", {}, {}).status, 404);
     EXPECT_EQ(backend_->Send("POST", "api.php/gift/getGift", {}, {}).status, 404);  // the mail list is "Gift/"
@@ -141,100 +222,105 @@ TEST_P(ServiceCallsTest, OnlyItsOwnPathsAnswer) {
     EXPECT_EQ(Get("api.php/index/newgettime").status, 405);
 }
 
-TEST_P(ServiceCallsTest, ACloudSaveComesBackByItsAccountIdAndABrokenOneIsRefused) {
-    std::string id = Login("dev-1", "小明");
+TEST_P(ServiceCallsTest, ACloudSaveComesBackToItsAccountAndABrokenOneIsRefused) {
+    ServiceAccount a = Login("dev-1", "小明");
+    const std::string& id = a.id;
     std::string save = EncipheredRecord(R"({"accountId":1,"gold":50})");
-    ASSERT_TRUE(Call("login/uploadcustomerinfo", {{"id", id}, {"savedata", save}})["result"].get<bool>());
+    ASSERT_TRUE(Ok(Call("login/uploadcustomerinfo", a.With({{"id", id}, {"savedata", save}}))));
 
     const std::string broken[] = {
         "not base64!", Base64("not json"), Base64(R"({"other":[1]})"), Base64(R"({"dataLst":[1,256]})"),
         Base64(R"({"dataLst":[]})"), ""};
     for (const auto& bad : broken) {
-        json e = Call("login/uploadcustomerinfo", {{"id", id}, {"savedata", bad}});
+        json e = Call("login/uploadcustomerinfo", a.With({{"id", id}, {"savedata", bad}}));
         EXPECT_FALSE(e["result"].get<bool>()) << bad;
     }
-    json got = Call("login/getcustomerinfo", {{"id", id}});
-    ASSERT_TRUE(got["result"].get<bool>());
+    json got = Call("login/getcustomerinfo", a.With({{"id", id}}));
+    ASSERT_TRUE(Ok(got));
     EXPECT_EQ(got["data"]["savedata"], save);
-    EXPECT_FALSE(Call("login/getcustomerinfo", {{"id", "424242"}})["result"].get<bool>());
+    EXPECT_FALSE(Ok(Call("login/getcustomerinfo", a.With({{"id", "424242"}}))));
     // A save for an account that does not exist is not kept.
-    EXPECT_FALSE(Call("login/uploadcustomerinfo", {{"id", "424242"}, {"savedata", save}})["result"].get<bool>());
+    EXPECT_FALSE(Ok(Call("login/uploadcustomerinfo", a.With({{"id", "424242"}, {"savedata", save}}))));
 }
 
 TEST_P(ServiceCallsTest, ALargeSaveTravelsWholeAndAnOversizedOneIsRefused) {
-    std::string id = Login("dev-1", "小明");
+    ServiceAccount a = Login("dev-1", "小明");
     std::string save = EncipheredRecord("{\"notes\":\"" + std::string(1 << 20, 'x') + "\"}");
     ASSERT_GT(save.size(), 4u << 20);
-    ASSERT_TRUE(Call("login/uploadcustomerinfo", {{"id", id}, {"savedata", save}})["result"].get<bool>());
-    EXPECT_EQ(Call("login/getcustomerinfo", {{"id", id}})["data"]["savedata"], save);
+    ASSERT_TRUE(Ok(Call("login/uploadcustomerinfo", a.With({{"id", a.id}, {"savedata", save}}))));
+    EXPECT_EQ(Call("login/getcustomerinfo", a.With({{"id", a.id}}))["data"]["savedata"], save);
 
     std::string oversized(17u << 20, 'A');
-    json refused = Call("login/uploadcustomerinfo", {{"id", id}, {"savedata", oversized}});
+    json refused = Call("login/uploadcustomerinfo", a.With({{"id", a.id}, {"savedata", oversized}}));
     EXPECT_FALSE(refused["result"].get<bool>());
-    EXPECT_EQ(Call("login/getcustomerinfo", {{"id", id}})["data"]["savedata"], save);
+    EXPECT_EQ(Call("login/getcustomerinfo", a.With({{"id", a.id}}))["data"]["savedata"], save);
 }
 
 TEST_P(ServiceCallsTest, LentHeroesAreOfferedToOthersAndTheirHiresCountedAndClaimedOnce) {
-    std::string lender = Login("dev-1", "小明");
-    std::string borrower = Login("dev-2", "小红");
-    std::string offer = Offer(lender, 2);
-    ASSERT_TRUE(Call("index/uploadUserHerosInfo", {{"id", lender}, {"upload_heros", offer}, {"upload_num", "2"}})["result"]
-                    .get<bool>());
+    ServiceAccount lender = Login("dev-1", "小明");
+    ServiceAccount borrower = Login("dev-2", "小红");
+    ServiceAccount third = Login("dev-3", "小刚");
+    std::string offer = Offer(lender.id, 2);
+    ASSERT_TRUE(Ok(Call("index/uploadUserHerosInfo",
+                        lender.With({{"id", lender.id}, {"upload_heros", offer}, {"upload_num", "2"}}))));
 
-    json mine = Call("index/getRandomHeroList", {{"uuid", "0"}, {"id", lender}});
+    json mine = Call("index/getRandomHeroList", {{"uuid", "0"}, {"id", lender.id}});
     EXPECT_EQ(mine["data"], json::array());
-    json list = Call("index/getRandomHeroList", {{"uuid", "0"}, {"id", borrower}});
+    json list = Call("index/getRandomHeroList", {{"uuid", "0"}, {"id", borrower.id}});
     ASSERT_EQ(list["data"].size(), 1u);
     EXPECT_EQ(list["data"][0], (json{{"upload_heros", offer},
                                      {"game_time_satis", "0"},
                                      {"satis", "0"},
                                      {"nickName", "小明"},
-                                     {"customer_id", lender}}));
+                                     {"customer_id", lender.id}}));
 
-    ASSERT_TRUE(Call("index/hireHeroById", {{"id", lender}})["result"].get<bool>());
-    ASSERT_TRUE(Call("index/hireHeroById", {{"id", lender}})["result"].get<bool>());
-    EXPECT_FALSE(Call("index/hireHeroById", {{"id", borrower}})["result"].get<bool>());  // lends nothing
-    EXPECT_EQ(Call("index/getHerosById", {{"id", lender}})["data"]["satis"], "2");
-    EXPECT_EQ(Call("index/getSatisByUserId", {{"uuid", "0"}, {"id", lender}})["data"], 2);
+    // A hire goes through each time, and counts once per hirer and day.
+    ASSERT_TRUE(Ok(Call("index/hireHeroById", borrower.With({{"id", lender.id}}))));
+    ASSERT_TRUE(Ok(Call("index/hireHeroById", borrower.With({{"id", lender.id}}))));
+    ASSERT_TRUE(Ok(Call("index/hireHeroById", third.With({{"id", lender.id}}))));
+    EXPECT_FALSE(Ok(Call("index/hireHeroById", lender.With({{"id", lender.id}})))) << "one's own heroes";
+    EXPECT_FALSE(Ok(Call("index/hireHeroById", lender.With({{"id", borrower.id}})))) << "lends nothing";
+    EXPECT_EQ(Call("index/getHerosById", {{"id", lender.id}})["data"]["satis"], "2");
+    EXPECT_EQ(Call("index/getSatisByUserId", lender.With({{"uuid", "0"}, {"id", lender.id}}))["data"], 2);
 
-    EXPECT_TRUE(Call("index/clearGiftByUserId", {{"uuid", "0"}, {"id", lender}})["result"].get<bool>());
-    EXPECT_FALSE(Call("index/clearGiftByUserId", {{"uuid", "0"}, {"id", lender}})["result"].get<bool>());
-    EXPECT_EQ(Call("index/getSatisByUserId", {{"uuid", "0"}, {"id", lender}})["data"], 0);
-    EXPECT_FALSE(Call("index/getHerosById", {{"id", borrower}})["result"].get<bool>());
+    EXPECT_TRUE(Ok(Call("index/clearGiftByUserId", lender.With({{"uuid", "0"}, {"id", lender.id}}))));
+    EXPECT_FALSE(Ok(Call("index/clearGiftByUserId", lender.With({{"uuid", "0"}, {"id", lender.id}}))));
+    EXPECT_EQ(Call("index/getSatisByUserId", lender.With({{"uuid", "0"}, {"id", lender.id}}))["data"], 0);
+    EXPECT_FALSE(Ok(Call("index/getHerosById", {{"id", borrower.id}})));
 }
 
 TEST_P(ServiceCallsTest, AHeroOfferMustNameItsUploaderAndHoldWhatItCounts) {
-    std::string lender = Login("dev-1", "小明");
-    std::string other = Login("dev-2", "小红");
+    ServiceAccount lender = Login("dev-1", "小明");
+    std::string other = Login("dev-2", "小红").id;
     struct Case {
         std::string heroes;
         std::string count;
     };
     const Case cases[] = {
         {Offer(other, 1), "1"},                                           // someone else's offer
-        {Offer(lender, 2), "1"},                                          // more than it says
+        {Offer(lender.id, 2), "1"},                                       // more than it says
         {Base64("[1,2]"), "0"},                                           // not an offer
-        {Base64(R"({"userId":")" + lender + R"(","newRoleLst":[5]})"), "1"},  // an entry that is no hero
+        {Base64(R"({"userId":")" + lender.id + R"(","newRoleLst":[5]})"), "1"},  // an entry that is no hero
         {"%%%", "1"},
-        {Offer(lender, 1), "51"},
+        {Offer(lender.id, 1), "51"},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(Call("index/uploadUserHerosInfo", {{"id", lender}, {"upload_heros", c.heroes}, {"upload_num", c.count}})
-                         ["result"]
-                             .get<bool>())
+        EXPECT_FALSE(Ok(Call("index/uploadUserHerosInfo",
+                             lender.With({{"id", lender.id}, {"upload_heros", c.heroes}, {"upload_num", c.count}}))))
             << c.count;
-    EXPECT_FALSE(Call("index/getHerosById", {{"id", lender}})["result"].get<bool>());
+    EXPECT_FALSE(Ok(Call("index/getHerosById", {{"id", lender.id}})));
 }
 
 TEST_P(ServiceCallsTest, TheRankingOrdersPlayersByTheVideosTheyWatched) {
-    std::string a = Login("dev-1", "甲", 1, 2);
-    std::string b = Login("dev-2", "乙", 4, 0);
+    ServiceAccount first = Login("dev-1", "甲", 1, 2);
+    ServiceAccount second = Login("dev-2", "乙", 4, 0);
+    const std::string &a = first.id, &b = second.id;
     // Every save reports the online state, with the count in the header.
-    Call("login/loginStatus", {{"uuid", "0"}, {"id", b}, {"loginstate", "1"}}, 7);
-    Call("login/loginStatus", {{"uuid", "0"}, {"id", a}, {"loginstate", "1"}}, 1);  // never goes down
+    Call("login/loginStatus", second.With({{"uuid", "0"}, {"id", b}, {"loginstate", "1"}}), 7);
+    Call("login/loginStatus", first.With({{"uuid", "0"}, {"id", a}, {"loginstate", "1"}}), 1);  // never goes down
     // Saves made before the account exists report id 0: accepted, nothing noted.
-    EXPECT_TRUE(Call("login/loginStatus", {{"uuid", "0"}, {"id", "0"}, {"loginstate", "1"}}, 9)["result"].get<bool>());
-    EXPECT_FALSE(Call("login/loginStatus", {{"uuid", "0"}, {"id", "4242"}, {"loginstate", "1"}})["result"].get<bool>());
+    EXPECT_TRUE(Ok(Call("login/loginStatus", {{"uuid", "0"}, {"id", "0"}, {"loginstate", "1"}}, 9)));
+    EXPECT_FALSE(Ok(Call("login/loginStatus", first.With({{"uuid", "0"}, {"id", "4242"}, {"loginstate", "1"}}))));
     json rank = Call("index/contributionList/p/20", {});
     ASSERT_TRUE(rank["result"].get<bool>());
     const json& list = rank["data"]["herolist"];
@@ -242,18 +328,18 @@ TEST_P(ServiceCallsTest, TheRankingOrdersPlayersByTheVideosTheyWatched) {
     EXPECT_EQ(list[0], (json{{"id", b}, {"uuid", "0"}, {"nickName", "乙"}, {"game_time_satis", 0}, {"avatar", 4}, {"watch", 7}}));
     EXPECT_EQ(list[1]["id"], a);
     EXPECT_EQ(list[1]["watch"], 2);
-    EXPECT_EQ(Call("login/getgametimesatis", {{"uuid", "0"}, {"id", a}})["data"], (json{{"game_time_satis", "0"}}));
+    EXPECT_EQ(Call("login/getgametimesatis", first.With({{"uuid", "0"}, {"id", a}}))["data"],
+              (json{{"game_time_satis", "0"}}));
 }
 
 TEST_P(ServiceCallsTest, ReplaysAreListedForTheirVersionNewestFirst) {
-    std::string id = Login("dev-1", "小明");
+    ServiceAccount a = Login("dev-1", "小明");
+    const std::string& id = a.id;
     std::string first = EncipheredRecord(R"({"title":"一"})");
     std::string second = EncipheredRecord(R"({"title":"二"})");
     for (const auto& content : {first, second})
-        ASSERT_TRUE(Call("logg/addReport", {{"customer_id", id}, {"version", "0.1.0"}, {"content", content}})["result"]
-                        .get<bool>());
-    EXPECT_FALSE(Call("logg/addReport", {{"customer_id", id}, {"version", "0.1.0"}, {"content", Base64("{}")}})["result"]
-                     .get<bool>());
+        ASSERT_TRUE(Ok(Call("logg/addReport", a.With({{"customer_id", id}, {"version", "0.1.0"}, {"content", content}}))));
+    EXPECT_FALSE(Ok(Call("logg/addReport", a.With({{"customer_id", id}, {"version", "0.1.0"}, {"content", Base64("{}")}}))));
     json list = Call("logg/get7DayReport", {{"version", "0.1.0"}})["data"];
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], (json{{"content", second}, {"customer_id", id}}));
@@ -262,23 +348,24 @@ TEST_P(ServiceCallsTest, ReplaysAreListedForTheirVersionNewestFirst) {
 }
 
 TEST_P(ServiceCallsTest, LogEventsAreKeptWhenTheirExtraIsJson) {
-    std::string id = Login("dev-1", "小明");
-    Contents log = {{"customer_id", id}, {"type", "0"}, {"ob_key", "0"}, {"ob_values", "0"},
+    ServiceAccount a = Login("dev-1", "小明");
+    Contents log = {{"customer_id", a.id}, {"type", "0"}, {"ob_key", "0"}, {"ob_values", "0"},
                     {"extraData", R"({"logLst":[{"k":1}]})"}};
-    EXPECT_TRUE(Call("logg/putLog", log)["result"].get<bool>());
+    EXPECT_TRUE(Ok(Call("logg/putLog", a.With(log))));
     log.back().second = "{not json";
-    EXPECT_FALSE(Call("logg/putLog", log)["result"].get<bool>());
+    EXPECT_FALSE(Ok(Call("logg/putLog", a.With(log))));
 }
 
 TEST_P(ServiceCallsTest, MailIsListedWithItsRewardsAndConfirmedOnce) {
-    std::string id = Login("dev-1", "小明");
+    ServiceAccount a = Login("dev-1", "小明");
+    const std::string& id = a.id;
     std::string code = RewardCode(R"({"itemLst":[{"itemId":1001,"count":5}]})");
     int64_t withReward = backend_->AddMail({std::stoi(id), "补偿", "感谢支持", {code, code}, 0});
     backend_->AddMail({std::stoi(id), "公告", "无附件", {}, 0});
     EXPECT_THROW(backend_->AddMail({std::stoi(id), "坏", "", {"***"}, 0}), std::invalid_argument);
     EXPECT_THROW(backend_->AddMail({424242, "无主", "", {}, 0}), std::invalid_argument);
 
-    json list = Call("Gift/getGift", {{"customer_id", id}})["data"];
+    json list = Call("Gift/getGift", a.With({{"customer_id", id}}))["data"];
     ASSERT_EQ(list.size(), 2u);
     const json& mail = list[0];
     EXPECT_EQ(mail["id"], std::to_string(withReward));
@@ -291,11 +378,11 @@ TEST_P(ServiceCallsTest, MailIsListedWithItsRewardsAndConfirmedOnce) {
               (json::array({{{"rewardCode", code}}, {{"rewardCode", code}}})));
     EXPECT_EQ(list[1]["reward"], "");
 
-    // The mail's id travels in the address, the form is empty.
+    // The mail's id travels in the address, the form holds only the token.
     std::string confirm = "gift/valigift.html?id=" + std::to_string(withReward);
-    EXPECT_TRUE(Call(confirm, {})["result"].get<bool>());
-    EXPECT_FALSE(Call(confirm, {})["result"].get<bool>());
-    EXPECT_EQ(Call("Gift/getGift", {{"customer_id", id}})["data"].size(), 1u);
+    EXPECT_TRUE(Ok(Call(confirm, a.With({}))));
+    EXPECT_FALSE(Ok(Call(confirm, a.With({}))));
+    EXPECT_EQ(Call("Gift/getGift", a.With({{"customer_id", id}}))["data"].size(), 1u);
 }
 
 TEST_P(ServiceCallsTest, TextDownloadsComeFromTheOperatorsOrTheGame) {

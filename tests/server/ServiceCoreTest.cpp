@@ -36,14 +36,15 @@ protected:
         EXPECT_EQ(reply.status, 200);
         return json::parse(reply.body);
     }
-    std::string Login(const std::string& machine) {
-        return Call("login/newLogin",
-                    {{"uuid", "0"}, {"id", "0"}, {"nickName", machine}, {"avatar", "0"}, {"machinecode", machine}})
-            ["data"]["id"];
+    ServiceAccount Login(const std::string& machine) {
+        return AccountOf(Call("login/newLogin", {{"uuid", "0"}, {"id", "0"}, {"nickName", machine}, {"avatar", "0"},
+                                                 {"machinecode", machine}}));
     }
-    void Status(const std::string& id, int state) { Call("login/loginStatus", {{"uuid", "0"}, {"id", id}, {"loginstate", std::to_string(state)}}); }
-    std::string PlaySeconds(const std::string& id) {
-        return Call("login/getgametimesatis", {{"uuid", "0"}, {"id", id}})["data"]["game_time_satis"];
+    void Status(const ServiceAccount& a, int state) {
+        Call("login/loginStatus", a.With({{"uuid", "0"}, {"id", a.id}, {"loginstate", std::to_string(state)}}));
+    }
+    std::string PlaySeconds(const ServiceAccount& a) {
+        return Call("login/getgametimesatis", a.With({{"uuid", "0"}, {"id", a.id}}))["data"]["game_time_satis"];
     }
 
     static constexpr int64_t kMinute = 60'000;
@@ -54,64 +55,146 @@ protected:
 };
 
 TEST_F(ServiceCoreTest, PlayTimeAddsTheTimeBetweenReportsOfASession) {
-    std::string id = Login("dev-1");
-    Status(id, 2);  // the main mode starts
+    ServiceAccount a = Login("dev-1");
+    Status(a, 2);  // the main mode starts
     now_ += 3 * kMinute;
-    Status(id, 1);  // a save
+    Status(a, 1);  // a save
     now_ += 2 * kMinute + 500;
-    Status(id, 1);
-    EXPECT_EQ(PlaySeconds(id), "300");
+    Status(a, 1);
+    EXPECT_EQ(PlaySeconds(a), "300");
     // A long silence is a break, and a new session starts the count again.
     now_ += 60 * kMinute;
-    Status(id, 1);
-    Status(id, 2);
+    Status(a, 1);
+    Status(a, 2);
     now_ += kMinute;
-    Status(id, 1);
-    EXPECT_EQ(PlaySeconds(id), "360");
+    Status(a, 1);
+    EXPECT_EQ(PlaySeconds(a), "360");
 }
 
 TEST_F(ServiceCoreTest, ReplaysOlderThanSevenDaysAreNoLongerListed) {
-    std::string id = Login("dev-1");
-    Call("logg/addReport", {{"customer_id", id}, {"version", "1"}, {"content", EncipheredRecord("{\"old\":1}")}});
+    ServiceAccount a = Login("dev-1");
+    Call("logg/addReport", a.With({{"customer_id", a.id}, {"version", "1"}, {"content", EncipheredRecord("{\"old\":1}")}}));
     now_ += 7 * kDay - kMinute;
-    Call("logg/addReport", {{"customer_id", id}, {"version", "1"}, {"content", EncipheredRecord("{\"new\":1}")}});
+    Call("logg/addReport", a.With({{"customer_id", a.id}, {"version", "1"}, {"content", EncipheredRecord("{\"new\":1}")}}));
     EXPECT_EQ(Call("logg/get7DayReport", {{"version", "1"}})["data"].size(), 2u);
     now_ += 2 * kMinute;
     EXPECT_EQ(Call("logg/get7DayReport", {{"version", "1"}})["data"].size(), 1u);
 }
 
+TEST_F(ServiceCoreTest, ReplaysStayWithinEachAccountsQuotaAndTheListWithinTheReplyTheGameReads) {
+    auto upload = [this](const ServiceAccount& a, const std::string& content) {
+        return Call("logg/addReport", a.With({{"customer_id", a.id}, {"version", "1"}, {"content", content}}));
+    };
+    ServiceAccount small = Login("dev-0");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(upload(small, EncipheredRecord("{}"))["result"].get<bool>()) << i;
+    json refused = upload(small, EncipheredRecord("{}"));
+    EXPECT_FALSE(refused["result"].get<bool>());
+    EXPECT_EQ(refused["code"], 409);
+
+    // Replays of more than 3.5 MiB each: two fit in one account's 8 MiB, a third does not.
+    const std::string large = EncipheredRecord("{\"pad\":\"" + std::string(800'000, 'x') + "\"}");
+    ASSERT_GT(large.size(), 7u << 19);
+    ASSERT_LT(large.size(), 4u << 20);
+    ServiceAccount big = Login("dev-1");
+    ASSERT_TRUE(upload(big, large)["result"].get<bool>());
+    ASSERT_TRUE(upload(big, large)["result"].get<bool>());
+    EXPECT_EQ(upload(big, large)["code"], 409);
+    for (const char* device : {"dev-2", "dev-3", "dev-4"}) {
+        now_ += kMinute;
+        ASSERT_TRUE(upload(Login(device), large)["result"].get<bool>());
+    }
+    // Five large ones: the newest four fill the list's 16 MiB, and the list stops there.
+    auto reply = core_->Handle(Server::ServiceRequest::For("POST", "api.php/logg/get7DayReport",
+                                                           {{"contents[version]", "1"}}));
+    EXPECT_LT(reply.body.size(), 16u << 20);
+    json list = json::parse(reply.body)["data"];
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[3]["customer_id"], big.id);
+
+    // Replays leave the quota when they leave the store, after seven days.
+    now_ += 7 * kDay;
+    EXPECT_TRUE(upload(small, EncipheredRecord("{}"))["result"].get<bool>());
+}
+
+TEST_F(ServiceCoreTest, AHireCountsOncePerHirerLenderAndDay) {
+    ServiceAccount lender = Login("dev-1");
+    ServiceAccount hirer = Login("dev-2");
+    json offer = {{"userId", lender.id}, {"newRoleLst", json::array({{{"roleData", {{"guid", "g"}}}}})}};
+    Call("index/uploadUserHerosInfo", lender.With({{"id", lender.id}, {"upload_heros", Base64(offer.dump())}, {"upload_num", "1"}}));
+    auto hire = [&] { return Call("index/hireHeroById", hirer.With({{"id", lender.id}}))["result"].get<bool>(); };
+    auto hires = [&] { return Call("index/getSatisByUserId", lender.With({{"uuid", "0"}, {"id", lender.id}}))["data"]; };
+    EXPECT_TRUE(hire());
+    now_ += 20 * 60 * kMinute;
+    EXPECT_TRUE(hire());
+    EXPECT_EQ(hires(), 1);
+    now_ += 4 * 60 * kMinute;  // the next day of the server's clock
+    EXPECT_TRUE(hire());
+    EXPECT_EQ(hires(), 2);
+}
+
+// A store made before accounts had tokens opens, keeps what it held and hands out tokens at login.
+TEST_F(ServiceCoreTest, AStoreOfTheFirstVersionTakesTokensAtTheNextLogin) {
+    core_.reset();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    {
+        Server::Database db(dir_ / "service.db");
+        db.ExecFixed(R"sql(
+CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, machine_code TEXT NOT NULL UNIQUE,
+  uuid TEXT NOT NULL DEFAULT '0', nick_name TEXT NOT NULL DEFAULT '', avatar INTEGER NOT NULL DEFAULT 0,
+  watch INTEGER NOT NULL DEFAULT 0, play_ms INTEGER NOT NULL DEFAULT 0, login_state INTEGER NOT NULL DEFAULT 0,
+  last_status_ms INTEGER NOT NULL DEFAULT 0, invited_count INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL);
+CREATE TABLE replays (id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL REFERENCES accounts(id),
+  version TEXT NOT NULL, content TEXT NOT NULL, created_ms INTEGER NOT NULL);
+INSERT INTO accounts (machine_code, nick_name, created_ms) VALUES ('dev-1', '老玩家', 0);
+PRAGMA user_version = 1;
+)sql");
+        db.Prepare("INSERT INTO replays (account_id, version, content, created_ms) VALUES (1, '1', ?1, ?2)")
+            .Bind(1, EncipheredRecord("{}"))
+            .Bind(2, now_)
+            .Run();
+    }
+    Open();
+    ServiceAccount a = AccountOf(Call("login/machineCodeLogin", {{"machinecode", "dev-1"}}));
+    EXPECT_EQ(a.id, "1");
+    EXPECT_EQ(Call("login/getgametimesatis", a.With({{"uuid", "0"}, {"id", "1"}}))["result"], true);
+    EXPECT_EQ(Call("logg/get7DayReport", {{"version", "1"}})["data"].size(), 1u);
+}
+
 TEST_F(ServiceCoreTest, AnExpiredMailIsNeitherListedNorConfirmed) {
-    std::string id = Login("dev-1");
-    int64_t mail = core_->AddMail({std::stoi(id), "限时", "", {}, now_ + kDay});
-    EXPECT_EQ(Call("Gift/getGift", {{"customer_id", id}})["data"][0]["expiretime"], std::to_string(now_ + kDay));
+    ServiceAccount a = Login("dev-1");
+    int64_t mail = core_->AddMail({std::stoi(a.id), "限时", "", {}, now_ + kDay});
+    EXPECT_EQ(Call("Gift/getGift", a.With({{"customer_id", a.id}}))["data"][0]["expiretime"], std::to_string(now_ + kDay));
     now_ += kDay;
-    EXPECT_EQ(Call("Gift/getGift", {{"customer_id", id}})["data"], json::array());
-    EXPECT_FALSE(Call("gift/valigift.html?id=" + std::to_string(mail), {})["result"].get<bool>());
+    EXPECT_EQ(Call("Gift/getGift", a.With({{"customer_id", a.id}}))["data"], json::array());
+    EXPECT_FALSE(Call("gift/valigift.html?id=" + std::to_string(mail), a.With({}))["result"].get<bool>());
 }
 
 TEST_F(ServiceCoreTest, AMailWhoseStoredRewardIsUnreadableIsHeldBackAndTheRestListed) {
-    std::string id = Login("dev-1");
-    core_->AddMail({std::stoi(id), "好", "", {RewardCode("{\"itemLst\":[]}")}, 0});
-    int64_t bad = core_->AddMail({std::stoi(id), "坏", "", {}, 0});
+    ServiceAccount a = Login("dev-1");
+    core_->AddMail({std::stoi(a.id), "好", "", {RewardCode("{\"itemLst\":[]}")}, 0});
+    int64_t bad = core_->AddMail({std::stoi(a.id), "坏", "", {}, 0});
     {
         Server::Database db(dir_ / "service.db");
         db.Prepare("UPDATE mails SET reward = ?2 WHERE id = ?1").Bind(1, bad).Bind(2, "[{\"rewardCode\":7}]").Run();
     }
     LogCapture log;
-    json list = Call("Gift/getGift", {{"customer_id", id}})["data"];
+    json list = Call("Gift/getGift", a.With({{"customer_id", a.id}}))["data"];
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["title"], "好");
     EXPECT_TRUE(log.Contains("mail " + std::to_string(bad)));
+    // What the list holds back cannot be confirmed either.
+    EXPECT_FALSE(Call("gift/valigift.html?id=" + std::to_string(bad), a.With({}))["result"].get<bool>());
 }
 
 TEST_F(ServiceCoreTest, AccountsSavesAndOffersOutliveARestart) {
-    std::string id = Login("dev-1");
+    ServiceAccount a = Login("dev-1");
     std::string save = EncipheredRecord("{\"a\":1}");
-    Call("login/uploadcustomerinfo", {{"id", id}, {"savedata", save}});
+    Call("login/uploadcustomerinfo", a.With({{"id", a.id}, {"savedata", save}}));
     Open();
-    EXPECT_EQ(Call("login/machineCodeLogin", {{"machinecode", "dev-1"}})["data"]["id"], id);
-    EXPECT_EQ(Call("login/getcustomerinfo", {{"id", id}})["data"]["savedata"], save);
-    EXPECT_NE(Login("dev-2"), id);
+    EXPECT_EQ(Call("login/getcustomerinfo", a.With({{"id", a.id}}))["data"]["savedata"], save) << "the token holds";
+    EXPECT_EQ(Call("login/machineCodeLogin", {{"machinecode", "dev-1"}})["data"]["id"], a.id);
+    EXPECT_NE(Login("dev-2").id, a.id);
 }
 
 TEST_F(ServiceCoreTest, ItAnswersExactlyTheGamesPaths) {

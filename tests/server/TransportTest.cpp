@@ -1,5 +1,5 @@
 // The game's transports: when completions run, what fails and how, which addresses the live mode
-// reaches, the settings that choose a mode, the reply envelope and the install id.
+// reaches, the settings that choose a mode, the reply envelope, the install id and the account token.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -225,6 +225,22 @@ TEST(InstallIdTest, ARandomIdIsMadeOnceAndKeptInTheDataFolder) {
     }
     TempDataDir other;
     EXPECT_NE(Client::InstallId(), first);
+}
+
+TEST(InstallIdTest, TheAccountTokenIsKeptForThePlayerAloneAndOnlyWhenItIsOne) {
+    TempDataDir data;
+    EXPECT_EQ(Client::AccountToken(), "");
+    const std::string token(64, 'c');
+    ASSERT_TRUE(Client::KeepAccountToken(token));
+    EXPECT_EQ(Client::AccountToken(), token);
+    const auto file = data.Path() / "Data" / "AccountToken.txt";
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const std::string& bad : std::vector<std::string>{"", "short", token + "\n", std::string(129, 'c'), "../" + token})
+        EXPECT_FALSE(Client::KeepAccountToken(bad)) << bad;
+    EXPECT_EQ(Client::AccountToken(), token);
+    data.Write("Data/AccountToken.txt", "not a token");
+    EXPECT_EQ(Client::AccountToken(), "");
 }
 
 }  // namespace

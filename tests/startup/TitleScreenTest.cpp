@@ -117,6 +117,8 @@ TEST_P(TitleScreen, ContinueLogsTheSavedAccountInSendsTheWaitingEventsAndEntersT
     driver.Frames(2);
     ASSERT_TRUE(Title()->hasData);
     EXPECT_TRUE(Title()->continueBtnRoot->activeSelf());
+    // The buttons show once the title's downloads ended, which a busy server can make wait.
+    ASSERT_TRUE(Until([&] { return NetTransport().Pending() == 0 && Title()->BtnRootObj->activeSelf(); }));
     ASSERT_TRUE(driver.Click("StartBtn"));
     driver.Frames(2);
     ASSERT_TRUE(driver.Click("Confirm2Btn"));  // "继续"

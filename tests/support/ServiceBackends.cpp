@@ -170,14 +170,25 @@ RawReply Await(Client::INetTransport& transport, bool post, const std::string& u
     return RawReply{got->status, got->body, got->error};
 }
 
-nlohmann::json CallService(ServiceBackend& backend, const std::string& path,
-                           const std::vector<std::pair<std::string, std::string>>& contents, int watch) {
+nlohmann::json CallService(ServiceBackend& backend, const std::string& path, const ServiceContents& contents,
+                           int watch) {
     Client::NetFields pairs(contents.begin(), contents.end());
     RawReply reply = backend.Send("POST", "api.php/" + path, Client::ServiceForm(pairs), Client::ServiceHeaders(watch));
     EXPECT_EQ(reply.status, 200) << path << " " << reply.error;
     auto envelope = nlohmann::json::parse(reply.body, nullptr, false);
     EXPECT_TRUE(envelope.is_object()) << path << ": " << reply.body;
     return envelope;
+}
+
+ServiceContents ServiceAccount::With(ServiceContents contents) const {
+    contents.emplace_back("token", token);
+    return contents;
+}
+
+ServiceAccount AccountOf(const nlohmann::json& loginEnvelope) {
+    const auto& data = loginEnvelope.value("data", nlohmann::json());
+    if (!data.is_object()) return {};
+    return {data.value("id", std::string()), data.value("token", std::string())};
 }
 
 std::string EncipheredRecord(const std::string& json) {

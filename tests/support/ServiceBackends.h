@@ -55,9 +55,21 @@ private:
 RawReply Await(Client::INetTransport& transport, bool post, const std::string& url, const Client::NetFields& fields,
                const Client::NetFields& headers);
 
+using ServiceContents = std::vector<std::pair<std::string, std::string>>;
+
 // A form post as the game makes it: "contents[key]" fields and the "watch" header.
-nlohmann::json CallService(ServiceBackend& backend, const std::string& path,
-                           const std::vector<std::pair<std::string, std::string>>& contents, int watch = 0);
+nlohmann::json CallService(ServiceBackend& backend, const std::string& path, const ServiceContents& contents,
+                           int watch = 0);
+
+// An account as a device holds it after a login: its id and the token its calls carry.
+struct ServiceAccount {
+    std::string id;
+    std::string token;
+    // The contents with the token added, as the game sends a call on its own account.
+    ServiceContents With(ServiceContents contents) const;
+};
+// The account a login's reply names (empty when it names none).
+ServiceAccount AccountOf(const nlohmann::json& loginEnvelope);
 
 // What the game sends as a cloud save or a replay: the enciphered byte list of a JSON text, Base64.
 std::string EncipheredRecord(const std::string& json);

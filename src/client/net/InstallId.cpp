@@ -1,6 +1,9 @@
 #include "client/net/InstallId.h"
 
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 
 #include "platform/base/Entropy.h"
 #include "platform/base/Files.h"
@@ -12,10 +15,39 @@ namespace Varnok::Client {
 namespace {
 constexpr std::size_t kDigits = 32;
 
+std::filesystem::path DataFile(const char* name) { return Common::PersistentDataPath() / "Data" / name; }
+
+// The file's one line when `usable` accepts it; empty otherwise.
+std::string ReadLine(const std::filesystem::path& file, const std::function<bool(const std::string&)>& usable) {
+    auto text = Common::ReadFileText(file);
+    if (!text) return {};
+    std::string line = *text;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    return usable(line) ? line : std::string();
+}
+
+// The value still serves this run when it cannot be kept.
+bool WriteLine(const std::filesystem::path& file, const std::string& line, const char* what) {
+    try {
+        Common::WriteFileAtomic(file, line + "\n");
+        return true;
+    } catch (const std::exception& e) {
+        Common::LogWrite(Common::LogLevel::Error, std::string("cannot keep the ") + what + ": " + e.what());
+        return false;
+    }
+}
+
 bool IsInstallId(const std::string& text) {
     if (text.size() != kDigits) return false;
     for (char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+bool IsToken(const std::string& text) {
+    if (text.size() < 32 || text.size() > 128) return false;
+    for (unsigned char c : text)
+        if (!std::isalnum(c)) return false;
     return true;
 }
 
@@ -31,20 +63,24 @@ std::string NewInstallId() {
 }  // namespace
 
 std::string InstallId() {
-    const auto file = Common::PersistentDataPath() / "Data" / "InstallId.txt";
-    if (auto text = Common::ReadFileText(file)) {
-        std::string id = *text;
-        while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
-        if (IsInstallId(id)) return id;
-    }
+    const auto file = DataFile("InstallId.txt");
+    if (std::string id = ReadLine(file, IsInstallId); !id.empty()) return id;
     std::string id = NewInstallId();
-    try {
-        Common::WriteFileAtomic(file, id + "\n");
-    } catch (const std::exception& e) {
-        // The id still serves this run; the next run makes another.
-        Common::LogWrite(Common::LogLevel::Error, std::string("cannot keep the install id: ") + e.what());
-    }
+    // The next run makes another when this one cannot be kept.
+    WriteLine(file, id, "install id");
     return id;
+}
+
+std::string AccountToken() { return ReadLine(DataFile("AccountToken.txt"), IsToken); }
+
+bool KeepAccountToken(const std::string& token) {
+    if (!IsToken(token)) return false;
+    const auto file = DataFile("AccountToken.txt");
+    if (!WriteLine(file, token, "account token")) return false;
+    std::error_code ignored;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
+    return true;
 }
 
 }  // namespace Varnok::Client

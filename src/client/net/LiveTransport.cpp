@@ -7,10 +7,12 @@
 #include <cstring>
 #include <mutex>
 
+#include "server/ServiceRequest.h"
+
 namespace Varnok::Client {
 
 namespace {
-constexpr std::size_t kMaxReplyBytes = 64u << 20;
+constexpr std::size_t kMaxReplyBytes = Server::MaxReplyBytes;
 
 void InitCurlOnce() {
     static std::once_flag once;

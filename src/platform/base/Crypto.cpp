@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 namespace Varnok::Common {
@@ -11,6 +12,24 @@ std::array<uint8_t, 64> Sha512(const uint8_t* data, std::size_t size) {
     std::array<uint8_t, 64> out{};
     SHA512(data, size, out.data());
     return out;
+}
+
+std::string HexText(const uint8_t* data, std::size_t size) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        out += kDigits[data[i] >> 4];
+        out += kDigits[data[i] & 0x0F];
+    }
+    return out;
+}
+
+std::vector<uint8_t> SecretRandomBytes(std::size_t count) {
+    std::vector<uint8_t> bytes(count);
+    if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1)
+        throw std::runtime_error("the system's random generator gave no bytes");
+    return bytes;
 }
 
 namespace detail {

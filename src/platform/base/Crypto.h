@@ -1,4 +1,5 @@
-// SHA-512 digests and standard Base64 (RFC 4648, "+" and "/", "=" padding, no line breaks).
+// SHA-512 digests, standard Base64 (RFC 4648, "+" and "/", "=" padding, no line breaks) and random
+// bytes fit for secrets.
 #pragma once
 
 #include <array>
@@ -14,6 +15,13 @@ std::array<uint8_t, 64> Sha512(const uint8_t* data, std::size_t size);
 inline std::array<uint8_t, 64> Sha512(std::string_view text) {
     return Sha512(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
+
+// Lower-case hexadecimal digits of the bytes.
+std::string HexText(const uint8_t* data, std::size_t size);
+
+// Bytes from the system's cryptographic generator, for secrets such as the web service's account
+// tokens; throws std::runtime_error when it cannot give them.
+std::vector<uint8_t> SecretRandomBytes(std::size_t count);
 
 std::string Base64Encode(const uint8_t* data, std::size_t size);
 inline std::string Base64Encode(const std::vector<uint8_t>& bytes) { return Base64Encode(bytes.data(), bytes.size()); }
