@@ -124,11 +124,7 @@ int64_t CallForm::Int(const char* key, int64_t min, int64_t max) const {
 ServiceCore::Impl::Impl(Options options)
     : dataDir(std::move(options.dataDir)),
       nowMs(options.nowMs ? std::move(options.nowMs) : std::function<int64_t()>(SystemNowMs)),
-      db(PrepareFolder(dataDir)) {
-    db.ExecFixed("PRAGMA journal_mode = WAL");
-    db.ExecFixed("PRAGMA foreign_keys = ON");
-    db.ExecFixed(kSchema);
-}
+      db(PrepareFolder(dataDir), {"PRAGMA journal_mode = WAL", "PRAGMA foreign_keys = ON", kSchema}) {}
 
 bool ServiceCore::Impl::AccountExists(int64_t id) {
     auto s = db.Prepare("SELECT 1 FROM accounts WHERE id = ?1");
@@ -148,22 +144,27 @@ void ServiceCore::Impl::NoteWatch(int64_t accountId, const ServiceRequest& reque
 }
 
 ServiceReply ServiceCore::Impl::Handle(const ServiceRequest& request) {
-    std::lock_guard lock(mutex);
     std::string_view path = request.path;
     if (path.starts_with(kApiPrefix)) {
         const auto& handlers = PostHandlers();
         auto it = handlers.find(path.substr(kApiPrefix.size()));
         if (it == handlers.end()) return Plain(404, "not found");
         if (request.method != "POST") return Plain(405, "method not allowed");
+        if (request.formUnreadable) return EnvelopeReply(Code::BadField, "表单无法读取", "表单无法读取", false);
+        // The reply is written out after the store is let go, and once what the call wrote is on
+        // the disk.
+        Data data;
         try {
-            Data data = (this->*(it->second))(CallForm(request));
-            return EnvelopeReply(Code::Ok, "成功", data, true);
+            Store::Use use(db);
+            data = (this->*(it->second))(CallForm(request));
+            if (!use.Finish(true)) throw SqliteError("commit failed");
         } catch (const Refusal& refusal) {
             return EnvelopeReply(refusal.code, refusal.message, refusal.message, false);
         } catch (const std::exception& e) {
             Common::LogWrite(Common::LogLevel::Error, "web service: " + std::string(path) + " failed: " + e.what());
             return EnvelopeReply(Code::Failed, "服务器内部错误", "服务器内部错误", false);
         }
+        return EnvelopeReply(Code::Ok, "成功", data, true);
     }
     if (request.method != "GET" && request.method != "HEAD") {
         return IsDownloadPath(path) ? Plain(405, "method not allowed") : Plain(404, "not found");
@@ -179,8 +180,10 @@ ServiceCore::~ServiceCore() = default;
 ServiceReply ServiceCore::Handle(const ServiceRequest& request) { return impl_->Handle(request); }
 
 int64_t ServiceCore::AddMail(const MailDraft& mail) {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->AddMail(mail);
+    Store::Use use(impl_->db);
+    int64_t id = impl_->AddMail(mail);
+    if (!use.Finish(true)) throw SqliteError("commit failed");
+    return id;
 }
 
 std::vector<std::string> ServiceCore::Paths() {
