@@ -21,6 +21,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,7 +40,7 @@ struct Options {
     int clients = 200;
     double seconds = 10;
     int kills = 0;
-    std::size_t saveBytes = 80'000;  // the enciphered save of a player some hours in
+    std::size_t saveBytes = 33'000;  // the enciphered save after the first road home
     int threads = 0;                 // the server's own default when 0
 };
 
@@ -128,13 +129,35 @@ public:
     }
     void Stop(int signal) {
         if (pid_ <= 0) return;
+        cpuSeconds_ += CpuSeconds(pid_);
         ::kill(pid_, signal);
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
     int Port() const { return port_; }
+    // The processor time the servers used so far (those stopped, and the one running).
+    double CpuSeconds() const { return cpuSeconds_ + (pid_ > 0 ? CpuSeconds(pid_) : 0); }
 
 private:
+    static double CpuSeconds(int pid) {
+        std::string stat;
+        if (FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r")) {
+            char buf[1024];
+            stat.assign(buf, std::fread(buf, 1, sizeof buf, f));
+            std::fclose(f);
+        }
+        // Past the command's name: the state is field 3, user and system time fields 14 and 15.
+        auto close = stat.rfind(')');
+        if (close == std::string::npos) return 0;
+        std::istringstream fields(stat.substr(close + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i >= 14) ticks += std::stod(field);
+        return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    }
+
+    double cpuSeconds_ = 0;
     std::string binary_, threads_;
     std::filesystem::path dir_;
     int pid_ = -1;
@@ -298,9 +321,9 @@ int Run(const Options& o) {
             });
         for (int k = 1; k <= o.kills; ++k) {
             std::this_thread::sleep_until(start + (end - start) * k / (o.kills + 1));
-            server.Stop(SIGKILL);
-            // Rounds in flight fail against the dead server; new ones wait for the restart.
+            // Rounds under way fail against the dead server; new ones wait for the restart.
             paused = true;
+            server.Stop(SIGKILL);
             while (inFlight > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             server.Start();
             paused = false;
@@ -316,6 +339,9 @@ int Run(const Options& o) {
         std::vector<double> all;
         for (auto& v : lat.ms) all.insert(all.end(), v.begin(), v.end());
         PrintLatencies("all", all, seconds);
+        double cpu = server.CpuSeconds();
+        std::printf("  server processor time %.1f s: %.2f ms a request, %.0f requests/s for each core it is given\n", cpu,
+                    total ? cpu * 1000 / total : 0.0, cpu > 0 ? total / cpu : 0.0);
         long lost = CountLost(players, server.Port());
         server.Stop(SIGTERM);
         std::string integrity = IntegrityCheck(dir / "service.db");
@@ -346,7 +372,7 @@ int main(int argc, char** argv) {
         }
     }
     if (o.server.empty()) {
-        std::puts("usage: varnok-load --server PATH [--clients 200] [--seconds 10] [--kills 0] [--save-bytes 80000]\n"
+        std::puts("usage: varnok-load --server PATH [--clients 200] [--seconds 10] [--kills 0] [--save-bytes 33000]\n"
                   "                   [--threads N]");
         return 2;
     }

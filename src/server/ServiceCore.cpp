@@ -1,5 +1,6 @@
 #include "server/ServiceCore.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/base/Log.h"
@@ -83,15 +84,55 @@ ServiceReply Plain(int status, std::string body) {
     return ServiceReply{status, "text/plain; charset=utf-8", std::move(body)};
 }
 
+// Texts were checked as UTF-8 when they came in; anything else is replaced, never thrown.
+std::string Dumped(const Data& node) { return node.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+void WriteText(const std::string& text, std::string& out) {
+    bool plain = std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += Dumped(Data(text));
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// Compact JSON exactly as the library writes it, with plain texts copied whole: a cloud save goes
+// out as one text of some megabytes.
+void WriteJson(const Data& node, std::string& out) {
+    if (node.is_string()) {
+        WriteText(node.get_ref<const std::string&>(), out);
+    } else if (node.is_object()) {
+        out += '{';
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it != node.begin()) out += ',';
+            WriteText(it.key(), out);
+            out += ':';
+            WriteJson(it.value(), out);
+        }
+        out += '}';
+    } else if (node.is_array()) {
+        out += '[';
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it != node.begin()) out += ',';
+            WriteJson(*it, out);
+        }
+        out += ']';
+    } else {
+        out += Dumped(node);
+    }
+}
+
 ServiceReply EnvelopeReply(int code, std::string_view msg, const Data& data, bool result) {
-    Data envelope;
-    envelope["code"] = code;
-    envelope["msg"] = msg;
-    envelope["data"] = data;
-    envelope["result"] = result;
-    // Texts were checked as UTF-8 when they came in; anything else is replaced, never thrown.
-    return ServiceReply{200, "application/json; charset=utf-8",
-                        envelope.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+    std::string body = "{\"code\":" + std::to_string(code) + ",\"msg\":";
+    WriteText(std::string(msg), body);
+    body += ",\"data\":";
+    WriteJson(data, body);
+    body += result ? ",\"result\":true}" : ",\"result\":false}";
+    return ServiceReply{200, "application/json; charset=utf-8", std::move(body)};
 }
 }  // namespace
 
