@@ -83,8 +83,12 @@ namespace {
 thread_local Store::Use* currentUse = nullptr;
 }  // namespace
 
+// Those waiting for a commit wait on it alone, never on the store, which the next commit is
+// already gathering in.
 struct Store::Use::Batch {
-    bool done = false;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool ended = false;
     bool ok = false;
 };
 
@@ -129,17 +133,22 @@ Database& Store::Held() {
 
 void Store::Commit() {
     auto batch = std::move(open_);
+    bool ok = false;
     try {
         db_.ExecFixed("COMMIT");
-        batch->ok = true;
+        ok = true;
     } catch (const SqliteError&) {
         try {
             db_.ExecFixed("ROLLBACK");
         } catch (const SqliteError&) {
         }
     }
-    batch->done = true;
-    committed_.notify_all();
+    {
+        std::lock_guard lock(batch->mutex);
+        batch->ended = true;
+        batch->ok = ok;
+    }
+    batch->done.notify_all();
 }
 
 void Store::Use::End(bool keep) {
@@ -167,8 +176,8 @@ bool Store::Use::Finish(bool keep) {
             throw;
         }
     }
-    std::unique_lock wait(store_.mutex_);
-    store_.committed_.wait(wait, [this] { return batch_->done; });
+    std::unique_lock wait(batch_->mutex);
+    batch_->done.wait(wait, [this] { return batch_->ended; });
     return batch_->ok;
 }
 

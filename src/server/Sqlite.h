@@ -112,7 +112,6 @@ private:
     void Commit();
     Database db_;
     std::mutex mutex_;
-    std::condition_variable committed_;
     std::atomic<int> waiting_ = 0;             // requests waiting for the store
     std::shared_ptr<Use::Batch> open_;         // the commit being gathered, if any
 };
