@@ -272,6 +272,24 @@ std::string IntegrityCheck(const std::filesystem::path& db) {
     return result;
 }
 
+// Small writes each synced to the disk, for a second, in the store's folder: the rate that bounds
+// commits, each of which waits for one.
+double SyncsPerSecond(const std::filesystem::path& dir) {
+    auto file = dir / "sync-probe";
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return 0;
+    char page[4096] = {};
+    auto start = Clock::now();
+    long n = 0;
+    while (Clock::now() - start < std::chrono::seconds(1)) {
+        if (::pwrite(fd, page, sizeof page, (n % 64) * 4096) < 0 || ::fdatasync(fd) != 0) break;
+        ++n;
+    }
+    ::close(fd);
+    std::filesystem::remove(file);
+    return n / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void PrintLatencies(const char* name, std::vector<double>& v, double seconds) {
     if (v.empty()) {
         std::printf("  %-9s none\n", name);
@@ -294,6 +312,7 @@ int Run(const Options& o) {
         server.Start();
         std::printf("varnok-load: %d clients, %.0f s, saves of %zu bytes (%zu characters sent), %d kills\n", o.clients,
                     o.seconds, o.saveBytes, saves.Make(0, 0).second.size(), o.kills);
+        std::printf("  the disk takes %.0f synced writes a second\n", SyncsPerSecond(dir));
         std::vector<Player> players(static_cast<std::size_t>(o.clients));
         for (std::size_t i = 0; i < players.size(); ++i)
             players[i].machine = "load-" + std::to_string(::getpid()) + "-" + std::to_string(i);
