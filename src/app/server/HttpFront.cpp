@@ -315,6 +315,8 @@ HttpFront::HttpFront(HttpLimits limits, Serve serve) : limits_(limits), serve_(s
         if (req.get_header_value("Content-Length") != "0") current->drain = true;
         serve_(HttpCall{req, noBody, false}, res);
     });
+    // Bodies are read here, whole, under the limit: the library's own form reading stops at 8 KiB,
+    // far below a save.
     auto withBody = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
         Route(req, res, read);
     };

@@ -49,8 +49,8 @@ void PrintUsage() {
         "  --header-timeout S  seconds a client has to send its request line and headers (default 10)\n"
         "  --body-timeout S    seconds a client has to send its body, and to take the reply (default 60)\n"
         "  --max-body BYTES    largest body taken (default 33554432); larger ones get 413\n"
-        "  --add-mail FILE  send the mail described in FILE (JSON: customer_id, title, content,\n"
-        "                   rewardCodes, expireDays) and print its id");
+        "  --add-mail FILE     send the mail described in FILE (JSON: customer_id, title, content,\n"
+        "                      rewardCodes, expireDays) and print its id");
 }
 
 template <typename T>
