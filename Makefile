@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
+# make load  runs varnok-server under load on loopback (README: The web service)
 # make fuzz  builds the fuzz harnesses with clang and runs each for FUZZ_SECONDS (new crashes land
 #            in build-fuzz/crashes; copy them to tests/fuzz/corpus/<harness>/ once mended)
 BUILD_DIR ?= build
@@ -9,7 +10,7 @@ JOBS ?= $(shell nproc)
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build deps configure bench clean fuzz
+.PHONY: run test build deps configure bench load clean fuzz
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD_DIR)/varnok; else ./$(BUILD_DIR)/varnok --headless --autoplay; fi
@@ -28,6 +29,11 @@ deps:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The web service under 200 players on loopback, then killed five times under load (about 25 s).
+load: build
+	./$(BUILD_DIR)/varnok-load --server $(BUILD_DIR)/varnok-server
+	./$(BUILD_DIR)/varnok-load --server $(BUILD_DIR)/varnok-server --kills 5
 
 fuzz:
 	@scripts/install-deps --fuzz

@@ -156,9 +156,9 @@ Data ServiceCore::Impl::GetGameTimeSatis(const CallForm& f) {
 Data ServiceCore::Impl::UploadCustomerInfo(const CallForm& f) {
     int64_t id = f.Int("id", 1, INT32_MAX);
     std::string save = f.Text("savedata", Limits::SaveText);
-    RequireOwner(f, id);
     if (auto error = CheckEncipheredRecord(save, Limits::SaveText); !error.empty())
         throw Refusal{Code::BadField, "存档数据不正确: " + error};
+    RequireOwner(f, id);
     db.Prepare("INSERT INTO saves (account_id, savedata, updated_ms) VALUES (?1, ?2, ?3) "
                "ON CONFLICT(account_id) DO UPDATE SET savedata = excluded.savedata, updated_ms = excluded.updated_ms")
         .Bind(1, id)

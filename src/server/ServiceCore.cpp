@@ -1,5 +1,6 @@
 #include "server/ServiceCore.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/base/Log.h"
@@ -105,15 +106,55 @@ ServiceReply Plain(int status, std::string body) {
     return ServiceReply{status, "text/plain; charset=utf-8", std::move(body)};
 }
 
+// Texts were checked as UTF-8 when they came in; anything else is replaced, never thrown.
+std::string Dumped(const Data& node) { return node.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+void WriteText(const std::string& text, std::string& out) {
+    bool plain = std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += Dumped(Data(text));
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// Compact JSON exactly as the library writes it, with plain texts copied whole: a cloud save goes
+// out as one text of some megabytes.
+void WriteJson(const Data& node, std::string& out) {
+    if (node.is_string()) {
+        WriteText(node.get_ref<const std::string&>(), out);
+    } else if (node.is_object()) {
+        out += '{';
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it != node.begin()) out += ',';
+            WriteText(it.key(), out);
+            out += ':';
+            WriteJson(it.value(), out);
+        }
+        out += '}';
+    } else if (node.is_array()) {
+        out += '[';
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it != node.begin()) out += ',';
+            WriteJson(*it, out);
+        }
+        out += ']';
+    } else {
+        out += Dumped(node);
+    }
+}
+
 ServiceReply EnvelopeReply(int code, std::string_view msg, const Data& data, bool result) {
-    Data envelope;
-    envelope["code"] = code;
-    envelope["msg"] = msg;
-    envelope["data"] = data;
-    envelope["result"] = result;
-    // Texts were checked as UTF-8 when they came in; anything else is replaced, never thrown.
-    return ServiceReply{200, "application/json; charset=utf-8",
-                        envelope.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+    std::string body = "{\"code\":" + std::to_string(code) + ",\"msg\":";
+    WriteText(std::string(msg), body);
+    body += ",\"data\":";
+    WriteJson(data, body);
+    body += result ? ",\"result\":true}" : ",\"result\":false}";
+    return ServiceReply{200, "application/json; charset=utf-8", std::move(body)};
 }
 }  // namespace
 
@@ -146,16 +187,14 @@ int64_t CallForm::Int(const char* key, int64_t min, int64_t max) const {
 ServiceCore::Impl::Impl(Options options)
     : dataDir(std::move(options.dataDir)),
       nowMs(options.nowMs ? std::move(options.nowMs) : std::function<int64_t()>(SystemNowMs)),
-      db(PrepareFolder(dataDir)) {
-    db.ExecFixed("PRAGMA journal_mode = WAL");
-    db.ExecFixed("PRAGMA foreign_keys = ON");
-    Transaction tx(db);
-    db.ExecFixed(kSchema);
+      db(PrepareFolder(dataDir), {"PRAGMA journal_mode = WAL", "PRAGMA foreign_keys = ON", kSchema}) {
+    // Stores made before accounts had tokens: install ids hashed, the token columns added.
+    Store::Use use(db);
     if (StoreVersion(db) < 2) {
         db.ExecFixed(kSchemaV2);
         HashStoredMachineCodes(db);
     }
-    tx.Commit();
+    use.Finish(true);
 }
 
 bool ServiceCore::Impl::AccountExists(int64_t id) {
@@ -172,22 +211,27 @@ void ServiceCore::Impl::NoteWatch(int64_t accountId, const ServiceRequest& reque
 }
 
 ServiceReply ServiceCore::Impl::Handle(const ServiceRequest& request) {
-    std::lock_guard lock(mutex);
     std::string_view path = request.path;
     if (path.starts_with(kApiPrefix)) {
         const auto& handlers = PostHandlers();
         auto it = handlers.find(path.substr(kApiPrefix.size()));
         if (it == handlers.end()) return Plain(404, "not found");
         if (request.method != "POST") return Plain(405, "method not allowed");
+        if (request.formUnreadable) return EnvelopeReply(Code::BadField, "表单无法读取", "表单无法读取", false);
+        // The reply is written out after the store is let go, and once what the call wrote is on
+        // the disk.
+        Data data;
         try {
-            Data data = (this->*(it->second))(CallForm(request));
-            return EnvelopeReply(Code::Ok, "成功", data, true);
+            Store::Use use(db);
+            data = (this->*(it->second))(CallForm(request));
+            if (!use.Finish(true)) throw SqliteError("commit failed");
         } catch (const Refusal& refusal) {
             return EnvelopeReply(refusal.code, refusal.message, refusal.message, false);
         } catch (const std::exception& e) {
             Common::LogWrite(Common::LogLevel::Error, "web service: " + std::string(path) + " failed: " + e.what());
             return EnvelopeReply(Code::Failed, "服务器内部错误", "服务器内部错误", false);
         }
+        return EnvelopeReply(Code::Ok, "成功", data, true);
     }
     if (request.method != "GET" && request.method != "HEAD") {
         return IsDownloadPath(path) ? Plain(405, "method not allowed") : Plain(404, "not found");
@@ -203,8 +247,10 @@ ServiceCore::~ServiceCore() = default;
 ServiceReply ServiceCore::Handle(const ServiceRequest& request) { return impl_->Handle(request); }
 
 int64_t ServiceCore::AddMail(const MailDraft& mail) {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->AddMail(mail);
+    Store::Use use(impl_->db);
+    int64_t id = impl_->AddMail(mail);
+    if (!use.Finish(true)) throw SqliteError("commit failed");
+    return id;
 }
 
 std::vector<std::string> ServiceCore::Paths() {

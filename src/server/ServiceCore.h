@@ -30,7 +30,8 @@ public:
     ServiceCore(const ServiceCore&) = delete;
     ServiceCore& operator=(const ServiceCore&) = delete;
 
-    // Safe to call from several threads at once (requests are served one after another).
+    // Safe to call from several threads at once: each request's reads and writes of the store are
+    // one step to the others, its checks and the writing of its reply run beside them.
     ServiceReply Handle(const ServiceRequest& request);
 
     // Every fixed path the service answers, relative to its root; besides these it serves

@@ -53,9 +53,9 @@ Data ServiceCore::Impl::UploadUserHerosInfo(const CallForm& f) {
     int64_t id = f.Int("id", 1, INT32_MAX);
     std::string heroes = f.Text("upload_heros", Limits::HeroText);
     int64_t count = f.Int("upload_num", 0, Limits::HeroesPerOffer);
-    RequireOwner(f, id);
     if (auto error = CheckHeroOffer(heroes, IdText(id), static_cast<int>(count)); !error.empty())
         throw Refusal{Code::BadField, "英雄数据不正确: " + error};
+    RequireOwner(f, id);
     db.Prepare("INSERT INTO hero_offers (account_id, upload_heros, upload_num, updated_ms) VALUES (?1, ?2, ?3, ?4) "
                "ON CONFLICT(account_id) DO UPDATE SET upload_heros = excluded.upload_heros, "
                "upload_num = excluded.upload_num, updated_ms = excluded.updated_ms")

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -104,8 +103,8 @@ struct ServiceCore::Impl {
 
     std::filesystem::path dataDir;
     std::function<int64_t()> nowMs;
-    std::mutex mutex;
-    Database db;
+    // Taken at a request's first use: the checks of what came in that need no store come before it.
+    Store db;
 };
 
 // What the store keeps of a secret (a token, an install id): its SHA-512 in hexadecimal digits.

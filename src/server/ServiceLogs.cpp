@@ -17,9 +17,9 @@ Data ServiceCore::Impl::AddReport(const CallForm& f) {
     int64_t id = f.Int("customer_id", 1, INT32_MAX);
     std::string version = f.Text("version", Limits::ShortText);
     std::string content = f.Text("content", Limits::ReplayText);
-    RequireOwner(f, id);
     if (auto error = CheckEncipheredRecord(content, Limits::ReplayText); !error.empty())
         throw Refusal{Code::BadField, "录像数据不正确: " + error};
+    RequireOwner(f, id);
     int64_t now = Now();
     Transaction tx(db);
     db.Prepare("DELETE FROM replays WHERE created_ms < ?1").Bind(1, now - kReplayKeepMs).Run();
@@ -74,10 +74,10 @@ Data ServiceCore::Impl::PutLog(const CallForm& f) {
     int64_t key = f.Int("ob_key", INT32_MIN, INT32_MAX);
     int64_t value = f.Int("ob_values", INT32_MIN, INT32_MAX);
     std::string extra = f.Text("extraData", Limits::LogExtra);
-    // Account 0 is a player who has none yet: the event is kept in nobody's name.
-    if (id > 0) RequireOwner(f, id);
     if (!extra.empty() && nlohmann::json::parse(extra, nullptr, false).is_discarded())
         throw Refusal{Code::BadField, "字段 extraData 不是JSON"};
+    // Account 0 is a player who has none yet: the event is kept in nobody's name.
+    if (id > 0) RequireOwner(f, id);
     db.Prepare("INSERT INTO log_events (account_id, type, ob_key, ob_values, extra_data, created_ms) "
                "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
         .Bind(1, id)

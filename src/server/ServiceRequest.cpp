@@ -1,5 +1,6 @@
 #include "server/ServiceRequest.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Varnok::Server {
@@ -23,6 +24,14 @@ std::string PercentDecode(std::string_view text, bool plusIsSpace) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Plain characters in runs: a save is mostly letters and digits.
+        std::size_t plain = text.find_first_of(plusIsSpace ? "%+" : "%", i);
+        if (plain != i) {
+            plain = std::min(plain, text.size());
+            out.append(text.substr(i, plain - i));
+            i = plain;
+            if (i == text.size()) break;
+        }
         char c = text[i];
         if (c == '+' && plusIsSpace) {
             out += ' ';

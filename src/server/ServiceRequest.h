@@ -17,6 +17,8 @@ struct ServiceRequest {
     Fields query;                 // the address's query, decoded
     Fields form;                  // form fields by their wire names ("contents[id]")
     Fields headers;               // header names in lower case
+    // The body came in a form the service does not read (multipart, say): its calls are refused.
+    bool formUnreadable = false;
 
     // A request for a target such as "api.php/gift/valigift.html?id=5" (a leading "/" is dropped).
     static ServiceRequest For(std::string method, std::string_view target, Fields form = {}, const Fields& headers = {});

@@ -114,7 +114,7 @@ std::unique_ptr<ServiceBackend> ServiceBackend::Make(const std::string& kind) {
     throw std::invalid_argument(kind);
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataDir) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& args) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -123,8 +123,10 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataDir) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string data = dataDir.string();
-    const char* argv[] = {VARNOK_SERVER_BINARY, "--port", "0", "--host", "127.0.0.1", "--data", data.c_str(), nullptr};
-    int rc = posix_spawn(&pid_, VARNOK_SERVER_BINARY, &actions, nullptr, const_cast<char**>(argv), environ);
+    std::vector<const char*> argv = {VARNOK_SERVER_BINARY, "--port", "0", "--data", data.c_str()};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    int rc = posix_spawn(&pid_, VARNOK_SERVER_BINARY, &actions, nullptr, const_cast<char**>(argv.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     if (rc != 0) {

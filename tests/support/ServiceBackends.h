@@ -38,10 +38,11 @@ public:
     static std::unique_ptr<ServiceBackend> Make(const std::string& kind);
 };
 
-// A running varnok-server on 127.0.0.1; stopped when destroyed.
+// A running varnok-server on a free port (on 127.0.0.1 unless `args` say otherwise); stopped when
+// destroyed.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataDir);
+    explicit ServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& args = {});
     ~ServerProcess();
     int Port() const { return port_; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }

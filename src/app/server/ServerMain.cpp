@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "app/server/HttpFront.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "server/ServiceCore.h"
@@ -20,32 +21,53 @@
 namespace {
 
 using Varnok::Server::ServiceCore;
+using Varnok::ServerApp::HttpCall;
+using Varnok::ServerApp::HttpFront;
+using Varnok::ServerApp::HttpLimits;
+
+// Connections waiting to be taken up by a serving thread.
+constexpr int kBacklog = 1024;
 
 struct Options {
     int port = -1;
-    std::string host = "0.0.0.0";
+    // This machine only: players reach the service through a TLS proxy in front of it.
+    std::string host = "127.0.0.1";
     std::string dataDir;
     std::string addMail;
-    int threads = 8;
+    HttpLimits limits;
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: varnok-server --port N --data DIR [--host ADDR] [--threads N]\n"
+        "usage: varnok-server --port N --data DIR [--host ADDR] [--threads N] [--header-timeout S]\n"
+        "                     [--body-timeout S] [--max-body BYTES]\n"
         "       varnok-server --data DIR --add-mail FILE\n"
-        "  --port N         listen on port N (0: any free port, printed at start)\n"
-        "  --data DIR       keep the service's database and the operators' files (DIR/files) in DIR\n"
-        "  --host ADDR      listen on ADDR only (default 0.0.0.0)\n"
-        "  --threads N      serve N requests at once (default 8)\n"
-        "  --add-mail FILE  send the mail described in FILE (JSON: customer_id, title, content,\n"
-        "                   rewardCodes, expireDays) and print its id");
+        "  --port N            listen on port N (0: any free port, printed at start)\n"
+        "  --data DIR          keep the service's database and the operators' files (DIR/files) in DIR\n"
+        "  --host ADDR         listen on ADDR (default 127.0.0.1; 0.0.0.0 for every address)\n"
+        "  --threads N         serve N connections at once (default 64)\n"
+        "  --header-timeout S  seconds a client has to send its request line and headers (default 10)\n"
+        "  --body-timeout S    seconds a client has to send its body, and to take the reply (default 60)\n"
+        "  --max-body BYTES    largest body taken (default 33554432); larger ones get 413\n"
+        "  --add-mail FILE     send the mail described in FILE (JSON: customer_id, title, content,\n"
+        "                      rewardCodes, expireDays) and print its id");
 }
 
-bool ParseInt(const char* text, int min, int max, int& out) {
+template <typename T>
+bool ParseInt(const char* text, long long min, long long max, T& out) {
     char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
+    long long v = std::strtoll(text, &end, 10);
     if (!*text || *end || v < min || v > max) return false;
-    out = static_cast<int>(v);
+    out = static_cast<T>(v);
+    return true;
+}
+
+// Seconds, fractions allowed ("0.2"), from a millisecond up to a day.
+bool ParseSeconds(const char* text, std::chrono::milliseconds& out) {
+    char* end = nullptr;
+    double v = std::strtod(text, &end);
+    if (!*text || *end || !(v >= 0.001 && v <= 86400)) return false;
+    out = std::chrono::milliseconds(static_cast<long long>(v * 1000));
     return true;
 }
 
@@ -75,44 +97,24 @@ int AddMail(ServiceCore& core, const std::string& file) {
     }
 }
 
-void Serve(ServiceCore& core, const httplib::Request& req, const std::string& body, httplib::Response& res) {
+void Serve(ServiceCore& core, const HttpCall& call, httplib::Response& res) {
+    const httplib::Request& req = call.request;
     Varnok::Server::Fields form;
-    if (req.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
-        form = Varnok::Server::ParseFormText(body);
+    if (!call.formUnreadable) form = Varnok::Server::ParseFormText(call.body);
     Varnok::Server::Fields headers;
     for (const auto& [name, value] : req.headers) headers[name] = value;
-    auto reply = core.Handle(Varnok::Server::ServiceRequest::For(req.method, req.target, std::move(form), headers));
+    auto request = Varnok::Server::ServiceRequest::For(req.method, req.target, std::move(form), headers);
+    request.formUnreadable = call.formUnreadable;
+    auto reply = core.Handle(request);
     res.status = reply.status;
-    res.set_content(reply.body, reply.contentType.c_str());
+    res.set_content(std::move(reply.body), reply.contentType.c_str());
 }
 
 int Run(const Options& options) {
     ServiceCore core(ServiceCore::Options{options.dataDir, {}});
     if (!options.addMail.empty()) return AddMail(core, options.addMail);
 
-    httplib::Server server;
-    int threads = options.threads;
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    server.set_payload_max_length(32u << 20);
-    server.set_read_timeout(10, 0);
-    // A player sends a request now and then: a connection kept open would hold a serving thread
-    // idle while other players wait.
-    server.set_keep_alive_max_count(1);
-    auto handler = [&core](const httplib::Request& req, httplib::Response& res) { Serve(core, req, req.body, res); };
-    server.Get(".*", handler);
-    // Posts read their body here: the library's own form reading stops at 8 KiB, far below a save.
-    // The payload limit above still holds.
-    server.Post(".*", [&core](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
-        std::string body;
-        read([&body](const char* data, size_t size) {
-            body.append(data, size);
-            return true;
-        });
-        Serve(core, req, body, res);
-    });
-    server.Put(".*", handler);
-    server.Delete(".*", handler);
-    server.Patch(".*", handler);
+    HttpFront server(options.limits, [&core](const HttpCall& call, httplib::Response& res) { Serve(core, call, res); });
     // The path only: form fields and headers may carry saves and device ids.
     server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);
@@ -128,6 +130,7 @@ int Run(const Options& options) {
         std::fprintf(stderr, "varnok-server: cannot listen on %s:%d\n", options.host.c_str(), options.port);
         return 1;
     }
+    server.DeepenBacklog(kBacklog);
     std::printf("varnok-server listening on %s:%d\n", options.host.c_str(), port);
     std::fflush(stdout);
 
@@ -149,7 +152,12 @@ int Run(const Options& options) {
     sigwait(&stopSignals, &signal);
     stopping = true;
     bool failed = ended;
-    server.stop();
+    // A stop asked for before the listener has begun listening does nothing: ask again until it
+    // has ended.
+    while (!ended) {
+        server.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     listener.join();
     if (failed) std::fprintf(stderr, "varnok-server: stopped serving unexpectedly\n");
     return failed ? 1 : 0;
@@ -172,8 +180,19 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(a, "--host") == 0 && hasValue) {
             options.host = argv[++i];
         } else if (std::strcmp(a, "--threads") == 0 && hasValue) {
-            if (!ParseInt(argv[++i], 1, 256, options.threads)) {
+            if (!ParseInt(argv[++i], 1, 1024, options.limits.threads)) {
                 std::fprintf(stderr, "varnok-server: bad thread count %s\n", argv[i]);
+                return 2;
+            }
+        } else if ((std::strcmp(a, "--header-timeout") == 0 || std::strcmp(a, "--body-timeout") == 0) && hasValue) {
+            auto& timeout = a[2] == 'h' ? options.limits.headerTimeout : options.limits.bodyTimeout;
+            if (!ParseSeconds(argv[++i], timeout)) {
+                std::fprintf(stderr, "varnok-server: bad time-out %s\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(a, "--max-body") == 0 && hasValue) {
+            if (!ParseInt(argv[++i], 1, 1LL << 32, options.limits.maxBody)) {
+                std::fprintf(stderr, "varnok-server: bad body limit %s\n", argv[i]);
                 return 2;
             }
         } else if (std::strcmp(a, "--add-mail") == 0 && hasValue) {
