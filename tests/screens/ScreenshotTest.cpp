@@ -6,6 +6,7 @@
 
 #include "client/ClientClasses.h"
 #include "client/ClientCore.h"
+#include "client/ClientPlayerServices.h"
 #include "client/Popups.h"
 #include "client/UIList.h"
 #include "client/UIManager.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/OffscreenTest.h"
+#include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
 
 namespace Varnok::Testing {
@@ -83,6 +85,32 @@ TEST_F(Screenshot, TheLoadingScreen) {
     const Engine::Color left = sdl->CapturedPixel(400, 390);
     const Engine::Color right = sdl->CapturedPixel(880, 390);
     EXPECT_GT(left.b, right.b + 0.2f);
+}
+
+// The screen driver on the real renderer: the title screen as a player sees it, and a click that
+// reaches it through the same hit test.
+TEST(ScreenDriverPictures, TheTitleScreensPictureShowsTheTitleAndItsButtonsAnswer) {
+    std::string why;
+    auto sdl = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
+    if (!sdl) GTEST_SKIP() << "SDL cannot start here: " << why;
+    if (sdl->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+    Engine::SdlBackend* pixels = sdl.get();
+    TempDataDir data;
+    LogCapture log;
+    ScreenDriver driver(std::move(sdl), false);
+    RegisterClientClasses();
+    RegisterClientScenes(driver.engine().scenes());
+    RegisterClientPlayerServices(nullptr);
+    ASSERT_NE(UIManager::Instance().OpenPanel(UIPanelType::StartUpPanel), nullptr);
+    driver.Frames(3);
+    ASSERT_TRUE(driver.Screenshot(std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / "StartUpPanel.png"));
+    int title = 0;
+    for (int x = 400; x < 880; x += 2)
+        for (int y = 100; y < 160; y += 2) title += pixels->CapturedPixel(x, y).r > 0.8f;
+    EXPECT_GT(title, 100);  // "Varnok · 飞空艇公会" in large letters
+    ASSERT_TRUE(driver.Click("CreatorsBtn"));
+    driver.Frames(2);
+    EXPECT_NE(driver.TextOf("MessageBox/Box/Content").find("CC BY 3.0"), std::string::npos);
 }
 
 }  // namespace

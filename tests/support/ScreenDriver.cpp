@@ -12,9 +12,12 @@ namespace Varnok::Testing {
 
 using namespace Varnok::Engine;
 
-ScreenDriver::ScreenDriver(Vec2 windowSize, bool makeCanvas) {
-    auto backend = std::make_unique<HeadlessBackend>(windowSize);
-    backend_ = backend.get();
+ScreenDriver::ScreenDriver(Vec2 windowSize, bool makeCanvas)
+    : ScreenDriver(std::make_unique<HeadlessBackend>(windowSize), makeCanvas) {}
+
+ScreenDriver::ScreenDriver(std::unique_ptr<IBackend> backend, bool makeCanvas) {
+    device_ = backend.get();
+    backend_ = dynamic_cast<HeadlessBackend*>(device_);
     engine_ = std::make_unique<Engine::Engine>(std::move(backend));
     if (makeCanvas) {
         canvas_ = CreateCanvas(*engine_);
@@ -128,7 +131,7 @@ GameObject* ScreenDriver::Get(const std::string& nameOrPath) const {
     return o;
 }
 
-Vec2 ScreenDriver::ToWindow(Vec2 screen) const { return {screen.x, backend_->OutputSize().y - screen.y}; }
+Vec2 ScreenDriver::ToWindow(Vec2 screen) const { return {screen.x, device_->Renderer().OutputSize().y - screen.y}; }
 
 std::vector<GameObject*> ScreenDriver::HitsAt(Vec2 screenPoint) const { return RaycastAll(*engine_, screenPoint); }
 
@@ -145,22 +148,22 @@ bool ScreenDriver::Click(const std::string& nameOrPath, int button) {
 
 void ScreenDriver::ClickAt(Vec2 screenPoint, int button) {
     Vec2 w = ToWindow(screenPoint);
-    backend_->PointerMove(w);
-    backend_->PointerDown(w, button);
-    backend_->PointerUp(w, button);
+    device_->PointerMove(w);
+    device_->PointerDown(w, button);
+    device_->PointerUp(w, button);
     Frames(1);
 }
 
 void ScreenDriver::Hover(const std::string& nameOrPath) {
     if (GameObject* o = Get(nameOrPath)) {
         engine_->LayoutNow();
-        backend_->PointerMove(ToWindow(ScreenCenter(*o)));
+        device_->PointerMove(ToWindow(ScreenCenter(*o)));
         Frames(1);
     }
 }
 
 void ScreenDriver::MoveTo(Vec2 screenPoint) {
-    backend_->PointerMove(ToWindow(screenPoint));
+    device_->PointerMove(ToWindow(screenPoint));
     Frames(1);
 }
 
@@ -176,17 +179,17 @@ Vec2 ScreenDriver::ScreenPointOf(Vec3 world) const {
 
 void ScreenDriver::Type(const std::string& nameOrPath, const std::string& text) {
     Click(nameOrPath);
-    backend_->TypeText(text);
+    device_->TypeText(text);
     Frames(1);
 }
 
 void ScreenDriver::Compose(const std::string& text) {
-    backend_->Compose(text);
+    device_->Compose(text);
     Frames(1);
 }
 
 void ScreenDriver::Key(Engine::Key k) {
-    backend_->PressKey(k);
+    device_->PressKey(k);
     Frames(1);
 }
 
@@ -196,14 +199,14 @@ void ScreenDriver::Drag(const std::string& nameOrPath, Vec2 by, int moves, int b
     engine_->LayoutNow();
     Vec2 start = ToWindow(ScreenCenter(*o));
     Vec2 delta{by.x, -by.y};
-    backend_->PointerMove(start);
-    backend_->PointerDown(start, button);
+    device_->PointerMove(start);
+    device_->PointerDown(start, button);
     Frames(1);
     for (int i = 1; i <= moves; ++i) {
-        backend_->PointerMove(start + delta * (static_cast<float>(i) / static_cast<float>(moves)));
+        device_->PointerMove(start + delta * (static_cast<float>(i) / static_cast<float>(moves)));
         Frames(1);
     }
-    backend_->PointerUp(start + delta, button);
+    device_->PointerUp(start + delta, button);
     Frames(1);
 }
 
@@ -222,10 +225,20 @@ bool ScreenDriver::IsVisible(const std::string& nameOrPath) const {
     return o && o->activeInHierarchy();
 }
 
+bool ScreenDriver::Screenshot(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::remove(file, ec);
+    Frames(1);
+    device_->RequestScreenshot(file);
+    Frames(1);
+    return device_->lastScreenshotOk() && std::filesystem::exists(file);
+}
+
 void ScreenDriver::Frames(int n) {
     for (int i = 0; i < n; ++i) {
         engine_->Step(1.0 / 60);
-        backend_->WaitFrame();
+        device_->WaitFrame();
     }
 }
 

@@ -21,10 +21,15 @@ class ScreenDriver {
 public:
     // A fresh engine on the headless backend with one canvas ("Canvas" with "Root" and "Top").
     explicit ScreenDriver(Engine::Vec2 windowSize = {1280, 720}, bool makeCanvas = true);
+    // On another backend (the SDL one under its offscreen driver, for pictures); backend() is then
+    // not to be used.
+    ScreenDriver(std::unique_ptr<Engine::IBackend> backend, bool makeCanvas);
     ~ScreenDriver();
 
     Engine::Engine& engine() { return *engine_; }
     Engine::HeadlessBackend& backend() { return *backend_; }
+    // Writes what the screen shows to a PNG file (a backend that draws pixels only); whether it did.
+    bool Screenshot(const std::filesystem::path& file);
     Engine::GameObject* canvas() const { return canvas_; }
     Engine::GameObject* root() const;
     Engine::GameObject* top() const;
@@ -69,6 +74,7 @@ private:
     Engine::Vec2 ToWindow(Engine::Vec2 screen) const;
     Engine::GameObject* FindFirst(const std::string& name) const;
     Engine::HeadlessBackend* backend_ = nullptr;
+    Engine::IBackend* device_ = nullptr;
     std::unique_ptr<Engine::Engine> engine_;
     Engine::GameObject* canvas_ = nullptr;
 };

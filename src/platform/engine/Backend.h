@@ -130,6 +130,13 @@ struct InputEvent {
 // The whole backend, as the engine holds it.
 class IBackend {
 public:
+    static InputEvent Input(InputEvent::Type type, Vec2 position = {}, int button = 0) {
+        InputEvent e;
+        e.type = type;
+        e.position = position;
+        e.button = button;
+        return e;
+    }
     virtual ~IBackend() = default;
     virtual std::string Name() const = 0;
     virtual IRenderer& Renderer() = 0;
@@ -143,6 +150,30 @@ public:
     virtual void WaitFrame() = 0;
     // The next frame is also written to this PNG file, where the backend draws pixels; whether
     // the last one asked for was written.
+    // An input event handed in as if the device had sent it (a test's driver); polled next.
+    // Points are window pixels from the top-left corner.
+    virtual void Inject(InputEvent /*event*/) {}
+    void PointerMove(Vec2 p) { Inject(Input(InputEvent::Type::PointerMove, p)); }
+    void PointerDown(Vec2 p, int button = 0) { Inject(Input(InputEvent::Type::PointerDown, p, button)); }
+    void PointerUp(Vec2 p, int button = 0) { Inject(Input(InputEvent::Type::PointerUp, p, button)); }
+    void PressKey(Key k) {
+        InputEvent e = Input(InputEvent::Type::KeyDown);
+        e.key = k;
+        Inject(e);
+        e.type = InputEvent::Type::KeyUp;
+        Inject(e);
+    }
+    void TypeText(const std::string& text) {
+        InputEvent e = Input(InputEvent::Type::TextInput);
+        e.text = text;
+        Inject(e);
+    }
+    void Compose(const std::string& text, int cursor = 0) {
+        InputEvent e = Input(InputEvent::Type::TextEditing);
+        e.text = text;
+        e.cursor = cursor;
+        Inject(e);
+    }
     virtual void RequestScreenshot(const std::filesystem::path& /*file*/) {}
     virtual bool lastScreenshotOk() const { return false; }
 };

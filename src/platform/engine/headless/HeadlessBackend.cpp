@@ -132,31 +132,6 @@ InputEvent Event(InputEvent::Type type, Vec2 position = {}, int button = 0) {
 }
 }  // namespace
 
-void HeadlessBackend::PointerMove(Vec2 p) { Queue(Event(InputEvent::Type::PointerMove, p)); }
-void HeadlessBackend::PointerDown(Vec2 p, int button) { Queue(Event(InputEvent::Type::PointerDown, p, button)); }
-void HeadlessBackend::PointerUp(Vec2 p, int button) { Queue(Event(InputEvent::Type::PointerUp, p, button)); }
-
-void HeadlessBackend::PressKey(Key k) {
-    InputEvent e = Event(InputEvent::Type::KeyDown);
-    e.key = k;
-    Queue(e);
-    e.type = InputEvent::Type::KeyUp;
-    Queue(e);
-}
-
-void HeadlessBackend::TypeText(const std::string& text) {
-    InputEvent e = Event(InputEvent::Type::TextInput);
-    e.text = text;
-    Queue(e);
-}
-
-void HeadlessBackend::Compose(const std::string& text, int cursor) {
-    InputEvent e = Event(InputEvent::Type::TextEditing);
-    e.text = text;
-    e.cursor = cursor;
-    Queue(e);
-}
-
 void HeadlessBackend::Resize(Vec2 size) { Queue(Event(InputEvent::Type::Resized, size)); }
 void HeadlessBackend::SendPause(bool paused) { Queue(Event(paused ? InputEvent::Type::Pause : InputEvent::Type::Resume)); }
 void HeadlessBackend::SendQuit() { Queue(Event(InputEvent::Type::Quit)); }

@@ -65,12 +65,7 @@ public:
 
     // Input, queued for the next frame. Points are window pixels from the top-left corner.
     void Queue(InputEvent ev) { queued_.push_back(std::move(ev)); }
-    void PointerMove(Vec2 p);
-    void PointerDown(Vec2 p, int button = 0);
-    void PointerUp(Vec2 p, int button = 0);
-    void PressKey(Key k);
-    void TypeText(const std::string& text);
-    void Compose(const std::string& text, int cursor = 0);
+    void Inject(InputEvent ev) override { Queue(std::move(ev)); }
     void Resize(Vec2 size);
     void SendPause(bool paused);
     void SendQuit();

@@ -109,6 +109,7 @@ std::string FindCjkFont(const std::string& preferred) {
 }
 
 struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, public IServices {
+    std::vector<InputEvent> injected;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool audioOpen = false;
@@ -479,7 +480,11 @@ void SdlBackend::WaitFrame() {
     impl_->lastWait = SDL_GetPerformanceCounter();
 }
 
+void SdlBackend::Inject(InputEvent event) { impl_->injected.push_back(std::move(event)); }
+
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    for (auto& ev : impl_->injected) out.push_back(std::move(ev));
+    impl_->injected.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         InputEvent ev;

@@ -44,6 +44,7 @@ public:
     void WaitFrame() override;
 
     // The next frame is also written to this PNG file (before it is shown).
+    void Inject(InputEvent event) override;
     void RequestScreenshot(const std::filesystem::path& file) override;
     bool lastScreenshotOk() const override;
     // A pixel of the last captured frame (window pixels from the top-left corner).
