@@ -65,7 +65,8 @@ std::string SaveStore::SaveText(PlayerData& player) {
 void SaveStore::Write(PlayerData& player) const {
     // The platform's writer puts the new text whole beside the save, links the save it replaces to
     // the backup, and only then renames the new file over it: some whole save exists at every moment.
-    Common::WriteFileAtomic(SavePath(), SaveText(player), {.keepBackup = true});
+    // Written as every data file is: the text, then one line break.
+    Common::WriteFileAtomic(SavePath(), SaveText(player) + "\n", {.keepBackup = true});
 }
 
 std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {

@@ -184,6 +184,8 @@ TEST_F(SaveTest, AMissingSaveIsNoSaveAndAWrittenOneKeepsItsPredecessor) {
 
     store.Write(P());
     EXPECT_FALSE(fs::exists(store.BackupPath()));
+    const std::string written = *Common::ReadFileText(store.SavePath());
+    EXPECT_EQ(written.substr(written.size() - 2), "}\n");  // the closing line break of every data file
     P().AddItems({{1, 77}});
     store.Write(P());
     auto backup = SaveStore::FromSaveText(*Common::ReadFileText(store.BackupPath()));
