@@ -74,6 +74,18 @@ TEST_F(Screenshot, AMessageBoxOverAList) {
     EXPECT_LT(row.b, 0x6E / 255.0f);
 }
 
+// Every box of the client core in its frame, for whoever looks at them (build/screenshots/box-*.png).
+TEST_F(Screenshot, EveryBoxInItsFrame) {
+    for (const char* name : {"MessageBox", "ConfirmMessageBox", "ErrorMessageBox", "ConfirmInputMessage", "CommonReward"}) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* box = engine->Instantiate(std::string("Prefab/UIElements/") + name, UIManager::Instance().topRoot);
+        if (auto* text = box->Find("Box/Content")) text->GetComponent<Engine::Text>()->SetText("公会成员已满，请先遣散一名成员。");
+        ASSERT_TRUE(Shoot(std::string("box-") + name));
+        EXPECT_GT(Bright(300, 150, 980, 570), 50);
+        engine->Destroy(box);
+    }
+}
+
 TEST_F(Screenshot, TheLoadingScreen) {
     auto op = std::make_shared<Engine::AsyncOperation>();
     op->SetProgress(0.5f);
