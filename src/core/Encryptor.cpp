@@ -1,9 +1,103 @@
 #include "core/Encryptor.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/base/Crypto.h"
 #include "platform/base/Files.h"
+
+namespace Varnok::Base {
+
+namespace {
+constexpr std::string_view kByteDataHead = "{\"dataLst\":[";
+
+// A byte's decimal digits, made once.
+struct ByteDigits {
+    char text[256][4];
+    uint8_t length[256];
+    ByteDigits() {
+        for (int v = 0; v < 256; ++v) {
+            const std::string digits = std::to_string(v);
+            length[v] = static_cast<uint8_t>(digits.size());
+            std::memcpy(text[v], digits.data(), digits.size());
+        }
+    }
+};
+}  // namespace
+
+std::string ByteDataText(const uint8_t* bytes, std::size_t size) {
+    static const ByteDigits digits;
+    std::string out(kByteDataHead.size() + size * 4 + 2, '\0');
+    char* p = out.data();
+    std::memcpy(p, kByteDataHead.data(), kByteDataHead.size());
+    p += kByteDataHead.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i > 0) *p++ = ',';
+        const uint8_t b = bytes[i];
+        std::memcpy(p, digits.text[b], 4);
+        p += digits.length[b];
+    }
+    *p++ = ']';
+    *p++ = '}';
+    out.resize(static_cast<std::size_t>(p - out.data()));
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> PlainByteDataBytes(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto skipSpace = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
+    };
+    auto take = [&](std::string_view part) {
+        skipSpace();
+        if (text.substr(i, part.size()) != part) return false;
+        i += part.size();
+        return true;
+    };
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+    if (!take("{") || !take("\"dataLst\"") || !take(":") || !take("[")) return std::nullopt;
+    std::vector<uint8_t> bytes(n / 2 + 1);
+    std::size_t count = 0;
+    skipSpace();
+    if (i < n && text[i] == ']') {
+        ++i;
+    } else {
+        const char* p = text.data() + i;
+        const char* const end = text.data() + n;
+        auto digit = [&](const char* q) { return q < end && *q >= '0' && *q <= '9'; };
+        for (;;) {
+            while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+            // 0 to 255 in plain decimal: no sign, fraction, exponent or leading zero.
+            if (!digit(p)) return std::nullopt;
+            unsigned v = static_cast<unsigned>(*p++ - '0');
+            if (v != 0 && digit(p)) {
+                v = v * 10 + static_cast<unsigned>(*p++ - '0');
+                if (digit(p)) v = v * 10 + static_cast<unsigned>(*p++ - '0');
+            }
+            if (v > 255 || digit(p)) return std::nullopt;
+            bytes[count++] = static_cast<uint8_t>(v);
+            while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+            if (p < end && *p == ',') {
+                ++p;
+                continue;
+            }
+            if (p < end && *p == ']') {
+                ++p;
+                break;
+            }
+            return std::nullopt;
+        }
+        i = static_cast<std::size_t>(p - text.data());
+    }
+    bytes.resize(count);
+    if (!take("}")) return std::nullopt;
+    skipSpace();
+    if (i != n) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace Varnok::Base
 
 namespace Varnok::Base::Utils {
 

@@ -58,8 +58,8 @@ bool SaveStore::Exists() const { return HasSave(SavePath()); }
 
 std::string SaveStore::SaveText(PlayerData& player) {
     player.SaveDatas();
-    ByteData bytes(SaveStore::Cipher().EncodeStringIntoByte(Json::ToJson(player)));
-    return Json::ToJson(bytes);
+    const std::vector<uint8_t> bytes = SaveStore::Cipher().EncodeStringIntoByte(Json::ToJson(player));
+    return ByteDataText(bytes.data(), bytes.size());
 }
 
 void SaveStore::Write(PlayerData& player) const {
@@ -72,7 +72,10 @@ std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {
     Json::Node doc;
     try {
         ByteData bytes;
-        Json::FromJson(text, bytes);
+        if (auto plain = PlainByteDataBytes(text))
+            bytes.dataLst = std::move(*plain);
+        else
+            Json::FromJson(text, bytes);
         doc = Json::ParseText(SaveStore::Cipher().DecodeByte(bytes.dataLst));
     } catch (const std::exception&) {
         throw std::invalid_argument("not a save (no enciphered player data in it)");
