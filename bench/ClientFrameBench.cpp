@@ -23,6 +23,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/headless/HeadlessBackend.h"
+#include "platform/engine/sdl/SdlBackend.h"
 
 namespace {
 
@@ -47,8 +48,11 @@ void HomeBaseFrame(benchmark::State& state) {
 }
 BENCHMARK(HomeBaseFrame)->Unit(benchmark::kMicrosecond);
 
-// From the first scene's load to the title screen open (the privacy text agreed at an earlier
-// start): the work done plus 1/60 s for every frame the start waited through.
+// From the program's start of the engine to the title screen open (the privacy text agreed at an
+// earlier start): the work done plus 1/60 s for every frame the start waited through. The window
+// start also loads the SDL module, starts SDL with its font and draws each frame (SDL's offscreen
+// driver stands in for a display).
+template <bool Window>
 void StartToTitle(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::string folder = (fs::temp_directory_path() / "varnok-title-bench-XXXXXX").string();
@@ -64,8 +68,19 @@ void StartToTitle(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto backend = std::make_unique<Engine::HeadlessBackend>(Engine::Vec2{1280, 720}, kFrame, false);
-        backend->recordDrawing = false;
+        std::unique_ptr<Engine::IBackend> backend;
+        if constexpr (Window) {
+            std::string why;
+            backend = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
+            if (!backend) {
+                state.SkipWithError(why.c_str());
+                break;
+            }
+        } else {
+            auto headless = std::make_unique<Engine::HeadlessBackend>(Engine::Vec2{1280, 720}, kFrame, false);
+            headless->recordDrawing = false;
+            backend = std::move(headless);
+        }
         Engine::Engine engine(std::move(backend));
         engine.assets().SetRoot(VARNOK_SOURCE_ASSETS);
         Base::MsgManager::DestroyInstanceForTests();
@@ -87,7 +102,8 @@ void StartToTitle(benchmark::State& state) {
     state.counters["frames"] = frames;
     fs::remove_all(folder);
 }
-BENCHMARK(StartToTitle)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToTitle<false>)->Name("StartToTitle/headless")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToTitle<true>)->Name("StartToTitle/window")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

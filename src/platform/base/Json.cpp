@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include <simdjson.h>
+
 namespace Varnok::Json {
 
 void Writer::BeforeValue() {
@@ -139,30 +141,7 @@ ReadError ReadError::Within(std::string_view parent) const {
 
 namespace detail {
 
-std::string Describe(const Node& n) {
-    switch (n.type()) {
-        case Node::value_t::null: return "null";
-        case Node::value_t::boolean:
-        case Node::value_t::number_integer:
-        case Node::value_t::number_unsigned:
-        case Node::value_t::number_float: return n.dump();
-        case Node::value_t::string: return "a text";
-        case Node::value_t::array: return "a list";
-        case Node::value_t::object: return "an object";
-        default: return "a value of another kind";
-    }
-}
-
-void Refuse(const Node& n, std::string_view expected) {
-    throw ReadError("", "expected " + std::string(expected) + ", found " + Describe(n));
-}
-
-double ToDouble(const Node& n) {
-    if (n.is_number_float()) return n.get_ref<const Node::number_float_t&>();
-    if (n.is_number_unsigned()) return static_cast<double>(n.get_ref<const Node::number_unsigned_t&>());
-    if (n.is_number_integer()) return static_cast<double>(n.get_ref<const Node::number_integer_t&>());
-    Refuse(n, "a number");
-}
+void Throw(std::string problem) { throw ReadError("", std::move(problem)); }
 
 }  // namespace detail
 
@@ -197,6 +176,107 @@ Node ParseText(std::string_view text) {
     if (NestingDepth(text, MaxDepth) > MaxDepth)
         throw ReadError("", "the document is nested deeper than " + std::to_string(MaxDepth) + " levels");
     return Node::parse(text.begin(), text.end());
+}
+
+namespace {
+
+// The parser's tree copied into the flat list, depth first.
+void Flatten(simdjson::dom::element e, std::vector<FlatItem>& out) {
+    using simdjson::dom::element_type;
+    const std::size_t at = out.size();
+    out.emplace_back();
+    switch (e.type()) {
+        case element_type::ARRAY: {
+            out[at].kind = Kind::Array;
+            uint32_t count = 0;
+            for (simdjson::dom::element child : simdjson::dom::array(e)) {
+                Flatten(child, out);
+                ++count;
+            }
+            out[at].count = count;
+            break;
+        }
+        case element_type::OBJECT: {
+            out[at].kind = Kind::Object;
+            uint32_t count = 0;
+            for (auto member : simdjson::dom::object(e)) {
+                FlatItem key;
+                key.kind = Kind::String;
+                key.text = member.key;
+                out.push_back(key);
+                out.back().end = static_cast<uint32_t>(out.size());
+                Flatten(member.value, out);
+                ++count;
+            }
+            out[at].count = count;
+            break;
+        }
+        case element_type::INT64:
+            out[at].kind = Kind::Integer;
+            out[at].i = int64_t(e);
+            break;
+        case element_type::UINT64:
+            out[at].kind = Kind::Unsigned;
+            out[at].u = uint64_t(e);
+            break;
+        case element_type::DOUBLE:
+            out[at].kind = Kind::Float;
+            out[at].d = double(e);
+            break;
+        case element_type::STRING:
+            out[at].kind = Kind::String;
+            out[at].text = std::string_view(e);
+            break;
+        case element_type::BOOL:
+            out[at].kind = Kind::Bool;
+            out[at].b = bool(e);
+            break;
+        case element_type::NULL_VALUE: out[at].kind = Kind::Null; break;
+    }
+    out[at].end = static_cast<uint32_t>(out.size());
+}
+
+// The library tree of a flat value (for a raw member's text, written as the library writes it).
+Node ToNode(const FlatView& v) {
+    switch (v.kind()) {
+        case Kind::Bool: return v.Bool();
+        case Kind::Integer: return v.Int();
+        case Kind::Unsigned: return v.UInt();
+        case Kind::Float: return v.Double();
+        case Kind::String: return std::string(v.Text());
+        case Kind::Array: {
+            Node list = Node::array();
+            v.Elements([&](const FlatView& e) { list.push_back(ToNode(e)); });
+            return list;
+        }
+        case Kind::Object: {
+            Node object = Node::object();
+            v.Members([&](std::string_view key, const FlatView& value) { object[std::string(key)] = ToNode(value); });
+            return object;
+        }
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string FlatView::Dump() const { return ToNode(*this).dump(); }
+
+std::optional<FlatDocument> ParseFlat(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Texts the parser does not take (too deep or large ones among them) go the library's way,
+    // which refuses them in its own words or reads them as it always has.
+    if (text.size() >= 0xFFFFFFF0u) return std::nullopt;
+    auto parser = std::make_shared<simdjson::dom::parser>();
+    simdjson::dom::element root;
+    if (parser->allocate(text.size(), MaxDepth) != simdjson::SUCCESS ||
+        parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
+    FlatDocument doc;
+    doc.items.reserve(text.size() / 8 + 4);
+    Flatten(root, doc.items);
+    doc.storage = std::move(parser);
+    return doc;
 }
 
 }  // namespace Varnok::Json
