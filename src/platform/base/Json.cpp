@@ -258,7 +258,44 @@ Node ToNode(const FlatView& v) {
     }
 }
 
+constexpr std::size_t kKept = 4;
+
+// The flat lists' memory, kept for the next text as the parsers are.
+std::vector<std::vector<FlatItem>>& IdleLists() {
+    thread_local std::vector<std::vector<FlatItem>> idle;
+    return idle;
+}
+
+// Parsers are kept for the next text: a fresh one's buffers cost more page faults than its
+// parse. A text read while another is open (a table loading another) takes a parser of its own.
+std::shared_ptr<simdjson::dom::parser> TakeParser() {
+    using Parser = simdjson::dom::parser;
+    constexpr std::size_t kLargestKept = 8u << 20;
+    thread_local std::vector<std::unique_ptr<Parser>> idle;
+    std::unique_ptr<Parser> parser;
+    if (idle.empty()) {
+        parser = std::make_unique<Parser>();
+    } else {
+        parser = std::move(idle.back());
+        idle.pop_back();
+    }
+    return std::shared_ptr<Parser>(parser.release(), [](Parser* done) {
+        if (idle.size() < kKept && done->capacity() <= kLargestKept)
+            idle.emplace_back(done);
+        else
+            delete done;
+    });
+}
+
 }  // namespace
+
+FlatDocument::~FlatDocument() {
+    auto& idle = IdleLists();
+    if (items.capacity() > 0 && items.capacity() <= (8u << 20) / sizeof(FlatItem) && idle.size() < kKept) {
+        items.clear();
+        idle.push_back(std::move(items));
+    }
+}
 
 std::string FlatView::Dump() const { return ToNode(*this).dump(); }
 
@@ -267,12 +304,17 @@ std::optional<FlatDocument> ParseFlat(std::string_view text) {
     // Texts the parser does not take (too deep or large ones among them) go the library's way,
     // which refuses them in its own words or reads them as it always has.
     if (text.size() >= 0xFFFFFFF0u) return std::nullopt;
-    auto parser = std::make_shared<simdjson::dom::parser>();
+    auto parser = TakeParser();
     simdjson::dom::element root;
-    if (parser->allocate(text.size(), MaxDepth) != simdjson::SUCCESS ||
-        parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS)
+    const bool sized = parser->capacity() >= text.size() && parser->max_depth() == MaxDepth;
+    if (!sized && parser->allocate(std::max(text.size(), parser->capacity()), MaxDepth) != simdjson::SUCCESS)
         return std::nullopt;
+    if (parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
     FlatDocument doc;
+    if (auto& idle = IdleLists(); !idle.empty()) {
+        doc.items = std::move(idle.back());
+        idle.pop_back();
+    }
     doc.items.reserve(text.size() / 8 + 4);
     Flatten(root, doc.items);
     doc.storage = std::move(parser);

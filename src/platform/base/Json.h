@@ -147,6 +147,11 @@ struct FlatItem {
 struct FlatDocument {
     std::vector<FlatItem> items;
     std::shared_ptr<void> storage;  // what the texts point into
+
+    FlatDocument() = default;
+    FlatDocument(FlatDocument&&) = default;
+    FlatDocument& operator=(FlatDocument&&) = default;
+    ~FlatDocument();  // keeps the list's memory for the next text
 };
 
 class FlatView {
