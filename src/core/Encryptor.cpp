@@ -171,7 +171,11 @@ Encryptor::Encryptor(std::string_view keyText, int32_t bytesPerThread)
     : _bytesPerThread(bytesPerThread), _key(Common::Sha512(keyText)) {}
 
 void Encryptor::EncodeBytes(uint8_t* bytes, std::size_t size) const {
-    for (std::size_t i = 0; i < size; ++i) bytes[i] ^= _key[i % _key.size()];
+    // Whole turns of the key first, which the compiler does many bytes at a time.
+    std::size_t i = 0;
+    for (; i + _key.size() <= size; i += _key.size())
+        for (std::size_t k = 0; k < _key.size(); ++k) bytes[i + k] ^= _key[k];
+    for (; i < size; ++i) bytes[i] ^= _key[i % _key.size()];
 }
 
 void Encryptor::EncodeBytes(std::vector<uint8_t>& bytes) const { EncodeBytes(bytes.data(), bytes.size()); }

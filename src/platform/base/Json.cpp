@@ -74,7 +74,12 @@ void Writer::Double(double v) {
 void Writer::String(std::string_view v) {
     BeforeValue();
     out_ += '"';
-    for (char c : v) {
+    std::size_t plain = 0;  // the start of the run of characters written as they are
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+        out_.append(v.data() + plain, i - plain);
+        plain = i + 1;
         switch (c) {
             case '"': out_ += "\\\""; break;
             case '\\': out_ += "\\\\"; break;
@@ -89,11 +94,10 @@ void Writer::String(std::string_view v) {
                     out_ += "\\u00";
                     out_ += hex[(c >> 4) & 0xF];
                     out_ += hex[c & 0xF];
-                } else {
-                    out_ += c;
                 }
         }
     }
+    out_.append(v.data() + plain, v.size() - plain);
     out_ += '"';
 }
 
