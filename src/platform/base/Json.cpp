@@ -274,7 +274,7 @@ std::vector<std::vector<FlatItem>>& IdleLists() {
 // parse. A text read while another is open (a table loading another) takes a parser of its own.
 std::shared_ptr<simdjson::dom::parser> TakeParser() {
     using Parser = simdjson::dom::parser;
-    constexpr std::size_t kLargestKept = 8u << 20;
+    constexpr std::size_t kLargestKept = 1u << 20;  // a parser holds some fourteen times the text it takes
     thread_local std::vector<std::unique_ptr<Parser>> idle;
     std::unique_ptr<Parser> parser;
     if (idle.empty()) {
