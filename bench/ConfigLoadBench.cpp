@@ -27,12 +27,12 @@ void LoadOne(benchmark::State& state, TableInfo table, int64_t bytes) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
+// Every table dropped first, then each loaded: a table whose rows look into another loads that one
+// too, so dropping and loading one at a time would load some tables twice a round.
 void LoadAll(benchmark::State& state, std::vector<TableInfo> tables, int64_t bytes) {
     for (auto _ : state) {
-        for (auto& t : tables) {
-            t.reset();
-            benchmark::DoNotOptimize(t.load());
-        }
+        for (auto& t : tables) t.reset();
+        for (auto& t : tables) benchmark::DoNotOptimize(t.load());
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }

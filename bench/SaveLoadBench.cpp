@@ -71,6 +71,19 @@ void SaveLarge(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
+// The save's text alone, without the disk: a durable write adds two syncs (the file, then its
+// folder), whatever the disk takes for them.
+void SaveLargeText(benchmark::State& state) {
+    auto player = LargePlayer();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = Base::SaveStore::SaveText(*player);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
 void LoadLarge(benchmark::State& state) {
     auto player = LargePlayer();
     Base::SaveStore store;
@@ -84,6 +97,7 @@ void LoadLarge(benchmark::State& state) {
 }
 
 BENCHMARK(SaveLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargeText)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,17 +31,19 @@ struct ConfigData {
 // The rows of a document text, by ID in document order. Throws on a broken text or a repeated ID.
 template <class T>
 ConfigTable<T> ParseConfigTable(std::string_view text) {
-    Json::Node doc = Json::ParseText(text);
-    if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array())
-        throw ConfigLoadError(std::string(T::ReflectTypeName()) + ": not a document with a \"data\" list");
     ConfigTable<T> table;
-    const Json::Node& rows = doc["data"];
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto row = std::make_unique<T>();
-        Json::ReadAs(rows[i], *row, std::string(T::ReflectTypeName()) + ".data[" + std::to_string(i) + "]");
-        row->RestoreEvent();
-        table.Add(std::move(row));
-    }
+    Json::WithDocument(text, [&table](const auto& doc) {
+        auto rows = doc;
+        if (doc.kind() != Json::Kind::Object || !doc.Find("data", rows) || rows.kind() != Json::Kind::Array)
+            throw ConfigLoadError(std::string(T::ReflectTypeName()) + ": not a document with a \"data\" list");
+        std::size_t i = 0;
+        rows.Elements([&](const auto& rowNode) {
+            auto row = std::make_unique<T>();
+            Json::ReadAs(rowNode, *row, std::string(T::ReflectTypeName()) + ".data[" + std::to_string(i++) + "]");
+            row->RestoreEvent();
+            table.Add(std::move(row));
+        });
+    });
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,13 @@ struct ByteData {
 
     VARNOK_REFLECT(ByteData, Varnok::Reflect::NoBase, dataLst)
 };
+
+// The compact JSON of a ByteData holding these bytes, written straight from them: the same text as
+// the reflective writer's ({"dataLst":[0,255,16]}), at a fraction of the cost for a large save.
+std::string ByteDataText(const uint8_t* bytes, std::size_t size);
+// The bytes of a ByteData text in that compact form (white space between the parts allowed), read
+// straight from it; nothing for any other text, which the reflective reader then judges.
+std::optional<std::vector<uint8_t>> PlainByteDataBytes(std::string_view text);
 
 namespace Utils {
 

@@ -58,8 +58,8 @@ bool SaveStore::Exists() const { return HasSave(SavePath()); }
 
 std::string SaveStore::SaveText(PlayerData& player) {
     player.SaveDatas();
-    ByteData bytes(Utils::SaveCipher().EncodeStringIntoByte(Json::ToJson(player)));
-    return Json::ToJson(bytes);
+    const std::vector<uint8_t> bytes = Utils::SaveCipher().EncodeStringIntoByte(Json::ToJson(player));
+    return ByteDataText(bytes.data(), bytes.size());
 }
 
 void SaveStore::Write(PlayerData& player) const {
@@ -70,25 +70,38 @@ void SaveStore::Write(PlayerData& player) const {
 }
 
 std::shared_ptr<PlayerData> SaveStore::FromSaveText(const std::string& text) {
-    Json::Node doc;
+    std::string json;
     try {
         ByteData bytes;
-        Json::FromJson(text, bytes);
-        doc = Json::ParseText(Utils::SaveCipher().DecodeByte(bytes.dataLst));
+        if (auto plain = PlainByteDataBytes(text))
+            bytes.dataLst = std::move(*plain);
+        else
+            Json::FromJson(text, bytes);
+        json = Utils::SaveCipher().DecodeByte(bytes.dataLst);
     } catch (const std::exception&) {
         throw std::invalid_argument("not a save (no enciphered player data in it)");
     }
     auto player = std::make_shared<PlayerData>();
-    bool known = doc.is_object();
-    if (known) {
-        known = false;
-        PlayerData::VisitFields(*player, [&](const char* name, const auto&) { known = known || doc.contains(name); });
-    }
-    if (!known) throw std::invalid_argument("not a save (the document is not a player data)");
+    auto read = [&player](const auto& doc) {
+        bool known = doc.kind() == Json::Kind::Object;
+        if (known) {
+            known = false;
+            auto member = doc;
+            PlayerData::VisitFields(*player, [&](const char* name, const auto&) { known = known || doc.Find(name, member); });
+        }
+        if (!known) throw std::invalid_argument("not a save (the document is not a player data)");
+        try {
+            Json::Read(doc, *player);
+        } catch (const std::exception& e) {
+            throw std::invalid_argument(std::string("the player data does not read: ") + e.what());
+        }
+    };
     try {
-        Json::Read(doc, *player);
-    } catch (const std::exception& e) {
-        throw std::invalid_argument(std::string("the player data does not read: ") + e.what());
+        Json::WithDocument(json, read);
+    } catch (const std::invalid_argument&) {
+        throw;
+    } catch (const std::exception&) {
+        throw std::invalid_argument("not a save (no enciphered player data in it)");
     }
     auto previous = CurrentPlayerSlot();
     CurrentPlayerSlot() = player;

@@ -1,6 +1,9 @@
 // Scene changes behind the loading screen, single-mode loads and the start-up road.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "client/GameHelper.h"
 #include "client/Popups.h"
 #include "client/screens/common/LoadingPanel.h"
@@ -25,6 +28,17 @@ TEST_F(SceneChange, BootLoadsStartUpWithOneClientCoreAndTheTitleScreen) {
     EXPECT_TRUE(log.Contains("Init ActiveScene = StartUp"));
     // The core and the screen manager survive the load that replaced the boot scene.
     EXPECT_TRUE(driver.IsVisible("StartBtn"));
+}
+
+// The window, sound and HTTP libraries come with their modules, which a headless start never loads.
+TEST_F(SceneChange, AHeadlessStartMapsNoWindowSoundOrHttpLibrary) {
+    Boot();
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        EXPECT_EQ(line.find("libSDL2"), std::string::npos) << line;
+        EXPECT_EQ(line.find("libcurl"), std::string::npos) << line;
+    }
 }
 
 TEST_F(SceneChange, ToRiderSceneCleansThenWakesTheNewSceneBeforeTheOldGoesThenRunsTheFollowUp) {

@@ -61,4 +61,21 @@ TEST(ByteDataTest, WritesAsACompactByteList) {
     EXPECT_EQ(back.dataLst, (std::vector<uint8_t>{1, 2}));
 }
 
+// The save's direct writer and reader agree byte for byte with the reflective ones, and leave
+// every text not in the plain form to the reflective reader.
+TEST(ByteDataTest, TheDirectFormIsTheReflectiveOne) {
+    std::vector<uint8_t> every;
+    for (int i = 0; i < 256; ++i) every.push_back(static_cast<uint8_t>(255 - i));
+    for (const auto& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{0, 255, 16}, every}) {
+        const std::string text = ByteDataText(bytes.data(), bytes.size());
+        EXPECT_EQ(text, Varnok::Json::ToJson(ByteData(bytes)));
+        EXPECT_EQ(PlainByteDataBytes(text), bytes);
+    }
+    EXPECT_EQ(PlainByteDataBytes("\xEF\xBB\xBF { \"dataLst\" :\n[ 1 ,2 ] }\n"), (std::vector<uint8_t>{1, 2}));
+    for (const char* other : {"", "{}", R"({"dataLst":[256]})", R"({"dataLst":[01]})", R"({"dataLst":[1.0]})",
+                              R"({"dataLst":[-1]})", R"({"dataLst":[1,]})", R"({"dataLst":[1]}x)",
+                              R"({"dataLst":[1],"more":2})", R"({"dataLst":[1])"})
+        EXPECT_FALSE(PlainByteDataBytes(other)) << other;
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/DebugInfo.h"
 #include "core/FileUtils.h"
@@ -69,6 +71,28 @@ TEST(GuidTest, ThirtyTwoLowerCaseHexDigitsAndUnique) {
         seen.insert(g);
     }
     EXPECT_EQ(seen.size(), 200u);
+}
+
+// A child process and its parent draw from one seeded generator: the child must not repeat the
+// parent's next ids.
+TEST(GuidTest, AForkedChildDrawsOtherIdsThanItsParent) {
+    Base::Utils::GetGuid();
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string g = Base::Utils::GetGuid();
+        const bool sent = ::write(pipeFds[1], g.data(), g.size()) == static_cast<ssize_t>(g.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    const std::string parent = Base::Utils::GetGuid();
+    char buf[32];
+    ASSERT_EQ(::read(pipeFds[0], buf, sizeof buf), 32);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    EXPECT_NE(std::string(buf, sizeof buf), parent);
 }
 
 }  // namespace

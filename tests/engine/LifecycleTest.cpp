@@ -80,7 +80,9 @@ TEST_F(EngineTest, SingleLoadWakesTheNewSceneBeforeTheOldGoesAndTheHolderStays) 
     engine.scenes().sceneLoaded.AddListener([&](Scene* s, LoadMode) { loaded.push_back(s->name()); });
     Calls().clear();
     auto second = engine.scenes().LoadSceneAsync("New", LoadMode::Single);
-    while (!second->isDone()) ui.Frames(1);
+    // A single load is built on the next frame: no frames of nothing before the new scene shows.
+    ui.Frames(SceneManager::kSingleLoadSteps);
+    ASSERT_TRUE(second->isDone());
     ui.Frames(2);
     EXPECT_THAT(Calls(), ElementsAre("new.Awake", "new.OnEnable", "old.OnDisable", "old.OnDestroy", "new.Start"));
     EXPECT_THAT(loaded, ElementsAre("New"));

@@ -85,6 +85,49 @@ struct Numbers {
     VARNOK_REFLECT(Numbers, Varnok::Reflect::NoBase, i, byte, ticks, rate, kind, flag, byId, inners, inner)
 };
 
+struct Carrier {
+    Record record;
+    Json::RawJson raw;
+    std::vector<float> rates;
+    VARNOK_REFLECT(Carrier, Varnok::Reflect::NoBase, record, raw, rates)
+};
+
+// Texts are read through the fast parser's flat list, library trees through the tree: both give
+// the same record, or the same refusal.
+TEST(JsonTest, TheTextReaderAndTheTreeReaderAgree) {
+    for (const char* text : {
+             R"({"record":{"ticks":9007199254740993,"guid":"x","unknown":[1,{"a":2}],"byId":{"2":{"n":3},"1":{}}}})",
+             R"({"record":{"ticks":1,"ticks":2},"rates":[0.1,-0,1e-50,3]})",
+             R"({"raw":{"b":[1,2.50,"\u00e9\u0000"],"a":null,"a":true}})",
+             "\xEF\xBB\xBF {\"record\":{\"names\":[\"\u4e00\",\"\\ud83d\\ude00\"]}} ",
+             R"({"record":{"byId":{"1":{"n":1},"01":{"n":2}}}})",
+             R"({"rates":[18446744073709551616]})",
+             R"({"record":{"names":["\ud800"]}})",
+             "{\"record\":{\"guid\":\"\xC3\x28\"}}",
+             R"({"record":{"kind":1.0,"flag":false,"inner":null}})",
+             R"({"record":{"rate":"fast"}})",
+             R"({"record":[1]})",
+             R"({"rates":[1,]})",
+             "",
+             "[]",
+         }) {
+        std::string viaText, viaTree;
+        try {
+            viaText = Json::ToJson(Json::FromJson<Carrier>(text));
+        } catch (const std::exception& e) {
+            viaText = std::string("refused: ") + e.what();
+        }
+        try {
+            Carrier c;
+            Json::ReadAs(Json::ParseText(text), c, "Carrier");
+            viaTree = Json::ToJson(c);
+        } catch (const std::exception& e) {
+            viaTree = std::string("refused: ") + e.what();
+        }
+        EXPECT_EQ(viaText, viaTree) << text;
+    }
+}
+
 TEST(JsonTest, ValuesAFieldCannotHoldAreRefusedNamingTheMember) {
     struct Case {
         const char* text;

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "battle/BattleFieldManager.h"
 #include "client/ClientClasses.h"
@@ -55,7 +57,12 @@ protected:
     }
     // The title screen's downloads ended and their hints gone.
     void Settle() {
-        for (int i = 0; i < 400 && Client::NetTransport().Pending() > 0; ++i) driver.Frames(1);
+        // A live server answers in its own time, not in frames: frames alone can run out first.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Client::NetTransport().Pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+            driver.Frames(1);
+            if (Client::NetTransport().Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         for (int i = 0; i < 100 && Client::GameHelper::ShowHintCount() > 0; ++i) driver.Seconds(0.5);
     }
     Client::UIManager& ui() { return Client::UIManager::Instance(); }

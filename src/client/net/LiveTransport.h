@@ -1,9 +1,12 @@
 // "live": requests to a server through libcurl's multi interface, driven by Poll() on the main
 // loop. Only HTTPS with the certificate checked reaches another host; plain HTTP reaches only this
 // machine (127.0.0.0/8, ::1, localhost). Redirects are not followed.
+//
+// The work is done in the module "varnok-curl.so" (client/net/curl), loaded with libcurl by the
+// first live transport: a run that never goes live never loads them. Without the module every
+// request fails, with the reason.
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "client/net/NetTransport.h"
@@ -31,16 +34,12 @@ public:
     static bool AddressAllowed(const std::string& url, std::string& why);
 
 private:
-    struct Transfer;
-    NetRequestId Start(const std::string& url, const std::string* postBody, const NetFields& headers,
-                       NetCompletion done, std::chrono::milliseconds timeout);
-    NetRequestId FailLater(std::string error, NetCompletion done);
-    std::string Resolve(const std::string& url) const;
-
-    std::string baseUrl_;
-    void* multi_ = nullptr;
-    std::map<NetRequestId, std::unique_ptr<Transfer>> transfers_;
-    NetRequestId nextId_ = 1;
+    std::unique_ptr<INetTransport> impl_;
 };
+
+// The module's entries.
+using CurlModuleCreate = INetTransport* (*)(const std::string& baseUrl);
+using CurlModuleAddressAllowed = bool (*)(const std::string& url, std::string& why);
+inline constexpr const char* kCurlModule = "varnok-curl.so";
 
 }  // namespace Varnok::Client

@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sys/stat.h>
 #include <system_error>
@@ -129,12 +127,28 @@ void KeepBackup(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> ReadFileText(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // One read of the whole file into a buffer of its size (a stream read goes a character at a
+    // time, which made the save and the tables slow to load).
+    // Not blocking: a pipe or device in the file's place is refused, not waited on.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0) return std::nullopt;
+    struct stat info{};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    std::string text;
+    text.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t have = 0;
+    for (;;) {
+        // A file that grew since fstat is read to its end all the same.
+        if (have == text.size()) text.resize(text.size() + 4096);
+        const ssize_t n = ::read(fd.Get(), text.data() + have, text.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    text.resize(have);
     return text;
 }
 

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include <simdjson.h>
+
 namespace Varnok::Json {
 
 void Writer::BeforeValue() {
@@ -72,7 +74,12 @@ void Writer::Double(double v) {
 void Writer::String(std::string_view v) {
     BeforeValue();
     out_ += '"';
-    for (char c : v) {
+    std::size_t plain = 0;  // the start of the run of characters written as they are
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+        out_.append(v.data() + plain, i - plain);
+        plain = i + 1;
         switch (c) {
             case '"': out_ += "\\\""; break;
             case '\\': out_ += "\\\\"; break;
@@ -87,11 +94,10 @@ void Writer::String(std::string_view v) {
                     out_ += "\\u00";
                     out_ += hex[(c >> 4) & 0xF];
                     out_ += hex[c & 0xF];
-                } else {
-                    out_ += c;
                 }
         }
     }
+    out_.append(v.data() + plain, v.size() - plain);
     out_ += '"';
 }
 
@@ -139,30 +145,7 @@ ReadError ReadError::Within(std::string_view parent) const {
 
 namespace detail {
 
-std::string Describe(const Node& n) {
-    switch (n.type()) {
-        case Node::value_t::null: return "null";
-        case Node::value_t::boolean:
-        case Node::value_t::number_integer:
-        case Node::value_t::number_unsigned:
-        case Node::value_t::number_float: return n.dump();
-        case Node::value_t::string: return "a text";
-        case Node::value_t::array: return "a list";
-        case Node::value_t::object: return "an object";
-        default: return "a value of another kind";
-    }
-}
-
-void Refuse(const Node& n, std::string_view expected) {
-    throw ReadError("", "expected " + std::string(expected) + ", found " + Describe(n));
-}
-
-double ToDouble(const Node& n) {
-    if (n.is_number_float()) return n.get_ref<const Node::number_float_t&>();
-    if (n.is_number_unsigned()) return static_cast<double>(n.get_ref<const Node::number_unsigned_t&>());
-    if (n.is_number_integer()) return static_cast<double>(n.get_ref<const Node::number_integer_t&>());
-    Refuse(n, "a number");
-}
+void Throw(std::string problem) { throw ReadError("", std::move(problem)); }
 
 }  // namespace detail
 
@@ -197,6 +180,149 @@ Node ParseText(std::string_view text) {
     if (NestingDepth(text, MaxDepth) > MaxDepth)
         throw ReadError("", "the document is nested deeper than " + std::to_string(MaxDepth) + " levels");
     return Node::parse(text.begin(), text.end());
+}
+
+namespace {
+
+// The parser's tree copied into the flat list, depth first.
+void Flatten(simdjson::dom::element e, std::vector<FlatItem>& out) {
+    using simdjson::dom::element_type;
+    const std::size_t at = out.size();
+    out.emplace_back();
+    switch (e.type()) {
+        case element_type::ARRAY: {
+            out[at].kind = Kind::Array;
+            uint32_t count = 0;
+            for (simdjson::dom::element child : simdjson::dom::array(e)) {
+                Flatten(child, out);
+                ++count;
+            }
+            out[at].count = count;
+            break;
+        }
+        case element_type::OBJECT: {
+            out[at].kind = Kind::Object;
+            uint32_t count = 0;
+            for (auto member : simdjson::dom::object(e)) {
+                FlatItem key;
+                key.kind = Kind::String;
+                key.text = member.key;
+                out.push_back(key);
+                out.back().end = static_cast<uint32_t>(out.size());
+                Flatten(member.value, out);
+                ++count;
+            }
+            out[at].count = count;
+            break;
+        }
+        case element_type::INT64:
+            out[at].kind = Kind::Integer;
+            out[at].i = int64_t(e);
+            break;
+        case element_type::UINT64:
+            out[at].kind = Kind::Unsigned;
+            out[at].u = uint64_t(e);
+            break;
+        case element_type::DOUBLE:
+            out[at].kind = Kind::Float;
+            out[at].d = double(e);
+            break;
+        case element_type::STRING:
+            out[at].kind = Kind::String;
+            out[at].text = std::string_view(e);
+            break;
+        case element_type::BOOL:
+            out[at].kind = Kind::Bool;
+            out[at].b = bool(e);
+            break;
+        case element_type::NULL_VALUE: out[at].kind = Kind::Null; break;
+    }
+    out[at].end = static_cast<uint32_t>(out.size());
+}
+
+// The library tree of a flat value (for a raw member's text, written as the library writes it).
+Node ToNode(const FlatView& v) {
+    switch (v.kind()) {
+        case Kind::Bool: return v.Bool();
+        case Kind::Integer: return v.Int();
+        case Kind::Unsigned: return v.UInt();
+        case Kind::Float: return v.Double();
+        case Kind::String: return std::string(v.Text());
+        case Kind::Array: {
+            Node list = Node::array();
+            v.Elements([&](const FlatView& e) { list.push_back(ToNode(e)); });
+            return list;
+        }
+        case Kind::Object: {
+            Node object = Node::object();
+            v.Members([&](std::string_view key, const FlatView& value) { object[std::string(key)] = ToNode(value); });
+            return object;
+        }
+        default: return nullptr;
+    }
+}
+
+constexpr std::size_t kKept = 4;
+
+// The flat lists' memory, kept for the next text as the parsers are.
+std::vector<std::vector<FlatItem>>& IdleLists() {
+    thread_local std::vector<std::vector<FlatItem>> idle;
+    return idle;
+}
+
+// Parsers are kept for the next text: a fresh one's buffers cost more page faults than its
+// parse. A text read while another is open (a table loading another) takes a parser of its own.
+std::shared_ptr<simdjson::dom::parser> TakeParser() {
+    using Parser = simdjson::dom::parser;
+    constexpr std::size_t kLargestKept = 1u << 20;  // a parser holds some fourteen times the text it takes
+    thread_local std::vector<std::unique_ptr<Parser>> idle;
+    std::unique_ptr<Parser> parser;
+    if (idle.empty()) {
+        parser = std::make_unique<Parser>();
+    } else {
+        parser = std::move(idle.back());
+        idle.pop_back();
+    }
+    return std::shared_ptr<Parser>(parser.release(), [](Parser* done) {
+        if (idle.size() < kKept && done->capacity() <= kLargestKept)
+            idle.emplace_back(done);
+        else
+            delete done;
+    });
+}
+
+}  // namespace
+
+FlatDocument::~FlatDocument() {
+    auto& idle = IdleLists();
+    if (items.capacity() > 0 && items.capacity() <= (8u << 20) / sizeof(FlatItem) && idle.size() < kKept) {
+        items.clear();
+        idle.push_back(std::move(items));
+    }
+}
+
+std::string FlatView::Dump() const { return ToNode(*this).dump(); }
+
+std::optional<FlatDocument> ParseFlat(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Texts the parser does not take (too deep or large ones among them) go the library's way,
+    // which refuses them in its own words or reads them as it always has.
+    if (text.size() >= 0xFFFFFFF0u) return std::nullopt;
+    auto parser = TakeParser();
+    simdjson::dom::element root;
+    const bool sized = parser->capacity() >= text.size() && parser->max_depth() == MaxDepth;
+    if (!sized && parser->allocate(std::max(text.size(), parser->capacity()), MaxDepth) != simdjson::SUCCESS)
+        return std::nullopt;
+    if (parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    FlatDocument doc;
+    if (auto& idle = IdleLists(); !idle.empty()) {
+        doc.items = std::move(idle.back());
+        idle.pop_back();
+    }
+    doc.items.reserve(text.size() / 8 + 4);
+    Flatten(root, doc.items);
+    doc.storage = std::move(parser);
+    return doc;
 }
 
 }  // namespace Varnok::Json

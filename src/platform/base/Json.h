@@ -81,6 +81,122 @@ private:
 // Documents nested deeper than this are refused before they are parsed.
 inline constexpr std::size_t MaxDepth = 64;
 
+// The kinds of JSON values the reader tells apart.
+enum class Kind : uint8_t { Null, Bool, Integer, Unsigned, Float, String, Array, Object, Other };
+
+// The reader walks one of two trees through the same few questions: a parsed library tree
+// (TreeView, for callers that hold a Node) or the fast parser's flat list (FlatView, for texts).
+class TreeView {
+public:
+    explicit TreeView(const Node& n) : n_(&n) {}
+    Kind kind() const {
+        switch (n_->type()) {
+            case Node::value_t::null: return Kind::Null;
+            case Node::value_t::boolean: return Kind::Bool;
+            case Node::value_t::number_integer: return Kind::Integer;
+            case Node::value_t::number_unsigned: return Kind::Unsigned;
+            case Node::value_t::number_float: return Kind::Float;
+            case Node::value_t::string: return Kind::String;
+            case Node::value_t::array: return Kind::Array;
+            case Node::value_t::object: return Kind::Object;
+            default: return Kind::Other;
+        }
+    }
+    bool Bool() const { return n_->get_ref<const Node::boolean_t&>(); }
+    int64_t Int() const { return n_->get_ref<const Node::number_integer_t&>(); }
+    uint64_t UInt() const { return n_->get_ref<const Node::number_unsigned_t&>(); }
+    double Double() const { return n_->get_ref<const Node::number_float_t&>(); }
+    std::string_view Text() const { return n_->get_ref<const Node::string_t&>(); }
+    std::size_t Size() const { return n_->size(); }
+    template <class F>
+    void Elements(F&& f) const {
+        for (const auto& e : *n_) f(TreeView(e));
+    }
+    template <class F>
+    void Members(F&& f) const {
+        for (auto it = n_->begin(); it != n_->end(); ++it) f(std::string_view(it.key()), TreeView(it.value()));
+    }
+    bool Find(std::string_view name, TreeView& out) const {
+        auto it = n_->find(name);
+        if (it == n_->end()) return false;
+        out = TreeView(*it);
+        return true;
+    }
+    std::string Dump() const { return n_->dump(); }
+
+private:
+    const Node* n_;
+};
+
+// A parsed text as one flat list: each value is followed by its elements (an object's by key,
+// value pairs); `end` is the index after the value with all it holds.
+struct FlatItem {
+    Kind kind = Kind::Null;
+    uint32_t count = 0;  // elements or members
+    uint32_t end = 0;
+    union {
+        bool b;
+        int64_t i;
+        uint64_t u;
+        double d;
+    };
+    std::string_view text;  // a text's (or key's) bytes
+    FlatItem() : i(0) {}
+};
+
+struct FlatDocument {
+    std::vector<FlatItem> items;
+    std::shared_ptr<void> storage;  // what the texts point into
+
+    FlatDocument() = default;
+    FlatDocument(FlatDocument&&) = default;
+    FlatDocument& operator=(FlatDocument&&) = default;
+    ~FlatDocument();  // keeps the list's memory for the next text
+};
+
+class FlatView {
+public:
+    FlatView() = default;
+    FlatView(const FlatDocument& doc, uint32_t index) : doc_(&doc), index_(index) {}
+    Kind kind() const { return Item().kind; }
+    bool Bool() const { return Item().b; }
+    int64_t Int() const { return Item().i; }
+    uint64_t UInt() const { return Item().u; }
+    double Double() const { return Item().d; }
+    std::string_view Text() const { return Item().text; }
+    std::size_t Size() const { return Item().count; }
+    template <class F>
+    void Elements(F&& f) const {
+        for (uint32_t i = index_ + 1, end = Item().end; i < end; i = doc_->items[i].end) f(FlatView(*doc_, i));
+    }
+    template <class F>
+    void Members(F&& f) const {
+        for (uint32_t i = index_ + 1, end = Item().end; i < end; i = doc_->items[i + 1].end)
+            f(doc_->items[i].text, FlatView(*doc_, i + 1));
+    }
+    // The last member of that name, as the library tree keeps it.
+    bool Find(std::string_view name, FlatView& out) const {
+        bool found = false;
+        Members([&](std::string_view key, const FlatView& value) {
+            if (key == name) {
+                out = value;
+                found = true;
+            }
+        });
+        return found;
+    }
+    std::string Dump() const;
+
+private:
+    const FlatItem& Item() const { return doc_->items[index_]; }
+    const FlatDocument* doc_ = nullptr;
+    uint32_t index_ = 0;
+};
+
+// The flat list of a text, or nothing when the fast parser does not take it (the library's parser
+// then has its say, with its own messages).
+std::optional<FlatDocument> ParseFlat(std::string_view text);
+
 template <class T, class Enable = void>
 struct Codec;
 
@@ -91,30 +207,58 @@ void Write(Writer& w, const T& value) {
 
 template <class T>
 void Read(const Node& node, T& value) {
+    Codec<T>::Read(TreeView(node), value);
+}
+
+template <class T>
+void Read(const TreeView& node, T& value) {
+    Codec<T>::Read(node, value);
+}
+
+template <class T>
+void Read(const FlatView& node, T& value) {
     Codec<T>::Read(node, value);
 }
 
 namespace detail {
 // A short description of a value for an error message: scalars as written, else their kind.
-std::string Describe(const Node& n);
-[[noreturn]] void Refuse(const Node& n, std::string_view expected);
+template <class V>
+std::string Describe(const V& n) {
+    switch (n.kind()) {
+        case Kind::Null: return "null";
+        case Kind::Bool: return n.Bool() ? "true" : "false";
+        case Kind::Integer: return Node(n.Int()).dump();
+        case Kind::Unsigned: return Node(n.UInt()).dump();
+        case Kind::Float: return Node(n.Double()).dump();
+        case Kind::String: return "a text";
+        case Kind::Array: return "a list";
+        case Kind::Object: return "an object";
+        default: return "a value of another kind";
+    }
+}
+[[noreturn]] void Throw(std::string problem);
+template <class V>
+[[noreturn]] void Refuse(const V& n, std::string_view expected) {
+    Throw("expected " + std::string(expected) + ", found " + Describe(n));
+}
 
 // The integer a number holds when the type T can hold it exactly; else a ReadError.
-template <class T>
-T ToInteger(const Node& n) {
+template <class T, class V>
+T ToInteger(const V& n) {
     using L = std::numeric_limits<T>;
-    if (n.is_number_unsigned()) {
-        const auto u = n.get_ref<const Node::number_unsigned_t&>();
+    const Kind kind = n.kind();
+    if (kind == Kind::Unsigned) {
+        const uint64_t u = n.UInt();
         if (u <= static_cast<uint64_t>(L::max())) return static_cast<T>(u);
-    } else if (n.is_number_integer()) {
-        const auto i = n.get_ref<const Node::number_integer_t&>();
+    } else if (kind == Kind::Integer) {
+        const int64_t i = n.Int();
         if constexpr (std::is_signed_v<T>) {
             if (i >= static_cast<int64_t>(L::min()) && i <= static_cast<int64_t>(L::max())) return static_cast<T>(i);
         } else {
             if (i >= 0 && static_cast<uint64_t>(i) <= static_cast<uint64_t>(L::max())) return static_cast<T>(i);
         }
-    } else if (n.is_number_float()) {
-        const double d = n.get_ref<const Node::number_float_t&>();
+    } else if (kind == Kind::Float) {
+        const double d = n.Double();
         if (std::isfinite(d) && d != std::trunc(d)) Refuse(n, "an integer, not a fraction");
         // T holds [-2^digits, 2^digits) when signed, [0, 2^digits) when not; both ends are exact doubles.
         const double limit = std::ldexp(1.0, L::digits);
@@ -126,15 +270,24 @@ T ToInteger(const Node& n) {
     Refuse(n, std::string("an integer from ") + std::to_string(L::min()) + " to " + std::to_string(L::max()));
 }
 
-double ToDouble(const Node& n);
+template <class V>
+double ToDouble(const V& n) {
+    switch (n.kind()) {
+        case Kind::Float: return n.Double();
+        case Kind::Unsigned: return static_cast<double>(n.UInt());
+        case Kind::Integer: return static_cast<double>(n.Int());
+        default: Refuse(n, "a number");
+    }
+}
 }  // namespace detail
 
 template <>
 struct Codec<bool> {
     static void Write(Writer& w, bool v) { w.Bool(v); }
-    static void Read(const Node& n, bool& v) {
-        if (!n.is_boolean()) detail::Refuse(n, "true or false");
-        v = n.get_ref<const Node::boolean_t&>();
+    template <class V>
+    static void Read(const V& n, bool& v) {
+        if (n.kind() != Kind::Bool) detail::Refuse(n, "true or false");
+        v = n.Bool();
     }
 };
 
@@ -146,20 +299,27 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         else
             w.UInt(static_cast<uint64_t>(v));
     }
-    static void Read(const Node& n, T& v) { v = detail::ToInteger<T>(n); }
+    template <class V>
+    static void Read(const V& n, T& v) {
+        v = detail::ToInteger<T>(n);
+    }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using U = std::underlying_type_t<T>;
     static void Write(Writer& w, T v) { Codec<U>::Write(w, static_cast<U>(v)); }
-    static void Read(const Node& n, T& v) { v = static_cast<T>(detail::ToInteger<U>(n)); }
+    template <class V>
+    static void Read(const V& n, T& v) {
+        v = static_cast<T>(detail::ToInteger<U>(n));
+    }
 };
 
 template <>
 struct Codec<float> {
     static void Write(Writer& w, float v) { w.Float(v); }
-    static void Read(const Node& n, float& v) {
+    template <class V>
+    static void Read(const V& n, float& v) {
         const double d = detail::ToDouble(n);
         // Beyond the largest float by half a step the value would round to infinity.
         static const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
@@ -171,17 +331,22 @@ struct Codec<float> {
 template <>
 struct Codec<double> {
     static void Write(Writer& w, double v) { w.Double(v); }
-    static void Read(const Node& n, double& v) { v = detail::ToDouble(n); }
+    template <class V>
+    static void Read(const V& n, double& v) {
+        v = detail::ToDouble(n);
+    }
 };
 
 // A null text is the empty text's older spelling and keeps the field as it is.
 template <>
 struct Codec<std::string> {
     static void Write(Writer& w, const std::string& v) { w.String(v); }
-    static void Read(const Node& n, std::string& v) {
-        if (n.is_null()) return;
-        if (!n.is_string()) detail::Refuse(n, "a text");
-        v = n.get_ref<const Node::string_t&>();
+    template <class V>
+    static void Read(const V& n, std::string& v) {
+        const Kind kind = n.kind();
+        if (kind == Kind::Null) return;
+        if (kind != Kind::String) detail::Refuse(n, "a text");
+        v.assign(n.Text());
     }
 };
 
@@ -193,7 +358,10 @@ struct Codec<RawJson> {
         else
             w.Raw(v.text);
     }
-    static void Read(const Node& n, RawJson& v) { v.text = n.dump(); }
+    template <class V>
+    static void Read(const V& n, RawJson& v) {
+        v.text = n.Dump();
+    }
 };
 
 // A null list keeps the field as it is.
@@ -204,12 +372,14 @@ struct Codec<std::vector<T>> {
         for (const auto& e : v) Codec<T>::Write(w, e);
         w.EndArray();
     }
-    static void Read(const Node& n, std::vector<T>& v) {
-        if (n.is_null()) return;
-        if (!n.is_array()) detail::Refuse(n, "a list");
+    template <class V>
+    static void Read(const V& n, std::vector<T>& v) {
+        const Kind kind = n.kind();
+        if (kind == Kind::Null) return;
+        if (kind != Kind::Array) detail::Refuse(n, "a list");
         std::vector<T> out;
-        out.reserve(n.size());
-        for (const auto& e : n) {
+        out.reserve(n.Size());
+        n.Elements([&out](const V& e) {
             // Read into a value of its own: a list of bools hands out no references to its items.
             T item{};
             try {
@@ -218,7 +388,7 @@ struct Codec<std::vector<T>> {
                 throw error.Within("[" + std::to_string(out.size()) + "]");
             }
             out.push_back(std::move(item));
-        }
+        });
         v = std::move(out);
     }
 };
@@ -230,17 +400,21 @@ struct Codec<std::array<T, N>> {
         for (const auto& e : v) Codec<T>::Write(w, e);
         w.EndArray();
     }
-    static void Read(const Node& n, std::array<T, N>& v) {
-        if (n.is_null()) return;
-        if (!n.is_array() || n.size() > N) detail::Refuse(n, "a list of at most " + std::to_string(N) + " values");
+    template <class V>
+    static void Read(const V& n, std::array<T, N>& v) {
+        const Kind kind = n.kind();
+        if (kind == Kind::Null) return;
+        if (kind != Kind::Array || n.Size() > N) detail::Refuse(n, "a list of at most " + std::to_string(N) + " values");
         std::array<T, N> out = v;
-        for (std::size_t i = 0; i < n.size(); ++i) {
+        std::size_t i = 0;
+        n.Elements([&](const V& e) {
             try {
-                Codec<T>::Read(n[i], out[i]);
+                Codec<T>::Read(e, out[i]);
             } catch (const ReadError& error) {
                 throw error.Within("[" + std::to_string(i) + "]");
             }
-        }
+            ++i;
+        });
         v = out;
     }
 };
@@ -253,8 +427,9 @@ struct Codec<std::shared_ptr<T>> {
         else
             w.Null();
     }
-    static void Read(const Node& n, std::shared_ptr<T>& v) {
-        if (n.is_null()) {
+    template <class V>
+    static void Read(const V& n, std::shared_ptr<T>& v) {
+        if (n.kind() == Kind::Null) {
             v.reset();
             return;
         }
@@ -272,8 +447,9 @@ struct Codec<std::optional<T>> {
         else
             w.Null();
     }
-    static void Read(const Node& n, std::optional<T>& v) {
-        if (n.is_null()) {
+    template <class V>
+    static void Read(const V& n, std::optional<T>& v) {
+        if (n.kind() == Kind::Null) {
             v.reset();
             return;
         }
@@ -294,9 +470,9 @@ std::string KeyText(const K& k) {
         return std::to_string(k);
 }
 template <class K>
-K KeyValue(const std::string& s) {
+K KeyValue(std::string_view s) {
     if constexpr (std::is_same_v<K, std::string>) {
-        return s;
+        return std::string(s);
     } else {
         using I = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
         I value{};
@@ -320,20 +496,60 @@ struct MapCodec {
         }
         w.EndObject();
     }
-    static void Read(const Node& n, M& m) {
-        if (n.is_null()) return;
-        if (!n.is_object()) Refuse(n, "an object");
+    template <class N>
+    static void Read(const N& n, M& m) {
+        const Kind kind = n.kind();
+        if (kind == Kind::Null) return;
+        if (kind != Kind::Object) Refuse(n, "an object");
         M out;
-        for (auto it = n.begin(); it != n.end(); ++it) {
+        auto take = [&out](std::string_view key, const N& value) {
             try {
                 V v{};
-                Codec<V>::Read(it.value(), v);
-                out.emplace(KeyValue<K>(it.key()), std::move(v));
+                Codec<V>::Read(value, v);
+                out.emplace(KeyValue<K>(key), std::move(v));
             } catch (const ReadError& error) {
-                throw error.Within("[" + Node(it.key()).dump() + "]");
+                throw error.Within("[" + Node(std::string(key)).dump() + "]");
             }
+        };
+        if constexpr (std::is_same_v<N, FlatView>) {
+            // In the library tree's order: by key, the last of a repeated key ("1" and "01" are
+            // one key of a number map, and the tree's order says which of them counts).
+            std::map<std::string_view, FlatView> sorted;
+            n.Members([&sorted](std::string_view key, const FlatView& value) { sorted[key] = value; });
+            for (const auto& [key, value] : sorted) take(key, value);
+        } else {
+            n.Members(take);
         }
         m = std::move(out);
+    }
+};
+
+// The fields of a record type for the flat reader: name, place in the record and reader, found
+// once from the first record read (every record of the type has its fields in the same places).
+template <class T>
+struct FieldTable {
+    struct Entry {
+        std::string_view name;
+        std::ptrdiff_t offset;
+        void (*read)(const FlatView&, void*);
+        bool shared;  // another field has this name too
+    };
+    std::vector<Entry> entries;
+
+    explicit FieldTable(T& sample) {
+        char* base = reinterpret_cast<char*>(&sample);
+        T::VisitFields(sample, [&](const char* name, auto& field) {
+            using F = std::decay_t<decltype(field)>;
+            entries.push_back({name, reinterpret_cast<char*>(&field) - base,
+                               [](const FlatView& n, void* p) { Codec<F>::Read(n, *static_cast<F*>(p)); }, false});
+        });
+        for (auto& a : entries)
+            for (auto& b : entries)
+                if (&a != &b && a.name == b.name) a.shared = true;
+    }
+    static const FieldTable& Of(T& sample) {
+        static const FieldTable table(sample);
+        return table;
     }
 };
 }  // namespace detail
@@ -351,15 +567,44 @@ struct Codec<T, std::enable_if_t<Reflect::Reflected<T>>> {
         });
         w.EndObject();
     }
-    static void Read(const Node& n, T& v) {
-        if (!n.is_object()) detail::Refuse(n, std::string("a ") + T::ReflectTypeName() + " record");
+    static void Read(const TreeView& n, T& v) {
+        if (n.kind() != Kind::Object) detail::Refuse(n, std::string("a ") + T::ReflectTypeName() + " record");
         T::VisitFields(v, [&n](const char* name, auto& field) {
-            auto it = n.find(name);
-            if (it == n.end()) return;
+            TreeView member = n;
+            if (!n.Find(name, member)) return;
             try {
-                Json::Read(*it, field);
+                Json::Read(member, field);
             } catch (const ReadError& error) {
                 throw error.Within(std::string(".") + name);
+            }
+        });
+    }
+    // Member by member in the text's order (a later member of a name wins, as in the library
+    // tree); the next field is tried first, as records are mostly written in their fields' order.
+    static void Read(const FlatView& n, T& v) {
+        if (n.kind() != Kind::Object) detail::Refuse(n, std::string("a ") + T::ReflectTypeName() + " record");
+        const auto& entries = detail::FieldTable<T>::Of(v).entries;
+        char* base = reinterpret_cast<char*>(&v);
+        std::size_t next = 0;
+        n.Members([&](std::string_view key, const FlatView& value) {
+            std::size_t at = next < entries.size() && entries[next].name == key ? next : entries.size();
+            if (at == entries.size())
+                for (std::size_t i = 0; i < entries.size(); ++i)
+                    if (entries[i].name == key) {
+                        at = i;
+                        break;
+                    }
+            if (at == entries.size()) return;
+            next = at + 1;
+            for (std::size_t i = at; i < entries.size(); ++i) {
+                const auto& entry = entries[i];
+                if (i != at && !(entry.shared && entry.name == key)) continue;
+                try {
+                    entry.read(value, base + entry.offset);
+                } catch (const ReadError& error) {
+                    throw error.Within(std::string(".") + std::string(key));
+                }
+                if (!entry.shared) break;
             }
         });
     }
@@ -377,6 +622,15 @@ std::string ToJson(const T& value) {
 // (a ReadError for a text nested deeper than MaxDepth).
 Node ParseText(std::string_view text);
 
+// Calls f with the parsed text's root (a FlatView, or a TreeView when only the library's parser
+// takes the text); throws as ParseText for a broken text.
+template <class F>
+decltype(auto) WithDocument(std::string_view text, F&& f) {
+    if (auto flat = ParseFlat(text)) return f(FlatView(*flat, 0));
+    const Node node = ParseText(text);
+    return f(TreeView(node));
+}
+
 // The name a record goes by in the reader's errors.
 template <class T>
 std::string RecordName() {
@@ -387,8 +641,8 @@ std::string RecordName() {
 }
 
 // Reads a node into an existing value; a ReadError names `what` (a file or a record) first.
-template <class T>
-void ReadAs(const Node& node, T& value, std::string_view what) {
+template <class N, class T>
+void ReadAs(const N& node, T& value, std::string_view what) {
     try {
         Read(node, value);
     } catch (const ReadError& error) {
@@ -400,7 +654,7 @@ void ReadAs(const Node& node, T& value, std::string_view what) {
 // ReadError the value may be partly overwritten: read into a copy where that matters.
 template <class T>
 void FromJson(std::string_view text, T& value) {
-    ReadAs(ParseText(text), value, RecordName<T>());
+    WithDocument(text, [&](const auto& root) { ReadAs(root, value, RecordName<T>()); });
 }
 
 template <class T>

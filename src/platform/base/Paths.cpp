@@ -47,15 +47,19 @@ void SetPersistentDataPath(const fs::path& dir) { DataOverride() = dir; }
 fs::path AssetsPath() {
     if (AssetsOverride()) return *AssetsOverride();
     if (const char* v = NonEmptyEnv("VARNOK_ASSETS")) return v;
-    fs::path exeDir = ExecutableDir();
-    std::error_code ec;
-    for (const fs::path& candidate : {exeDir / "assets", exeDir.parent_path() / "assets"})
-        if (!exeDir.empty() && fs::is_directory(candidate / "Config", ec)) return candidate;
+    // Looked for once: every asset read asks, and the program does not move while it runs.
+    static const fs::path shipped = [] {
+        fs::path exeDir = ExecutableDir();
+        std::error_code ec;
+        for (const fs::path& candidate : {exeDir / "assets", exeDir.parent_path() / "assets"})
+            if (!exeDir.empty() && fs::is_directory(candidate / "Config", ec)) return candidate;
 #ifdef VARNOK_SOURCE_ASSETS
-    return VARNOK_SOURCE_ASSETS;
+        return fs::path(VARNOK_SOURCE_ASSETS);
 #else
-    return exeDir / "assets";
+        return exeDir / "assets";
 #endif
+    }();
+    return shipped;
 }
 
 void SetAssetsPath(const fs::path& dir) { AssetsOverride() = dir; }

@@ -77,8 +77,9 @@ void SceneManager::Advance(Engine& engine) {
     loads_.clear();
     for (auto& load : loads) {
         ++load.step;
-        if (load.step < kLoadSteps) {
-            load.op->SetProgress(static_cast<float>(load.step) / kLoadSteps);
+        const int steps = load.mode == LoadMode::Single ? kSingleLoadSteps : kLoadSteps;
+        if (load.step < steps) {
+            load.op->SetProgress(static_cast<float>(load.step) / steps);
             loads_.push_back(load);
         } else {
             BuildScene(engine, load);

@@ -39,8 +39,11 @@ enum class LoadMode { Single, Additive };
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
-    // Loads take this many frames; progress moves in equal steps and the scene is built on the last.
+    // Additive loads take this many frames; progress moves in equal steps and the scene is built on
+    // the last. A single load has nothing on screen to show progress over (it replaces every scene):
+    // it is built on the next frame, so a start does not sit on black frames.
     static constexpr int kLoadSteps = 4;
+    static constexpr int kSingleLoadSteps = 1;
 
     void Register(const std::string& name, Builder build);
     bool IsRegistered(const std::string& name) const;

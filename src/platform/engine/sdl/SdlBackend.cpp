@@ -85,29 +85,6 @@ Key MapKey(SDL_Keycode k) {
 
 }  // namespace
 
-SdlOptions SdlOptions::Offscreen() {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlOptions o;
-    o.videoDriver = "offscreen";
-    o.vsync = false;
-    return o;
-}
-
-std::string FindCjkFont(const std::string& preferred) {
-    std::error_code ec;
-    if (!preferred.empty() && std::filesystem::exists(preferred, ec)) return preferred;
-    static const char* places[] = {
-        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-        "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
-    };
-    for (const char* p : places)
-        if (std::filesystem::exists(p, ec)) return p;
-    return {};
-}
-
 struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, public IServices {
     std::vector<InputEvent> injected;
     SDL_Window* window = nullptr;
@@ -411,7 +388,7 @@ struct SdlBackend::Impl : public IRenderer, public ITextMetrics, public IAudio, 
     }
 };
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& o, std::string* error) {
+std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& o, std::string* error) {
     auto fail = [&](const std::string& what) -> std::unique_ptr<SdlBackend> {
         if (error) *error = what + ": " + SDL_GetError();
         SDL_Quit();
@@ -540,3 +517,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 }
 
 }  // namespace Varnok::Engine
+
+// The module's one exported name; the rest of the module stays to itself. Its log lines (its own
+// copy of the sink) go to the program's.
+extern "C" __attribute__((visibility("default"))) Varnok::Engine::SdlBackend* VarnokSdlBackendCreate(
+    const Varnok::Engine::SdlOptions& options, std::string* error, void (*log)(int, const char*)) {
+    if (log)
+        Varnok::Common::SetLogHook([log](Varnok::Common::LogLevel level, const std::string& message, const std::string&) {
+            log(static_cast<int>(level), message.c_str());
+        });
+    return Varnok::Engine::SdlBackend::Open(options, error).release();
+}

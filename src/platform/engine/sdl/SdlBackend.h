@@ -28,10 +28,16 @@ struct SdlOptions {
     static SdlOptions Offscreen();
 };
 
+// The backend lives in the module "varnok-sdl.so" with SDL and its libraries, loaded by the first
+// Create: a program that never opens a window never loads them. Its members are all virtual, so
+// the programs reach them through the object alone.
 class SdlBackend : public IBackend {
 public:
-    // None (with the reason in `error`) when SDL cannot start a window here.
+    // None (with the reason in `error`) when SDL cannot start a window here, or the module is
+    // missing.
     static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string* error = nullptr);
+    // Create's work, inside the module.
+    static std::unique_ptr<SdlBackend> Open(const SdlOptions& options, std::string* error);
     ~SdlBackend() override;
 
     std::string Name() const override { return "sdl"; }
@@ -48,9 +54,9 @@ public:
     void RequestScreenshot(const std::filesystem::path& file) override;
     bool lastScreenshotOk() const override;
     // A pixel of the last captured frame (window pixels from the top-left corner).
-    Color CapturedPixel(int x, int y) const;
+    virtual Color CapturedPixel(int x, int y) const;
     // The font file in use, empty when none was found (texts are then not drawn).
-    const std::string& fontFile() const;
+    virtual const std::string& fontFile() const;
 
     struct Impl;
 
@@ -62,5 +68,10 @@ private:
 // The Chinese font the SDL backend would use: the given path when it exists, else the first of
 // the usual system places (WenQuanYi Micro Hei, Noto CJK); empty when none exists.
 std::string FindCjkFont(const std::string& preferred = {});
+
+// The module's entry: what Create calls (log lines go back through `log`).
+using SdlModuleCreate = SdlBackend* (*)(const SdlOptions& options, std::string* error, void (*log)(int, const char*));
+inline constexpr const char* kSdlModule = "varnok-sdl.so";
+inline constexpr const char* kSdlModuleEntry = "VarnokSdlBackendCreate";
 
 }  // namespace Varnok::Engine
