@@ -65,12 +65,6 @@ concept HasArgs = requires(T t) {
     typename T::Args;
     t.args;
 };
-// Text passed where a std::string is wanted arrives as a pointer.
-template <class M>
-const M* CastArg(const std::any& v) {
-    if (const M* m = std::any_cast<M>(&v)) return m;
-    return nullptr;
-}
 }  // namespace Detail
 
 template <class T>
@@ -123,10 +117,11 @@ public:
         static_assert(std::is_same_v<R, typename T::Args>, "an argument is a member of the screen's own Args");
         desc_.args.push_back({name, typeid(M), false});
         setters_->push_back([member](R& record, const std::any& v) {
-            if (const M* m = Detail::CastArg<M>(v)) {
+            if (const M* m = std::any_cast<M>(&v)) {
                 record.*member = *m;
                 return true;
             }
+            // Text given where a std::string is wanted may arrive as a pointer (a by-name open).
             if constexpr (std::is_same_v<M, std::string>) {
                 if (const auto* text = std::any_cast<const char*>(&v)) {
                     record.*member = *text;
