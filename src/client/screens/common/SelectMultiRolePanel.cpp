@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "client/ClientPlayerServices.h"
 #include "client/GameHelper.h"
 #include "client/ScreenRegistry.h"
 #include "platform/base/Format.h"
+#include "player/PlayerData.h"
 #include "units/Adventurer.h"
+#include "world/MainGame.h"
 #include "units/SerializableRoleData.h"
 
 namespace Varnok::Client {
@@ -65,8 +66,10 @@ VARNOK_SCREEN(SelectMultiRolePanel) {
         .Bind("ClickConfirm", &SelectMultiRolePanel::ClickConfirm)
         .Bind("ClickClose", &SelectMultiRolePanel::ClickClose)
         .Preview([] {
-            auto roles = ClientPlayerServices().DisbandableCityRoles();
-            return PanelArgs{roles, static_cast<int32_t>(roles.size()), SelectRolesAction(), std::string("选择要遣散的角色")};
+            // The guild's city roles, so that the picture shows rows.
+            std::vector<Base::RoleDataPtr> roles;
+            if (Base::MainGame::playerData) roles = Base::MainGame::playerData->cityRoleLst;
+            return PanelArgs{roles, int32_t{2}, SelectRolesAction(), std::string("选择要遣散的角色")};
         });
 }
 
