@@ -191,6 +191,27 @@ Base::BattleInitInfoPtr MakeFirstBattle(int32_t seed) {
     return info;
 }
 
+Base::BattleInitInfoPtr MakeLineupBattle(int32_t seed, const std::vector<LineupRole>& ours,
+                                         const std::vector<LineupRole>& theirs) {
+    Base::Utils::RandomTool::Reseed(seed);
+    int32_t n = 0;
+    auto roles = [&](const std::vector<LineupRole>& lineup, bool hired) {
+        std::vector<Base::RoleDataPtr> out;
+        for (const auto& pick : lineup) out.push_back(NewRole(pick.professionId, pick.level, hired, seed, n++));
+        return out;
+    };
+    const auto attackers = roles(ours, true);
+    const auto defenders = roles(theirs, false);
+
+    auto building = std::make_shared<Base::BattleBuilding>(kFirstBattleBuilding);
+    building->embattleConfigs = Formation(defenders);
+    auto info = std::make_shared<Base::BattleInitInfo>(building, NewPlayer(seed));
+    info->seed = seed;
+    info->SetActor(EBattleTeamType::Attacker, Formation(attackers));
+    info->SetActor(EBattleTeamType::Defender, building->embattleConfigs);
+    return info;
+}
+
 BattleRun PlayBattle(const Base::BattleInitInfoPtr& info, const std::function<void(const std::string&)>& sink) {
     return Run(info, false, {}, sink);
 }
