@@ -140,7 +140,7 @@ BattleRun Run(const Base::BattleInitInfoPtr& info, bool replaying, std::vector<B
     log.Add(run.ended ? std::string("winner: ") + (run.winner == EBattleTeamType::Attacker ? "attacker" : "defender") +
                             " after " + std::to_string(run.turns) + " turns"
                       : "the battle did not end");
-    run.log = log.Lines();
+    run.log = log.TakeLines();
     if (!replaying) run.replay = driver.MakeReplay(VARNOK_VERSION);
     return run;
 }
