@@ -1,10 +1,12 @@
-// Whole card battles of the shipped data: the first camp against a new player's formation, played
-// by the automatic player against the enemy's AI (a new seed each time), played again from a
-// record, and one card check of the kind the battle screen makes while the player chooses.
+// Whole card battles of the shipped data: the first camp against a new player's formation, and a
+// long six against six, each played by the automatic player against the enemy's AI (a new seed
+// each time) and played again from a record; and one card check of the kind the battle screen
+// makes while the player chooses.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "app/BattleCommand.h"
 #include "battle/AutoPlayer.h"
@@ -49,6 +51,35 @@ void ReplayBattles(benchmark::State& state) {
     state.counters["battles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Six against six, the same line-up on both sides: shield guards and healers at level 15 wear
+// each other down over about twenty rounds (17 to 30 over the first forty seeds).
+const std::vector<App::LineupRole> kSturdyLineup = {{2502, 15}, {2502, 15}, {3073, 15},
+                                                    {3073, 15}, {2017, 15}, {2020, 15}};
+
+Base::BattleInitInfoPtr SixOnSix(int32_t seed) { return App::MakeLineupBattle(seed, kSturdyLineup, kSturdyLineup); }
+
+void PlayLongBattles(benchmark::State& state) {
+    int32_t seed = 1;
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto info = SixOnSix(seed++);
+        state.ResumeTiming();
+        const App::BattleRun run = App::PlayBattle(info);
+        rounds += run.turns;
+        benchmark::DoNotOptimize(run.winner);
+    }
+    state.counters["battles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rounds/battle"] = static_cast<double>(rounds) / static_cast<double>(state.iterations());
+}
+
+void ReplayLongBattles(benchmark::State& state) {
+    const auto played = App::PlayBattle(SixOnSix(7));
+    for (auto _ : state) benchmark::DoNotOptimize(App::ReplayBattle(*played.replay).winner);
+    state.counters["battles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rounds/battle"] = static_cast<double>(played.turns);
+}
+
 // One CanUseCard check, on a copy of the generator, of the hero's first card at the first turn.
 void CheckCard(benchmark::State& state) {
     auto& manager = Base::BattleFieldManager::Instance();
@@ -76,6 +107,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("PlayBattle", PlayBattles)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MakeStartRecord", MakeStartRecords)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReplayBattle", ReplayBattles)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PlayBattle6v6", PlayLongBattles)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReplayBattle6v6", ReplayLongBattles)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CheckCard", CheckCard)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -140,7 +140,7 @@ BattleRun Run(const Base::BattleInitInfoPtr& info, bool replaying, std::vector<B
     log.Add(run.ended ? std::string("winner: ") + (run.winner == EBattleTeamType::Attacker ? "attacker" : "defender") +
                             " after " + std::to_string(run.turns) + " turns"
                       : "the battle did not end");
-    run.log = log.Lines();
+    run.log = log.TakeLines();
     if (!replaying) run.replay = driver.MakeReplay(VARNOK_VERSION);
     return run;
 }
@@ -187,6 +187,27 @@ Base::BattleInitInfoPtr MakeFirstBattle(int32_t seed) {
     auto info = std::make_shared<Base::BattleInitInfo>(building, NewPlayer(seed));
     info->seed = seed;
     info->SetActor(EBattleTeamType::Attacker, Formation(ours));
+    info->SetActor(EBattleTeamType::Defender, building->embattleConfigs);
+    return info;
+}
+
+Base::BattleInitInfoPtr MakeLineupBattle(int32_t seed, const std::vector<LineupRole>& ours,
+                                         const std::vector<LineupRole>& theirs) {
+    Base::Utils::RandomTool::Reseed(seed);
+    int32_t n = 0;
+    auto roles = [&](const std::vector<LineupRole>& lineup, bool hired) {
+        std::vector<Base::RoleDataPtr> out;
+        for (const auto& pick : lineup) out.push_back(NewRole(pick.professionId, pick.level, hired, seed, n++));
+        return out;
+    };
+    const auto attackers = roles(ours, true);
+    const auto defenders = roles(theirs, false);
+
+    auto building = std::make_shared<Base::BattleBuilding>(kFirstBattleBuilding);
+    building->embattleConfigs = Formation(defenders);
+    auto info = std::make_shared<Base::BattleInitInfo>(building, NewPlayer(seed));
+    info->seed = seed;
+    info->SetActor(EBattleTeamType::Attacker, Formation(attackers));
     info->SetActor(EBattleTeamType::Defender, building->embattleConfigs);
     return info;
 }

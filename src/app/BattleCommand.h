@@ -25,6 +25,18 @@ inline constexpr int32_t kFirstBattleBuilding = 201;
 // comes from the seed (the shared generator is restarted from it), so a seed gives one battle.
 Base::BattleInitInfoPtr MakeFirstBattle(int32_t seed);
 
+// One fighter of a chosen line-up: a unit of the profession at that level.
+struct LineupRole {
+    int32_t professionId = 0;
+    int32_t level = 1;
+};
+
+// A battle at the first camp between two chosen line-ups (up to six a side, placed as the first
+// battle places them), the attacker's joined by the new player's ship and chess roles. As with
+// MakeFirstBattle, one seed gives one record.
+Base::BattleInitInfoPtr MakeLineupBattle(int32_t seed, const std::vector<LineupRole>& ours,
+                                         const std::vector<LineupRole>& theirs);
+
 struct BattleRun {
     bool ended = false;  // BattleEnd was raised
     Base::EBattleTeamType winner = Base::EBattleTeamType::Defender;

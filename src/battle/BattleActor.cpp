@@ -271,9 +271,9 @@ bool BattleActor::IsUnderProtected() const {
     IBattleField* field = IBattleField::Current();
     const ActorPtr self = Self();
     if (!field || !self) return false;
-    const auto line = field->GetActorImpale(self, false);
-    if (line.empty() || !line.front()) return false;
-    return std::abs(line.front()->Coord.x) < std::abs(Coord.x);
+    const ActorPtr first = field->GetFirstImpaled(self);
+    if (!first) return false;
+    return std::abs(first->Coord.x) < std::abs(Coord.x);
 }
 
 // ---- buffs ----

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Varnok::Base {
@@ -26,6 +27,8 @@ public:
     BattleEventLog& operator=(const BattleEventLog&) = delete;
 
     const std::vector<std::string>& Lines() const { return _lines; }
+    // The lines so far, handed over rather than copied (a long battle logs some seven hundred).
+    std::vector<std::string> TakeLines() { return std::move(_lines); }
     // Each line also goes here as it is made (the headless command prints them).
     std::function<void(const std::string&)> sink;
 

@@ -161,13 +161,24 @@ BattleGrid::ActorList BattleGrid::GetActorRow(const ActorPtr& target, bool inclu
     return out;
 }
 
+namespace {
+bool InLaneNextTo(const BattleActor& a, Coordinate cell) {
+    return a.AliveFlag() && a.Coord.y == cell.y && std::abs(a.Coord.x - cell.x) == 1;
+}
+}  // namespace
+
 BattleGrid::ActorList BattleGrid::GetActorImpale(const ActorPtr& target, bool includeSelf) const {
     ActorList out;
     if (includeSelf) out.push_back(target);
     for (const auto& a : *Side(GetTeamByCoord(target->Coord)))
-        if (a->AliveFlag() && a->Coord.y == target->Coord.y && std::abs(a->Coord.x - target->Coord.x) == 1)
-            out.push_back(a);
+        if (InLaneNextTo(*a, target->Coord)) out.push_back(a);
     return out;
+}
+
+BattleGrid::ActorPtr BattleGrid::GetFirstImpaled(const ActorPtr& target) const {
+    for (const auto& a : *Side(GetTeamByCoord(target->Coord)))
+        if (InLaneNextTo(*a, target->Coord)) return a;
+    return nullptr;
 }
 
 BattleGrid::ActorList BattleGrid::GetActorCross(const ActorPtr& target, bool includeSelf) const {

@@ -82,6 +82,8 @@ public:
     ActorList GetActorRow(const ActorPtr& target, bool includeSelf) const;
     // The living actors of the target's side directly in front of or behind it in its lane.
     ActorList GetActorImpale(const ActorPtr& target, bool includeSelf) const;
+    // The first of those (includeSelf false), or none.
+    ActorPtr GetFirstImpaled(const ActorPtr& target) const;
     // The actors of the target's side, living or not, at grid distance 1 at most.
     ActorList GetActorCross(const ActorPtr& target, bool includeSelf) const;
     ActorList GetFloorRow(const ActorPtr& target, bool includeSelf) const;

@@ -102,12 +102,18 @@ void BattleHero::InitCard(const ActorPtr& actor) {
 }
 
 std::vector<BattleHero::CardPtr> BattleHero::GetActorAllCard(const ActorPtr& actor) const {
-    std::vector<CardPtr> cards;
-    if (auto it = actorCardDeck.find(actor->guid); it != actorCardDeck.end())
-        cards.insert(cards.end(), it->second.begin(), it->second.end());
-    for (const auto& card : handCards->GetActorCards(actor->guid)) cards.push_back(card);
+    // Asked for every card check the player and the AI make: the list is made once, at its size.
+    const auto deck = actorCardDeck.find(actor->guid);
+    const std::vector<CardPtr>* own = deck != actorCardDeck.end() ? &deck->second : nullptr;
     const auto& used = actor->curTurnUsedCardLst;
-    std::erase_if(cards, [&](const CardPtr& c) { return std::find(used.begin(), used.end(), c->id) != used.end(); });
+    auto unused = [&used](const CardPtr& c) { return std::find(used.begin(), used.end(), c->id) == used.end(); };
+    std::vector<CardPtr> cards;
+    cards.reserve((own ? own->size() : 0) + handCards->cardLst.size());
+    if (own)
+        for (const auto& card : *own)
+            if (unused(card)) cards.push_back(card);
+    for (const auto& card : handCards->cardLst)
+        if (card->bindingActorGuid == actor->guid && unused(card)) cards.push_back(card);
     // By cost; among equals a default attack answers -1 and any other card 1, so two ordinary
     // cards of one cost compare as "greater" both ways and the fixed sort order decides.
     Utils::BattleListSort(cards, [](const CardPtr& a, const CardPtr& b) {

@@ -428,6 +428,7 @@ public:
     ActorList GetActorImpale(const ActorPtr& target, bool includeSelf) override {
         return grid.GetActorImpale(target, includeSelf);
     }
+    ActorPtr GetFirstImpaled(const ActorPtr& target) override { return grid.GetFirstImpaled(target); }
 
 private:
     // The fields behind the accessors, in their places of the field's order.

@@ -284,7 +284,8 @@ CellBattleField::ActorList CellBattleField::GetFrontLine(const ActorPtr& actor, 
     ActorList taunting;
     for (const auto& a : front)
         if (a->battleAttr.HasFlagLayer(EBattleActorFlag::Taunt)) taunting.push_back(a);
-    return taunting.empty() ? front : taunting;
+    if (taunting.empty()) return front;
+    return taunting;
 }
 
 CellBattleField::ActorList CellBattleField::GetLightFloor(bool isTeam, const ActorPtr& target) {

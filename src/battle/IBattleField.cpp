@@ -10,7 +10,10 @@
 
 namespace Varnok::Base {
 
-IBattleField* IBattleField::Current() { return dynamic_cast<IBattleField*>(IBattleFieldContext::Current()); }
+IBattleField* IBattleField::Current() {
+    IBattleFieldContext* context = IBattleFieldContext::Current();
+    return context ? context->AsBattleField() : nullptr;
+}
 
 IBattleField& IBattleField::Running() {
     IBattleField* field = Current();

@@ -40,6 +40,8 @@ enum class EBattleFieldMode : int32_t { Normal = 0, BattleField = 1 };
 
 // A list of handlers called in subscription order. A call runs over a snapshot, so handlers added
 // or removed meanwhile take effect from the next call; a call with no handler does nothing.
+// The list is shared with the calls running over it and copied only when it changes under one:
+// the rules raise these thousands of times a battle and subscribe rarely.
 template <class... Args>
 class BattleCallback {
 public:
@@ -47,29 +49,41 @@ public:
 
     // Returns the id that Remove takes.
     int32_t Add(Handler handler) {
-        _handlers.emplace_back(++_nextId, std::move(handler));
+        Own().emplace_back(++_nextId, std::move(handler));
         return _nextId;
     }
     void Remove(int32_t id) {
-        for (auto it = _handlers.begin(); it != _handlers.end(); ++it) {
-            if (it->first == id) {
-                _handlers.erase(it);
+        if (!_handlers) return;
+        for (std::size_t i = 0; i < _handlers->size(); ++i) {
+            if ((*_handlers)[i].first == id) {
+                auto& handlers = Own();
+                handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     }
-    void Clear() { _handlers.clear(); }
-    bool Empty() const { return _handlers.empty(); }
-    std::size_t Count() const { return _handlers.size(); }
+    void Clear() { _handlers.reset(); }
+    bool Empty() const { return !_handlers || _handlers->empty(); }
+    std::size_t Count() const { return _handlers ? _handlers->size() : 0; }
 
     void operator()(Args... args) const {
+        if (Empty()) return;
         const auto snapshot = _handlers;
-        for (const auto& entry : snapshot) entry.second(args...);
+        for (const auto& entry : *snapshot) entry.second(args...);
     }
 
 private:
+    using List = std::vector<std::pair<int32_t, Handler>>;
+
+    // The list to change: this callback's alone, copied first when a call runs over it.
+    List& Own() {
+        if (!_handlers) _handlers = std::make_shared<List>();
+        else if (_handlers.use_count() > 1) _handlers = std::make_shared<List>(*_handlers);
+        return *_handlers;
+    }
+
     int32_t _nextId = 0;
-    std::vector<std::pair<int32_t, Handler>> _handlers;
+    std::shared_ptr<List> _handlers;
 };
 
 // The chosen first target of a card: a cell when isPos, else an actor (which may be none).
@@ -184,6 +198,7 @@ void BattleListSort(std::vector<T>& list, Compare&& compare) {
 
 class IBattleField : public IBattleFieldContext {
 public:
+    IBattleField* AsBattleField() final { return this; }
     // The current battle when it is an IBattleField, else nullptr.
     static IBattleField* Current();
     // The current battle; throws std::logic_error when none runs.

@@ -12,10 +12,15 @@
 namespace Varnok::Base {
 
 class BattleActor;
+class IBattleField;
 
 class IBattleFieldContext {
 public:
     virtual ~IBattleFieldContext() = default;
+
+    // The battle itself when it is an IBattleField: the rules ask for the current battle thousands
+    // of times a battle, and a cast through the class hierarchy each time cost a tenth of it.
+    virtual IBattleField* AsBattleField() { return nullptr; }
 
     // None: the signed balance; Light: max(balance, 0); Dark: max(-balance, 0).
     virtual int32_t GetElementLevel(EResBarType barType) const = 0;
@@ -25,6 +30,9 @@ public:
     // The target first when includeSelf, then the living actors directly in front of and behind it.
     virtual std::vector<std::shared_ptr<BattleActor>> GetActorImpale(const std::shared_ptr<BattleActor>& target,
                                                                      bool includeSelf) = 0;
+    // The first actor GetActorImpale(target, false) gives, or none: asked by every frontline
+    // check, so a battle answers it with no list made.
+    virtual std::shared_ptr<BattleActor> GetFirstImpaled(const std::shared_ptr<BattleActor>& target);
 
     // The current battle, or nullptr when none is registered.
     static IBattleFieldContext* Current();

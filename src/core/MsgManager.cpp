@@ -1,6 +1,7 @@
 #include "core/MsgManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Varnok::Base {
 
@@ -35,9 +36,18 @@ void MsgManager::DispatchMsg(EEvent id, const MsgParam& param) {
     auto it = id2Listeners.find(key);
     if (it == id2Listeners.end()) return;
     std::shared_ptr<List> stored = it->second;
-    const List snapshot = *stored;
+    // The listeners of this dispatch, kept alive through it; most events have a few, which are
+    // held in place rather than in a list made for each of the battle's thousands of dispatches.
+    constexpr std::size_t kInPlace = 8;
+    std::array<std::shared_ptr<Listener>, kInPlace> few;
+    List many;
+    const std::size_t n = stored->size();
+    if (n <= kInPlace) std::copy(stored->begin(), stored->end(), few.begin());
+    else many = *stored;
+    std::shared_ptr<Listener>* snapshot = n <= kInPlace ? few.data() : many.data();
     std::vector<const Listener*> spent;
-    for (const auto& listener : snapshot) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& listener = snapshot[i];
         listener->Trigger(param);  // an exception ends the dispatch here
         if (listener->cnt == 0) spent.push_back(listener.get());
     }

@@ -71,6 +71,18 @@ TEST_F(MsgManagerTest, ListenerRemovedDuringDispatchIsStillCalledThisTime) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
 }
 
+TEST_F(MsgManagerTest, ManyListenersAreCalledInOrderAndOneShotsLeave) {
+    std::vector<int> owners(12);
+    for (int i = 0; i < 12; ++i)
+        bus.AddListener(&owners[static_cast<std::size_t>(i)], id, Record(std::to_string(i)), i % 3 == 0 ? 1 : -1,
+                        false);
+    bus.DispatchMsg(id);
+    bus.DispatchMsg(id);
+    EXPECT_EQ(calls, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "1",
+                                               "2", "4", "5", "7", "8", "10", "11"}));
+    EXPECT_EQ(bus.ListenerCount(id), 8u);
+}
+
 TEST_F(MsgManagerTest, NestedDispatchSpendsAOneShotListenerOnce) {
     int a = 0, b = 0;
     bool nested = false;
