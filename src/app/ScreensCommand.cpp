@@ -45,13 +45,6 @@ private:
     fs::path path_, previous_;
 };
 
-void CloseEverything(Engine::Engine& engine) {
-    auto& ui = Client::UIManager::Instance();
-    ui.CleanOpeningPanel();
-    for (Engine::GameObject* layer : {ui.canvasRoot, ui.topRoot})
-        for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) engine.Destroy(ch.get());
-}
-
 }  // namespace
 
 int RunListScreensCommand(std::FILE* out) {
@@ -116,7 +109,7 @@ int RunShotsCommand(const ShotsOptions& options, std::FILE* out, std::FILE* err)
         } catch (const std::exception& e) {
             std::fprintf(err, "varnok: %s: %s\n", d->name.c_str(), e.what());
         }
-        CloseEverything(engine);
+        Client::UIManager::Instance().ClearCanvas();
         engine.Step(1.0 / 60);
         if (ok && errors == 0) std::fprintf(out, "%s\n", file.string().c_str());
         else failed.push_back(d->name);

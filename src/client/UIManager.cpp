@@ -127,4 +127,11 @@ void UIManager::CleanOpeningPanel() {
     cachedPanels.clear();
 }
 
+void UIManager::ClearCanvas() {
+    CleanOpeningPanel();
+    Engine::Engine& engine = Engine::Engine::Get();
+    for (Engine::GameObject* layer : {canvasRoot, topRoot})
+        for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) engine.Destroy(ch.get());
+}
+
 }  // namespace Varnok::Client

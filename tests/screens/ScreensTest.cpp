@@ -91,9 +91,7 @@ protected:
     }
     // Every screen, popup and overlay gone.
     void CloseAll() {
-        ui().CleanOpeningPanel();
-        for (Engine::GameObject* layer : {ui().canvasRoot, ui().topRoot})
-            for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) driver.engine().Destroy(ch.get());
+        ui().ClearCanvas();
         driver.Frames(2);
     }
 };
