@@ -16,6 +16,16 @@ void CellBattleUIPanel::OnOpen() {
                                : std::string("战斗画面尚未制作完成"));
 }
 
+void CellBattleUIPanel::FocusActor(const ActorPtr&) {}
+void CellBattleUIPanel::ClickSelectedDetail(const std::shared_ptr<Base::Adventurer>&) {}
+void CellBattleUIPanel::ShowShipChangeCardRoot() {}
+void CellBattleUIPanel::HandleOnCardClick(const std::shared_ptr<Base::Card>&, CardItem*) {}
+void CellBattleUIPanel::ForceHideBuffDetail() {}
+ActorInfoHud* CellBattleUIPanel::GetActorHud(const ActorPtr& actor) const {
+    auto it = actor2hpbar.find(actor);
+    return it == actor2hpbar.end() ? nullptr : it->second;
+}
+
 void CellBattleUIPanel::ClickBack() { ClientCore::Instance().BattleBackToWorld(); }
 
 VARNOK_SCREEN(CellBattleUIPanel) {
