@@ -13,7 +13,9 @@
 #include "platform/engine/Services.h"
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
+#include "world/Expedition.h"
 #include "world/StageWorld.h"
+#include "world/WorldUtils.h"
 #include "world/WorldManager.h"
 #include "world/WorldPlayerServices.h"
 
@@ -72,6 +74,15 @@ void PlayerForClient::EndlessWin() {
     ++p->worldLevel;
     p->GoldChange(kEndlessWinGold);
     Base::WorldManager::Instance().ProcessNextEndlessEnmey();
+}
+
+// Until a game-over screen takes it from here, the defeat ends the expedition and the crew goes home.
+void PlayerForClient::PlayerDefeat() {
+    auto* p = Player();
+    if (!p) return;
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::GameOver, Base::MsgParam::Of(Base::EGameOverType::Defeat));
+    Base::Expedition::GameEnd(*p, Base::EGameOverType::Defeat);
+    ClientCore::Instance().BattleBackToWorld();
 }
 
 bool PlayerForClient::UseMoney(int32_t gold) { return Player() && Player()->UseMoney(gold); }

@@ -25,6 +25,7 @@ public:
     std::optional<int32_t> CurrentStageLightCount() const override;
     int32_t AreaGodLevelOverride() const override;
     void EndlessWin() override;
+    void PlayerDefeat() override;
     bool UseMoney(int32_t gold) override;
     bool CostItem(int32_t itemId, int32_t count) override;
     bool CostScoreItem(const std::vector<Config::ItemKVP>& items) override;
