@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleActor.h"  // BattleFieldEvents.h needs it first
 #include "battle/BattleFieldEvents.h"
 #include "client/ATween.h"
 #include "client/UIList.h"
