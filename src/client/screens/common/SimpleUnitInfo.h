@@ -46,6 +46,10 @@ struct SimpleUnitInfoData {
     }
 };
 
+// The unit's portrait (head or whole) in the image; a unit without a portrait leaves the image's
+// sprite as it was.
+void SetUnitPortrait(Engine::Image* image, const Base::Creature* unit, bool head);
+
 class SimpleUnitInfo : public UIListItem<SimpleUnitInfoData> {
 public:
     Engine::GameObject* root = nullptr;
