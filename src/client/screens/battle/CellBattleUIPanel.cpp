@@ -18,10 +18,16 @@
 #include "client/UIManager.h"
 #include "client/Widgets.h"
 #include "client/battle/CellBattleFieldClient.h"
+#include "client/battle/CellMapActor.h"
+#include "client/screens/battle/BattleHud.h"
+#include "client/screens/battle/BattleInfoPanels.h"
+#include "client/screens/battle/BattleResultItems.h"
+#include "client/screens/battle/HandCardItems.h"
+#include "client/screens/common/SimpleUnitInfo.h"
 #include "client/texts/GameHelperTexts.h"
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
-#include "config/Formulas.h"
+#include "battle/UnitFormulas.h"
 #include "core/DebugInfo.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
@@ -33,6 +39,7 @@
 #include "player/PlayerData.h"
 #include "units/Adventurer.h"
 #include "units/CommonReward.h"
+#include "units/UnitGeneration.h"
 #include "world/CellBuilding.h"
 #include "world/MainGame.h"
 #include "world/WorldPlayerServices.h"
@@ -49,6 +56,9 @@ namespace {
 constexpr int32_t kHQEnergyBuffId = 47;
 constexpr float kPointerRayLength = 50;
 constexpr float kGodHudLift = 50;
+
+const char* const kCursorSprites[] = {"", "Sprite/Cursor/BattleSelectValid", "Sprite/Cursor/BattleSelectInvalid",
+                                      "Sprite/Cursor/BattleMoveValid", "Sprite/Cursor/BattleMoveInvalid"};
 
 template <class T>
 const T* Arg(const std::any& a) {
@@ -110,12 +120,13 @@ void CellBattleUIPanel::OnOpen() {
     CellBattleFieldClient* client = Client();
     renderBattleField = client ? client->renderBattleField : nullptr;
     if (!renderBattleField || !client->Driver()) {
-        // Opened outside a battle scene (a picture of the screens): there is nothing to show.
-        Base::DebugInfo::Log("CellBattleUIPanel: no battle is running");
+        // No battle to show (its data was bad, or the screen was opened outside a battle): only
+        // the way back stays.
         renderBattleField.reset();
-        ClosePanel();
+        ShowNoBattle(true);
         return;
     }
+    ShowNoBattle(false);
     if (auto* camera = client->battleCamera) cameraLeft = camera;
     const bool replaying = client->Driver()->Replaying();
     if (btnStateSelect) btnStateSelect->SetSelectIdx(replaying ? 1 : 0);
@@ -157,6 +168,20 @@ void CellBattleUIPanel::OnOpen() {
         turnHooked_ = true;
     }
 }
+
+void CellBattleUIPanel::ShowNoBattle(bool none) {
+    for (const auto& child : gameObject()->children()) {
+        Engine::GameObject* obj = child.get();
+        const bool wayBack = obj == noBattleText || obj == backBtn;
+        if (wayBack) obj->SetActive(none);
+        else if (none) obj->SetActive(false);
+    }
+    if (none) return;
+    for (const char* name : {"HudRoot", "Top", "EnemyList", "History", "Notices", "ActorRoots", "BtnState"})
+        if (Engine::GameObject* obj = gameObject()->Find(name)) obj->SetActive(true);
+}
+
+void CellBattleUIPanel::ClickBack() { BackToWorldOrTitle(); }
 
 void CellBattleUIPanel::AddListeners() {
     auto hands = [this](const MsgParam&) { refreshHandCardLst(); };
@@ -245,6 +270,8 @@ void CellBattleUIPanel::AddListeners() {
 
 void CellBattleUIPanel::OnClose() {
     RemoveFieldCallbacks();
+    if (cursor_ != BattleCursor::Default) Engine::Cursor::Reset();
+    cursor_ = BattleCursor::Default;
     if (auto* client = Client(); client && turnHooked_) client->onTurnChange = previousTurnChange_;
     previousTurnChange_ = nullptr;
     turnHooked_ = false;
@@ -290,8 +317,6 @@ void CellBattleUIPanel::RemoveFieldCallbacks() {
     auto drops = std::move(fieldDrops_);
     fieldDrops_.clear();
     for (auto& drop : drops) drop();
-    if (auto drop = std::move(godDrop_)) drop();
-    godDrop_ = nullptr;
 }
 
 // ---------------------------------------------------------------- events and callbacks
@@ -335,8 +360,8 @@ void CellBattleUIPanel::OnActorDialog(const ActorPtr& actor, const std::string& 
         return;
     }
     if (!flyingTextTemplate) return;
-    Engine::GameObject* anchor = hud->flyTextRoot ? hud->flyTextRoot : hud->gameObject();
-    Engine::GameObject* obj = Engine::Engine::Get().Instantiate(flyingTextTemplate, anchor);
+    Engine::GameObject* anchor = hud->flyingTextRoot ? hud->flyingTextRoot : hud->gameObject();
+    Engine::GameObject* obj = Engine::Engine::Get().Clone(flyingTextTemplate, anchor);
     obj->SetActive(true);
     if (auto* fly = obj->GetComponent<FlyingText>()) fly->Init(text);
 }
@@ -344,25 +369,15 @@ void CellBattleUIPanel::OnActorDialog(const ActorPtr& actor, const std::string& 
 void CellBattleUIPanel::OnBattleEventChange(bool godJoined) {
     if (!godJoined || !renderBattleField || !godHUD || !godHUD->godBpSkillItem) return;
     const auto& gods = renderBattleField->EventActorLst();
-    if (gods.empty() || !gods.front()) return;
-    ActorPtr god = gods.front();
-    godHUD->godBpSkillItem->InitActor(god);
-    if (auto drop = std::move(godDrop_)) drop();
-    GodBPSkillItem* item = godHUD->godBpSkillItem;
-    const int32_t id = god->BuffChangeEvent.Add(
-        [item, weak = std::weak_ptr<Base::BattleActor>(god)](const ActorPtr&, bool, const std::shared_ptr<Base::BaseBuff>&) {
-            if (auto g = weak.lock()) item->InitActor(g);
-        });
-    godDrop_ = [weak = std::weak_ptr<Base::BattleActor>(god), id] {
-        if (auto g = weak.lock()) g->BuffChangeEvent.Remove(id);
-    };
+    // The item follows the god's buffs itself and drops them when it shows another or goes.
+    if (!gods.empty() && gods.front()) godHUD->godBpSkillItem->InitActor(gods.front());
 }
 
 // ---------------------------------------------------------------- HUDs
 
 void CellBattleUIPanel::CreateHud(const ActorPtr& actor) {
     if (!actor || IsEventActor(*actor) || !hudTemplate || !hudRoot || actor2hpbar.count(actor)) return;
-    Engine::GameObject* obj = Engine::Engine::Get().Instantiate(hudTemplate, hudRoot);
+    Engine::GameObject* obj = Engine::Engine::Get().Clone(hudTemplate, hudRoot);
     obj->SetActive(true);
     auto* hud = obj->GetComponent<ActorInfoHud>();
     if (!hud) {
@@ -446,7 +461,7 @@ CellBattleUIPanel::ActorPtr CellBattleUIPanel::PlayerShip() const {
 void CellBattleUIPanel::refreshHandCardLst() {
     if (!Live() || !actorRootLst) return;
     const std::vector<ActorPtr> rows = HandActors();
-    actorRootLst->Init(rows, [this](ActorRoot* row) { row->panel = this; });
+    actorRootLst->Init(rows, [this](ActorRoot* row) { row->Init(this); });
     SetActive(turnEndHint, rows.empty());
 }
 
@@ -456,22 +471,29 @@ std::vector<ActorRoot*> CellBattleUIPanel::ShownActorRoots() const {
 
 void CellBattleUIPanel::RedrawCardMarkers() {
     for (ActorRoot* row : ShownActorRoots())
-        for (CardItem* card : row->CardItems()) card->RefreshSelected();
+        if (row->cardUILst)
+            for (CardItem* card : row->cardUILst->GetShowItems()) card->RefreshSelected();
 }
 
 void CellBattleUIPanel::RedrawCardNumbers() {
     for (ActorRoot* row : ShownActorRoots())
-        for (CardItem* card : row->CardItems()) card->RefreshSimpleInfo();
+        if (row->cardUILst)
+            for (CardItem* card : row->cardUILst->GetShowItems()) card->RefreshSimpleInfo();
 }
 
 void CellBattleUIPanel::initActorItemList() {
     if (!Live() || !enemyActorItemLst) return;
     std::vector<SimpleUnitInfoData> enemies;
-    for (const auto& actor : renderBattleField->GetCurAreaList(enemyTeam))
-        if (actor && actor->creature && !IsEventActor(*actor))
-            if (auto unit = std::dynamic_pointer_cast<Base::Adventurer>(actor->creature)) enemies.push_back(SimpleUnitInfoData(unit));
+    for (const auto& actor : renderBattleField->GetCurAreaList(enemyTeam)) {
+        if (!actor || !actor->creature || IsEventActor(*actor)) continue;
+        if (auto unit = std::dynamic_pointer_cast<Base::Adventurer>(actor->creature)) {
+                enemies.emplace_back(unit);
+        } else {
+            enemies.emplace_back(actor->creature);
+        }
+    }
     enemyActorItemLst->Init(enemies, nullptr, [](const SimpleUnitInfoData& datum, SimpleUnitInfo*) {
-        if (datum.adventurer) UIManager::Instance().OpenPanel(UIPanelType::RoleSimpleInfoPanel, datum.adventurer);
+        if (auto unit = datum.GetAdventurer()) UIManager::Instance().OpenPanel(UIPanelType::RoleSimpleInfoPanel, unit);
     });
 }
 
@@ -603,13 +625,15 @@ bool CellBattleUIPanel::CursorTargetValid() const {
 }
 
 void CellBattleUIPanel::UpdateCursor() {
-    ECursorType type = ECursorType::BattleSelectInvalid;
+    BattleCursor type = BattleCursor::SelectInvalid;
     if (selectedBattleActor) {
         const bool valid = CursorTargetValid();
-        if (dragType == EActorDragCMDType::Move) type = valid ? ECursorType::BattleMoveValid : ECursorType::BattleMoveInvalid;
-        else type = valid ? ECursorType::BattleSelectValid : ECursorType::BattleSelectInvalid;
+        if (dragType == EActorDragCMDType::Move) type = valid ? BattleCursor::MoveValid : BattleCursor::MoveInvalid;
+        else type = valid ? BattleCursor::SelectValid : BattleCursor::SelectInvalid;
     }
-    CursorManager::Instance().SetCursor(type);
+    if (type == cursor_) return;
+    cursor_ = type;
+    Engine::Cursor::SetPath(kCursorSprites[static_cast<int32_t>(type)]);
 }
 
 void CellBattleUIPanel::OnPointerClick(Engine::PointerEventData& e) {
@@ -626,7 +650,7 @@ void CellBattleUIPanel::ClickField(Engine::Vec2 screenPosition) {
     }
     if (targetPosId == -1) {
         if (godHUD && godHUD->gameObject()->activeInHierarchy() && !renderBattleField->EventActorLst().empty() &&
-            Engine::RectangleContainsScreenPoint(*godHUD->gameObject(), screenPosition)) {
+            Engine::ContainsScreenPoint(*godHUD->gameObject(), screenPosition)) {
             const auto& god = renderBattleField->EventActorLst().front();
             if (auto unit = god ? std::dynamic_pointer_cast<Base::Adventurer>(god->creature) : nullptr)
                 UIManager::Instance().OpenPanel(UIPanelType::RoleSimpleInfoPanel, unit);
@@ -745,8 +769,7 @@ void CellBattleUIPanel::CloseSwitchActorLst() { SetActive(switchLstRoot, false);
 
 void CellBattleUIPanel::HandleOnClickSwitchActor(const AdventurerPtr& adventurer) {
     if (!Live() || !adventurer) return;
-    const auto* row = dynamic_cast<const Config::ProfessionConfig*>(adventurer->GetCreatureConfig());
-    const int32_t cost = Config::Formulas::CalcActorMPCost(row ? row->Rank : -1, adventurer->IsHire);
+    const int32_t cost = Base::UnitFormulas::CalcActorMPCost(*adventurer);
     if (renderBattleField->battleMode == Base::EBattleFieldMode::BattleField) {
         ActorPtr hq;
         if (auto hero = renderBattleField->GetCurHero(playerTeam))
@@ -816,16 +839,15 @@ void CellBattleUIPanel::CancelSwitchActorSelect() {
 void CellBattleUIPanel::ShowShipChangeCardRoot() {
     if (!Live() || !multiSelectRoot) return;
     ActorPtr ship = PlayerShip();
-    std::vector<std::shared_ptr<CardSelectData>> datas;
-    for (const auto& card : renderBattleField->Strategy().Hand())
-        if (card) datas.push_back(std::make_shared<CardSelectData>(card->id, ship));
+    std::vector<CardSelectDataPtr> datas;
+    const auto& hand = renderBattleField->Strategy().Hand();
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        if (hand[i]) datas.push_back(std::make_shared<CardSelectData>(CardSelectData{hand[i]->id, false, ship, static_cast<int32_t>(i)}));
     multiSelectRoot->gameObject()->SetActive(true);
-    multiSelectRoot->Init(datas, 2, [this, datas](const std::vector<std::shared_ptr<CardSelectData>>& picked) {
+    multiSelectRoot->Init(datas, 2, [this](const std::vector<CardSelectDataPtr>& picked) {
         std::vector<int32_t> positions;
-        for (const auto& p : picked) {
-            auto it = std::find(datas.begin(), datas.end(), p);
-            if (it != datas.end()) positions.push_back(static_cast<int32_t>(it - datas.begin()));
-        }
+        for (const auto& p : picked)
+            if (p) positions.push_back(p->handIndex);
         ExchangeStrategyCards(positions);
     });
 }
@@ -847,6 +869,7 @@ void CellBattleUIPanel::ShowResult(EBattleTeamType winner) {
     resultRoot->gameObject()->SetActive(true);
     resultRoot->Init(winner, {}, renderBattleField->retreatActors,
                      [this](const RewardPtr& reward, RewardChooseItem* item) { HandleOnChooseReward(reward, item); });
+    if (client && client->Driver() && client->Driver()->Replaying()) SetActive(resultRoot->chooseRoot, false);
 }
 
 void CellBattleUIPanel::ClickAdsRefreshReward() {
@@ -887,8 +910,9 @@ void CellBattleUIPanel::HandleOnClickResult() {
         EndBattle(backToWorld);
     };
     // The reward chosen, if it is still one of the building's (an advert may have redrawn them).
+    // A replay shows a battle again; its rewards were the first battle's.
     RewardPtr reward;
-    if (building && !building->chooseRewardLst.empty()) {
+    if (!replaying && building && !building->chooseRewardLst.empty()) {
         const auto& list = building->chooseRewardLst;
         if (chosenReward_ && std::find(list.begin(), list.end(), chosenReward_) != list.end()) reward = chosenReward_;
         else if (!chosenReward_) reward = list.front();
@@ -896,7 +920,7 @@ void CellBattleUIPanel::HandleOnClickResult() {
     AudioManager::Instance().StopBGM();
     if (client) client->Clean();
     battleEnded_ = true;
-    UIManager::Instance().ClearPanel(PanelName(UIPanelType::CellBattleUIPanel));
+    UIManager::Instance().ClearPanel(std::string(PanelName(UIPanelType::CellBattleUIPanel)));
     if (!reward) {
         endBattle();
         return;
@@ -987,6 +1011,9 @@ VARNOK_SCREEN(CellBattleUIPanel) {
         .Field("turnEndHint", &CellBattleUIPanel::turnEndHint)
         .Field("btnStateSelect", &CellBattleUIPanel::btnStateSelect).Required()
         .Field("cardSelectRoot", &CellBattleUIPanel::cardSelectRoot)
+        .Field("noBattleText", &CellBattleUIPanel::noBattleText).Required()
+        .Field("backBtn", &CellBattleUIPanel::backBtn).Required()
+        .Bind("ClickBack", &CellBattleUIPanel::ClickBack)
         .Bind("ClickTurnEnd", &CellBattleUIPanel::ClickTurnEnd)
         .Bind("ClickQuitReplay", &CellBattleUIPanel::ClickQuitReplay)
         .Bind("ClickAdsRefreshReward", &CellBattleUIPanel::ClickAdsRefreshReward)

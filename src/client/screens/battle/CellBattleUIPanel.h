@@ -55,10 +55,12 @@ class SimpleActorAttrInfo;
 class SimpleUnitInfo;
 class SwitchActorItem;
 class UISelect;
-struct CardSelectData;
 struct SimpleUnitInfoData;
 
 enum class EActorDragCMDType : int32_t { None = 0, Card = 1, Move = 2 };
+
+// The pointer over the battle: whether the waiting card (or move) may go where it points.
+enum class BattleCursor : int32_t { Default = 0, SelectValid = 1, SelectInvalid = 2, MoveValid = 3, MoveInvalid = 4 };
 
 class CellBattleUIPanel : public UIPanel, public Engine::IPointerClickHandler {
 public:
@@ -126,6 +128,9 @@ public:
     Engine::GameObject* cardSelectRoot = nullptr;
     // The battle camera, through which scene points become screen points.
     Engine::Camera* cameraLeft = nullptr;
+    // Shown instead of everything else when there is no battle to show.
+    Engine::GameObject* noBattleText = nullptr;
+    Engine::GameObject* backBtn = nullptr;
 
     // --- lists ---
     std::unique_ptr<UIList<ActorPtr, ActorRoot>> actorRootLst;
@@ -170,6 +175,8 @@ public:
     void CloseSwitchActorLst();
     void CloseScenarioDetail();
     void HandleOnClickResult();
+    // Back from a screen that has no battle to show.
+    void ClickBack();
 
     // --- input (also what a test drives) ---
     void ClickField(Engine::Vec2 screenPosition);
@@ -197,11 +204,13 @@ public:
     // The rows shown (the hand of the selected unit is the only one with cards).
     std::vector<ActorRoot*> ShownActorRoots() const;
     bool ResultShown() const { return resultShown_; }
+    BattleCursor Cursor() const { return cursor_; }
     bool BattleEnded() const { return battleEnded_; }
 
 private:
     CellBattleFieldClient* Client() const;
     bool Live() const { return renderBattleField != nullptr; }
+    void ShowNoBattle(bool none);
     void SelectActor(const ActorPtr& actor);
     void CreateHud(const ActorPtr& actor);
     void RemoveHud(const ActorPtr& actor);
@@ -231,9 +240,9 @@ private:
 
     RewardPtr chosenReward_;
     std::vector<std::function<void()>> fieldDrops_;
-    std::function<void()> godDrop_;
     std::function<void(bool)> previousTurnChange_;
     bool turnHooked_ = false;
+    BattleCursor cursor_ = BattleCursor::Default;
     bool resultShown_ = false;
     bool confirmed_ = false;
     bool battleEnded_ = false;
