@@ -127,7 +127,7 @@ void CellBattleUIPanel::OnOpen() {
         return;
     }
     ShowNoBattle(false);
-    if (auto* camera = client->battleCamera) cameraLeft = camera;
+    cameraLeft = client->battleCamera ? client->battleCamera : Engine::Camera::main();
     const bool replaying = client->Driver()->Replaying();
     if (btnStateSelect) btnStateSelect->SetSelectIdx(replaying ? 1 : 0);
     waitTurnEnd = false;
@@ -170,18 +170,22 @@ void CellBattleUIPanel::OnOpen() {
 }
 
 void CellBattleUIPanel::ShowNoBattle(bool none) {
-    for (const auto& child : gameObject()->children()) {
-        Engine::GameObject* obj = child.get();
-        const bool wayBack = obj == noBattleText || obj == backBtn;
-        if (wayBack) obj->SetActive(none);
-        else if (none) obj->SetActive(false);
+    if (none) {
+        for (const auto& child : gameObject()->children()) {
+            Engine::GameObject* obj = child.get();
+            if (obj == noBattleText || obj == backBtn || !obj->activeSelf()) continue;
+            obj->SetActive(false);
+            hiddenForNoBattle_.push_back(obj);
+        }
+    } else {
+        for (Engine::GameObject* obj : hiddenForNoBattle_) obj->SetActive(true);
+        hiddenForNoBattle_.clear();
     }
-    if (none) return;
-    for (const char* name : {"HudRoot", "Top", "EnemyList", "History", "Notices", "ActorRoots", "BtnState"})
-        if (Engine::GameObject* obj = gameObject()->Find(name)) obj->SetActive(true);
+    SetActive(noBattleText, none);
+    SetActive(backBtn, none);
 }
 
-void CellBattleUIPanel::ClickBack() { BackToWorldOrTitle(); }
+void CellBattleUIPanel::ClickLeave() { BackToWorldOrTitle(); }
 
 void CellBattleUIPanel::AddListeners() {
     auto hands = [this](const MsgParam&) { refreshHandCardLst(); };
@@ -278,6 +282,7 @@ void CellBattleUIPanel::OnClose() {
 }
 
 void CellBattleUIPanel::OnDestroy() {
+    alive_.reset();
     OnClose();
     UIPanel::OnDestroy();
 }
@@ -336,7 +341,7 @@ void CellBattleUIPanel::OnScenarioStart(const ScenarioPtr& scenario) {
     } else if (const auto& op = scenario->operation) {
         const bool hidden = op->isTrigger && (op->triggerType == Base::ETriggerType::Forever ||
                                               op->triggerType == Base::ETriggerType::SelfActionStart);
-        if (!hidden) line = GameHelper::GetSpCardPrefix(op->cardIndex, op->sourceSkillId, hidden);
+        line = GameHelper::GetSpCardPrefix(op->cardIndex, op->sourceSkillId, hidden);
     }
     if (!line.empty())
         MsgManager::Instance().DispatchMsg(EEvent::Client_ActorDialog, MsgParam::Of(scenario->actor, line, row.notNeedPerform));
@@ -575,20 +580,23 @@ void CellBattleUIPanel::HandleOnCardClick(const CardPtr& card, CardItem* item) {
     ActorPtr owner = card->bindingActorGuid.empty() ? card->externalActor.lock()
                                                     : client->GetRenderBattleActor(card->bindingActorGuid);
     if (!owner) return;
+    // Taken before the rows redraw: the item may be drawn anew for the selected unit.
+    const int32_t index = item->Index;
+    const bool waitsForTarget = card->cardConfig->CanSelectTarget();
     isSwitchActorMode = false;
     switchCreature.reset();
     SelectActor(owner);
-    client->ChangeActorDefaultUseCard(owner, item->Index);
-    if (!card->cardConfig->CanSelectTarget()) {
-        const auto result = renderBattleField->CheckCard(owner, item->Index, false, nullptr);
+    client->ChangeActorDefaultUseCard(owner, index);
+    if (!waitsForTarget) {
+        const auto result = renderBattleField->CheckCard(owner, index, false, nullptr);
         if (result != Base::EUseCardResult::Success) {
             GameHelper::ShowUseCardResult(static_cast<int32_t>(result));
             return;
         }
-        client->DoPlayerOperation(owner, item->Index, Base::TargetSelect());
+        client->DoPlayerOperation(owner, index, Base::TargetSelect());
         return;
     }
-    _useCardIndex = owner->selectedCardIndex;
+    _useCardIndex = index;
 }
 
 // ---------------------------------------------------------------- the pointer and the field
@@ -877,10 +885,11 @@ void CellBattleUIPanel::ClickAdsRefreshReward() {
     auto building = manager.settings ? std::dynamic_pointer_cast<Base::CellBuilding>(manager.settings->building) : nullptr;
     if (!building || !Live()) return;
     const auto deaths = static_cast<int32_t>(renderBattleField->enemyDeathActors.size());
+    // The reward arrives on a later step: the screen may be gone by then.
     ClientCore::Instance().WatchAds(
-        [this, weak = std::weak_ptr<Base::CellBuilding>(building), deaths] {
+        [this, alive = std::weak_ptr<bool>(alive_), weak = std::weak_ptr<Base::CellBuilding>(building), deaths] {
             auto b = weak.lock();
-            if (!b) return;
+            if (!b || alive.expired()) return;
             b->RefreshReward(deaths);
             if (resultRoot && resultShown_ && !confirmed_)
                 resultRoot->RefreshReward([this](const RewardPtr& reward, RewardChooseItem* item) { HandleOnChooseReward(reward, item); });
@@ -966,9 +975,14 @@ void CellBattleUIPanel::RedirectSelectRewardShow(const RewardPtr& reward, const 
 
 void CellBattleUIPanel::EndBattle(bool backToWorld) {
     auto& core = ClientCore::Instance();
-    if (Base::MainGame::isTestBattle || !core.battleEndBackEvent || backToWorld) {
-        core.ChangePlayerScene(EPlayerScene::World);
+    // A demo battle, or one that no game mode waits for, goes back to the title whoever won.
+    if (Base::MainGame::isTestBattle || !core.battleEndBackEvent) {
         BackToWorldOrTitle();
+        return;
+    }
+    if (backToWorld) {
+        core.ChangePlayerScene(EPlayerScene::World);
+        core.BattleBackToWorld();
         return;
     }
     ClientPlayerServices().PlayerDefeat();
@@ -1013,7 +1027,7 @@ VARNOK_SCREEN(CellBattleUIPanel) {
         .Field("cardSelectRoot", &CellBattleUIPanel::cardSelectRoot)
         .Field("noBattleText", &CellBattleUIPanel::noBattleText).Required()
         .Field("backBtn", &CellBattleUIPanel::backBtn).Required()
-        .Bind("ClickBack", &CellBattleUIPanel::ClickBack)
+        .Bind("ClickLeave", &CellBattleUIPanel::ClickLeave)
         .Bind("ClickTurnEnd", &CellBattleUIPanel::ClickTurnEnd)
         .Bind("ClickQuitReplay", &CellBattleUIPanel::ClickQuitReplay)
         .Bind("ClickAdsRefreshReward", &CellBattleUIPanel::ClickAdsRefreshReward)

@@ -176,7 +176,7 @@ public:
     void CloseScenarioDetail();
     void HandleOnClickResult();
     // Back from a screen that has no battle to show.
-    void ClickBack();
+    void ClickLeave();
 
     // --- input (also what a test drives) ---
     void ClickField(Engine::Vec2 screenPosition);
@@ -239,6 +239,8 @@ private:
     ActorPtr PlayerShip() const;
 
     RewardPtr chosenReward_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<Engine::GameObject*> hiddenForNoBattle_;
     std::vector<std::function<void()>> fieldDrops_;
     std::function<void(bool)> previousTurnChange_;
     bool turnHooked_ = false;
