@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/BattleInitInfo.h"
+#include "battle/ReplayCheck.h"
 #include "defs/WorldEnums.h"
 
 namespace Varnok::App {
@@ -52,8 +53,8 @@ BattleRun PlayBattle(const Base::BattleInitInfoPtr& info, const std::function<vo
 BattleRun ReplayBattle(const Base::BattleReplayInfo& replay,
                        const std::function<void(const std::string&)>& sink = {});
 
-// Why a replay cannot be played (the first missing row or broken part), or empty when it can.
-std::string CheckReplay(const Base::BattleReplayInfo& replay);
+// Why a replay cannot be played (the battle's own check, which every way of watching one shares).
+using Base::CheckReplay;
 
 struct BattleCommandOptions {
     std::optional<int32_t> seed;

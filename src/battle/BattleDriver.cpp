@@ -19,9 +19,13 @@ BattleDriver::BattleDriver(FieldPtr field, bool replaying, std::vector<Operation
     bus.AddListener(
         this, EEvent::RenderChangeTurn,
         [this](const MsgParam&) {
+            const bool initFlag = _field->round == 0;
             _turnEnded = false;
+            _endTurnAsked = false;
+            _pending.clear();  // a command of the turn before is not carried into this one
             _field->EndRound();
             _field->NewRound();
+            if (onTurnChange) onTurnChange(initFlag);
         },
         -1, false);
     bus.AddListener(this, EEvent::RenderNextPhase, [this](const MsgParam&) { _field->DoStrikePhase(); }, -1, false);
@@ -52,9 +56,13 @@ BattleDriver::~BattleDriver() {
 }
 
 void BattleDriver::Start(const BattleSettingPtr& settings) {
-    _field->Init(settings);
-    MsgManager::Instance().DispatchMsg(EEvent::RenderChangeTurn);
+    Init(settings);
+    StartFirstTurn();
 }
+
+void BattleDriver::Init(const BattleSettingPtr& settings) { _field->Init(settings); }
+
+void BattleDriver::StartFirstTurn() { MsgManager::Instance().DispatchMsg(EEvent::RenderChangeTurn); }
 
 bool BattleDriver::RunToEnd(int64_t maxTicks) {
     while (!_endRaised && _ticks < maxTicks) Tick();
@@ -74,6 +82,11 @@ bool BattleDriver::AwaitsPlayer() const {
 
 void BattleDriver::Tick() {
     ++_ticks;
+    // Once the battle is over nothing new starts (a window may still be showing a death).
+    if (_field->IsBattleEnd) {
+        RaiseEndWhenDone();
+        return;
+    }
     if (!_current) {
         if (_field->FieldInit() && !_field->BattleScenarios().empty()) {
             PlayHead();
@@ -156,37 +169,50 @@ void BattleDriver::RaiseEndWhenDone() {
 
 // ---- the player's commands ----
 
-void BattleDriver::PlayCard(const ActorPtr& actor, int32_t index, const TargetSelect& target) {
+bool BattleDriver::AcceptsCommands() const {
+    return !_replaying && !_endRaised && !_field->IsBattleEnd && !_turnEnded && !_endTurnAsked &&
+           _field->IsPlayerRound();
+}
+
+bool BattleDriver::Take(OperationPtr command) {
+    if (!AcceptsCommands()) return false;
+    _pending.push_back(std::move(command));
+    return true;
+}
+
+bool BattleDriver::PlayCard(const ActorPtr& actor, int32_t index, const TargetSelect& target) {
     auto op = std::make_shared<PlayerOperation>(EOperationType::Card, actor);
     op->SetTargetOverride(target);
     op->cardIndex = index;
-    _pending.push_back(op);
+    return Take(op);
 }
 
-void BattleDriver::SwitchPos(const ActorPtr& actor, EBattleTeamType team, int32_t posId) {
+bool BattleDriver::SwitchPos(const ActorPtr& actor, EBattleTeamType team, int32_t posId) {
     auto op = std::make_shared<PlayerOperation>(EOperationType::SwitchPos, actor);
     op->SetTargetOverride(TargetSelect(static_cast<int32_t>(team), posId, -1));
-    _pending.push_back(op);
+    return Take(op);
 }
 
-void BattleDriver::EndTurn() {
+bool BattleDriver::EndTurn() {
     auto op = std::make_shared<PlayerOperation>(EOperationType::NextPhase, nullptr);
     op->team = _field->GetCurActionTeam();
-    _pending.push_back(op);
+    if (!Take(op)) return false;
+    _endTurnAsked = true;
+    return true;
 }
 
-void BattleDriver::SwitchActor(const ActorPtr& preActor, const std::shared_ptr<Adventurer>& newMember,
+bool BattleDriver::SwitchActor(const ActorPtr& preActor, const std::shared_ptr<Adventurer>& newMember,
                                Coordinate cell) {
-    if (!newMember) return;
+    if (!newMember) return false;
     auto op = std::make_shared<PlayerOperation>(EOperationType::SwitchActor, preActor);
     op->team = EBattleTeamType::Attacker;
     TargetSelect target(static_cast<int32_t>(EBattleTeamType::Attacker), _field->GetMapPosId(cell), -1);
     target.targetGuid = newMember->guid;
     op->targetOverride = target;
-    _pending.push_back(op);
+    return Take(op);
 }
 
-void BattleDriver::DeployReinforceRole(const std::shared_ptr<Adventurer>& role, Coordinate cell) {
+bool BattleDriver::DeployReinforceRole(const std::shared_ptr<Adventurer>& role, Coordinate cell) {
     const auto& roles = _field->ReinforceRoleLst();
     for (std::size_t i = 0; i < roles.size(); ++i) {
         if (roles[i] != role) continue;
@@ -195,16 +221,28 @@ void BattleDriver::DeployReinforceRole(const std::shared_ptr<Adventurer>& role, 
         op->cardIndex = static_cast<int32_t>(i);
         op->targetOverride = TargetSelect(static_cast<int32_t>(CellBattleField::GetTeamByCoord(cell)),
                                           _field->GetMapPosId(cell), -1);
-        _pending.push_back(op);
-        return;
+        return Take(op);
     }
+    return false;
 }
 
-void BattleDriver::AddSupplyCard(int32_t cardId) {
+bool BattleDriver::AddSupplyCard(int32_t cardId) {
     auto op = std::make_shared<PlayerOperation>(EOperationType::SupplyCard, nullptr);
     op->team = EBattleTeamType::Attacker;
     op->cardIndex = cardId;
-    _pending.push_back(op);
+    return Take(op);
+}
+
+bool BattleDriver::ExchangeStrategyCards(int32_t handIndexA, int32_t handIndexB) {
+    const auto handSize = static_cast<int32_t>(_field->Strategy().Hand().size());
+    if (handIndexA == handIndexB || handIndexA < 0 || handIndexB < 0 || handIndexA >= handSize ||
+        handIndexB >= handSize)
+        return false;
+    auto op = std::make_shared<PlayerOperation>(EOperationType::ExchangeStrategy, nullptr);
+    op->team = EBattleTeamType::Attacker;
+    op->cardIndex = handIndexA;
+    op->targetOverride.specialTarget = handIndexB;
+    return Take(op);
 }
 
 // A command reaches the field: the same path for a live command and a replayed one.
@@ -256,6 +294,10 @@ void BattleDriver::Give(const OperationPtr& command) {
         }
         case EOperationType::SupplyCard:
             field.AddSupplyCard(command->cardIndex);
+            return;
+        case EOperationType::ExchangeStrategy:
+            if (field.Strategy().RemovePair(command->cardIndex, command->targetOverride.specialTarget))
+                field.ShipDrawCard(1);
             return;
         default:
             return;  // other kinds are the rules' own

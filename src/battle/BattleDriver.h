@@ -11,9 +11,11 @@
 // sets presentationBusy while a death presentation still runs. Headless, every step ends at once.
 //
 // The player's commands (cards, moves, member switches, reinforcement deployments, supply cards,
-// the end of the turn) wait in the driver and are given to the field one at a time at an idle tick
-// of the player's turn, which is exactly where a replay gives them again; so a battle and its
-// replay see the same field state at every command.
+// the exchange of two strategy cards, the end of the turn) wait in the driver and are given to the
+// field one at a time at an idle tick of the player's turn, which is exactly where a replay gives
+// them again; so a battle and its replay see the same field state at every command. A command is
+// taken only while the player may act: in the player's round, before the turn was ended, while the
+// battle goes on and no replay plays; the turn can be ended once.
 #pragma once
 
 #include <cstdint>
@@ -52,20 +54,28 @@ public:
 
     // The battle scene's start: the field set up from the settings, then the first turn change.
     void Start(const BattleSettingPtr& settings);
+    // The two halves of Start, for a window that shows its screen (or a story) in between.
+    void Init(const BattleSettingPtr& settings);
+    void StartFirstTurn();
     // One fixed-step tick.
     void Tick();
     // Ticks until the battle has ended and BattleEnd was raised, at most maxTicks; false when the
     // ticks ran out (a window's animation never ended, or a player never ends a turn).
     bool RunToEnd(int64_t maxTicks = 1000000);
 
-    // --- the player's commands: kept in order, given to the field at the next idle player tick ---
-    void PlayCard(const ActorPtr& actor, int32_t index, const TargetSelect& target);
-    void SwitchPos(const ActorPtr& actor, EBattleTeamType team, int32_t posId);
+    // --- the player's commands: kept in order, given to the field at the next idle player tick;
+    // false (and nothing kept) when the player may not act now (AcceptsCommands) ---
+    bool PlayCard(const ActorPtr& actor, int32_t index, const TargetSelect& target);
+    bool SwitchPos(const ActorPtr& actor, EBattleTeamType team, int32_t posId);
     // The end-turn button: once per turn.
-    void EndTurn();
-    void SwitchActor(const ActorPtr& preActor, const std::shared_ptr<Adventurer>& newMember, Coordinate cell);
-    void DeployReinforceRole(const std::shared_ptr<Adventurer>& role, Coordinate cell);
-    void AddSupplyCard(int32_t cardId);
+    bool EndTurn();
+    bool SwitchActor(const ActorPtr& preActor, const std::shared_ptr<Adventurer>& newMember, Coordinate cell);
+    bool DeployReinforceRole(const std::shared_ptr<Adventurer>& role, Coordinate cell);
+    bool AddSupplyCard(int32_t cardId);
+    // The ship gives up the strategy hand cards at two positions and draws one.
+    bool ExchangeStrategyCards(int32_t handIndexA, int32_t handIndexB);
+    // The player's round, the turn not ended (nor its end asked for), the battle going on, no replay.
+    bool AcceptsCommands() const;
 
     // Called at an idle tick of the player's turn when no command waits (the automatic player
     // answers with one command, or ends the turn).
@@ -78,12 +88,16 @@ public:
     std::function<bool()> presentationBusy;
     // Raised once, with the winning side, after the battle has ended.
     std::function<void(EBattleTeamType)> onBattleEnd;
+    // Raised on every turn change once the rules changed the round; initFlag on the first one.
+    std::function<void(bool initFlag)> onTurnChange;
 
     void EndStep(const StepPtr& step);
 
     const FieldPtr& Field() const { return _field; }
     bool Replaying() const { return _replaying; }
     bool Playing() const { return static_cast<bool>(_current); }
+    // The card scenario being played, or none.
+    const ScenarioPtr& Current() const { return _current; }
     // The player's turn, nothing playing or queued, the battle going on.
     bool AwaitsPlayer() const;
     bool TurnEnded() const { return _turnEnded; }
@@ -103,6 +117,7 @@ private:
     ScenarioPtr _current;
     bool _enemyActionFlag = false;
     bool _turnEnded = false;
+    bool _endTurnAsked = false;
     bool _endRaised = false;
     bool _inTick = false;
     EBattleTeamType _winner = EBattleTeamType::Defender;
@@ -113,6 +128,7 @@ private:
     void PlayHead();
     void PlayStep(const StepPtr& step);
     void OnStepEnd();
+    bool Take(OperationPtr command);
     void Give(const OperationPtr& command);
     void FeedReplay();
     void RaiseEndWhenDone();

@@ -101,6 +101,12 @@ BattleEventLog::~BattleEventLog() {
     for (const auto& drop : _drops) drop();
 }
 
+void BattleEventLog::AddOutcome(bool ended, EBattleTeamType winner, int32_t turns) {
+    Add(ended ? std::string("winner: ") + (winner == EBattleTeamType::Attacker ? "attacker" : "defender") + " after " +
+                    std::to_string(turns) + " turns"
+              : "the battle did not end");
+}
+
 void BattleEventLog::Add(std::string line) {
     if (sink) sink(line);
     _lines.push_back(std::move(line));

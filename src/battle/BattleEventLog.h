@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "defs/WorldEnums.h"
+
 namespace Varnok::Base {
 
 class BattleActor;
@@ -33,6 +35,8 @@ public:
     std::function<void(const std::string&)> sink;
 
     void Add(std::string line);
+    // The closing line: the winner and the half-turns played, or that the battle did not end.
+    void AddOutcome(bool ended, EBattleTeamType winner, int32_t turns);
     std::string Label(const std::shared_ptr<BattleActor>& actor) const;
 
 private:

@@ -29,10 +29,12 @@ enum class EOperationType : int32_t {
     // gives them again in their place: a member switch (creatureGuid the leaving member, or empty;
     // targetOverride.targetGuid the member coming in, targetPosId its cell), a reinforcement
     // deployment (cardIndex the role's place among the waiting roles, targetPosId its cell) and a
-    // supply card (cardIndex the card id).
+    // supply card (cardIndex the card id), and the ship's exchange of two strategy hand cards for
+    // one drawn card (cardIndex and targetOverride.specialTarget the two hand positions).
     SwitchActor = 6,
     DeployReinforce = 7,
     SupplyCard = 8,
+    ExchangeStrategy = 9,
 };
 
 // The target a player or a rule chose for a card, by position id or by the target's battle guid.

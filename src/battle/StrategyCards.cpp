@@ -38,4 +38,13 @@ void StrategyCards::Play(const CardPtr& card, bool countsAsUsed) {
     if (countsAsUsed && card) _used.push_back(card->id);
 }
 
+bool StrategyCards::RemovePair(int32_t first, int32_t second) {
+    const auto size = static_cast<int32_t>(_hand.size());
+    if (first == second || first < 0 || second < 0 || first >= size || second >= size) return false;
+    // The later position first, so that the earlier one still names its card.
+    _hand.erase(_hand.begin() + std::max(first, second));
+    _hand.erase(_hand.begin() + std::min(first, second));
+    return true;
+}
+
 }  // namespace Varnok::Base

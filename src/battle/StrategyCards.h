@@ -30,6 +30,9 @@ public:
     // A played card leaves the hand; its id is listed as used when it counts.
     void Play(const CardPtr& card, bool countsAsUsed);
     void MarkUsed(int32_t cardId) { _used.push_back(cardId); }
+    // The cards at two different hand positions leave the hand (other cards of the same ids stay);
+    // false, and nothing changes, when a position is outside the hand or both are the same.
+    bool RemovePair(int32_t first, int32_t second);
     void SetDeck(std::vector<int32_t> deck) { _deck = std::move(deck); }
 
     const std::vector<int32_t>& Deck() const { return _deck; }

@@ -6,6 +6,7 @@
 #include "client/Resources.h"
 #include "client/SceneInitiators.h"
 #include "client/StandIns.h"
+#include "client/battle/BattleSceneClasses.h"
 #include "client/NetClient.h"
 #include "client/ScreenRegistry.h"
 #include "client/UIList.h"
@@ -146,7 +147,6 @@ void RegisterInitiators() {
 
 void RegisterStandIns() {
     Registry::Register<StartUpSceneInitiator>("StartUpSceneInitiator");
-    Registry::Register<BattleSceneStandIn>("BattleSceneStandIn");
     Registry::Register<GameBoot>("GameBoot");
 }
 
@@ -174,6 +174,7 @@ void RegisterClientClasses() {
     RegisterWidgets();
     RegisterStandIns();
     RegisterInitiators();
+    RegisterBattleSceneClasses();
     // The screens of client/screens, each described beside its class.
     RegisterScreenClasses();
 }
@@ -187,7 +188,7 @@ void RegisterClientScenes(Engine::SceneManager& scenes) {
         root->AddComponent<StartUpSceneInitiator>();
         root->AddComponent<TweenUpdater>();
     });
-    scenes.Register(ClientCore::kBattleScene, SceneWith<BattleSceneStandIn>("CellBattleFieldClient"));
+    RegisterBattleScene(scenes);
     // The side roads: built with their subsystems; until then an empty scene each.
     for (const char* name : {"WorldScene", "WarScene"})
         scenes.Register(name, SceneWith<SceneBehaviour>(std::string(name) + "Root"));

@@ -1,6 +1,7 @@
 #include "client/ClientCore.h"
 
 #include "battle/BattleFieldManager.h"
+#include "battle/ReplayCheck.h"
 #include "client/ClientPlayerServices.h"
 #include "client/ErrorLogHook.h"
 #include "client/GameHelper.h"
@@ -165,12 +166,18 @@ void ClientCore::StartDemoBattle(const Base::BattleBuildingPtr& building) {
 }
 
 void ClientCore::StartReplay(const std::shared_ptr<Base::BattleReplayInfo>& replay) {
-    auto& manager = Base::BattleFieldManager::Instance();
-    manager.replayInfo = replay;
     if (!replay) {
         GameHelper::ShowHint("没有回放数据");
         return;
     }
+    // A stored or downloaded replay is checked as a file replay is: a bad one changes nothing.
+    if (const std::string why = Base::CheckReplay(*replay); !why.empty()) {
+        Base::DebugInfo::Warning("A replay that cannot be played: " + why);
+        GameHelper::ShowHint("回放数据已损坏，无法播放");
+        return;
+    }
+    auto& manager = Base::BattleFieldManager::Instance();
+    manager.replayInfo = replay;
     manager.SetSettings(std::make_shared<Base::CellBattleFieldSetting>(replay->initInfo), true);
     ChangeSceneAsync(kBattleScene);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/BattleFieldManager.h"
 #include "client/GameHelper.h"
 #include "client/UIManager.h"
 #include "platform/base/Format.h"
@@ -40,16 +39,6 @@ void CommonRewardMessage::ClickClose() {
 void StartUpSceneInitiator::Start() {
     if (Common::Preferences::GetInt("Privacy", 0) == 1) UIManager::Instance().OpenPanel(UIPanelType::StartUpPanel);
     else UIManager::Instance().OpenPanel(UIPanelType::PrivacyPanel);
-}
-
-void BattleSceneStandIn::Start() {
-    ClientCore::Instance().SetSceneManager(this);
-    UIManager::Instance().OpenPanel(UIPanelType::CellBattleUIPanel);
-}
-
-void BattleSceneStandIn::OnDestroy() {
-    if (ClientCore* core = ClientCore::TryInstance(); core && core->sceneManager == this) core->SetSceneManager(nullptr);
-    SceneBehaviour::OnDestroy();
 }
 
 }  // namespace Varnok::Client

@@ -1,5 +1,5 @@
-// Small working versions of parts the later screens replace: the reward popup, and the components
-// that start the title scene and the battle scene.
+// Small working versions of parts the later screens replace: the reward popup, and the component
+// that starts the title scene.
 #pragma once
 
 #include <functional>
@@ -29,14 +29,9 @@ public:
     void ClickClose();
 };
 
-// The components that start the title screen in "StartUp" and the battle screen in "BattleScene".
+// The component that starts the title screen in "StartUp".
 class StartUpSceneInitiator : public SceneBehaviour {
 public:
     void Start() override;
-};
-class BattleSceneStandIn : public SceneBehaviour, public ISceneManager {
-public:
-    void Start() override;
-    void OnDestroy() override;
 };
 }  // namespace Varnok::Client

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "battle/BattleDriver.h"
+#include "battle/BattleGrid.h"
 #include "battle/PlayerOperation.h"
 #include "client/ClientCore.h"
 #include "client/SceneSingleton.h"
 #include "core/Coordinate.h"
+#include "client/battle/StepGuard.h"
 #include "platform/engine/Math.h"
 
 namespace Varnok::Engine {
@@ -27,12 +29,16 @@ class SpriteRenderer;
 namespace Varnok::Base {
 class Adventurer;
 class BattleActor;
+class BattleActorScenario;
+class BattleCardScenario;
+class BattleEventLog;
 class Card;
 class CellBattleField;
 }  // namespace Varnok::Base
 
 namespace Varnok::Client {
 
+class ATween;
 class ActorSelect;
 class BattleFieldScenarioManager;
 class CellMapActor;
@@ -62,12 +68,36 @@ public:
     std::shared_ptr<Base::CellBattleField> renderBattleField;
     std::map<ActorPtr, CellMapActor*> mapActorDics;
     std::map<Engine::GameObject*, int32_t> objToPosIdDic;
-    std::map<Base::Coordinate, UISelect*> coord2GridDic;
+    std::map<Base::Coordinate, UISelect*, Base::CoordinateLess> coord2GridDic;
     std::vector<ActionQueueData> actionDataQueue;  // nothing fills it
+    // Views whose death was shown, destroyed on the next fixed step.
+    std::vector<ActorPtr> removeActors;
+    bool removeActorFlag = false;
+    std::vector<std::shared_ptr<ATween>> focusTweenList;
+
+    // What the program asks of the next battle shown (before the scene loads): the automatic
+    // player for the player's side, and where each line of the battle's log goes as it is made.
+    struct Options {
+        bool autoPlayer = false;
+        std::function<void(const std::string&)> logSink;
+    };
+    static Options& SceneOptions();
+
+    CellBattleFieldClient();
+    ~CellBattleFieldClient() override;
 
     void Init() override;
     void Clean() override;
     Engine::GameObject* GetSceneMainCamera() override;
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    // A battle is shown: set up and not cleaned.
+    bool Live() const { return static_cast<bool>(_alive) && static_cast<bool>(_driver); }
+    // The readable log of the battle shown (none before the scene has started).
+    const Base::BattleEventLog* EventLog() const { return _log.get(); }
 
     // The driver of the battle shown (none before the scene has started).
     Base::BattleDriver* Driver() const { return _driver.get(); }
@@ -92,11 +122,45 @@ public:
     CellMapActor* GetView(const ActorPtr& actor) const;
     // Stores this battle's replay as the manager's and the player's replay (not while replaying).
     void SaveReplay();
-    Engine::Vec3 CalcCoordToPos(Base::Coordinate coord) const;
+    static Engine::Vec3 CalcCoordToPos(Base::Coordinate coord);
+    // A view's death was shown: it goes on the next fixed step (the battle's end is the driver's,
+    // once no death is left to show).
     void RenderActorDeath(CellMapActor* view);
 
+    // The chains the client builds itself (the view's queue plays them).
+    std::shared_ptr<ATween> GetRenderCounterAttackScenarioTween(CellMapActor* view, const StepGuardPtr& guard);
+    std::shared_ptr<ATween> GetNonActorScenarioTween(CellMapActor* view, const StepGuardPtr& guard);
+    std::shared_ptr<ATween> GetNonMapActorScenarioTween(const StepGuardPtr& guard);
+
 private:
+    using StepPtr = std::shared_ptr<Base::BattleActorScenario>;
+    using ScenarioPtr = std::shared_ptr<Base::BattleCardScenario>;
+
+    void InitClient();
+    void InitBattleFieldPos();
+    void StartFirstRound();
+    void AttachGuide();
+    void HandleOnActorEnterBattle(const ActorPtr& actor);
+    void AddMapActors(const ActorPtr& actor, CellMapActor* view);
+    void HandleOnActorLeaveBattle(const ActorPtr& actor);
+    void HandleOnPosSwitchEvent(const ActorPtr& source, const ActorPtr& target);
+    void PlayStep(const StepPtr& step);
+    void HandleOnCardScenarioEnd(const ScenarioPtr& scenario);
+    void RemoveDeadViews();
+    void ResolveDeaths();
+    bool DeathPresentationRuns() const;
+    void DropFieldCallbacks();
+    void DropActorCallbacks(const ActorPtr& actor);
+
+    std::unique_ptr<Base::BattleEventLog> _log;
     std::unique_ptr<Base::BattleDriver> _driver;
+    // Expires when the battle is no longer shown: chains still running then reach nothing.
+    std::shared_ptr<bool> _alive;
+    bool _started = false;
+    // The field callbacks added (dropped by Clean), and each actor's relays.
+    std::vector<std::function<void()>> _fieldDrops;
+    std::map<ActorPtr, std::vector<std::function<void()>>> _actorDrops;
+    std::map<CellMapActor*, int32_t> _leaveIds;
 };
 
 }  // namespace Varnok::Client
