@@ -55,6 +55,9 @@ BattleRun ReplayBattle(const Base::BattleReplayInfo& replay,
 // Why a replay cannot be played (the first missing row or broken part), or empty when it can.
 std::string CheckReplay(const Base::BattleReplayInfo& replay);
 
+// The replay in the file, read and checked; none (the reason written to err) when it cannot be played.
+std::shared_ptr<Base::BattleReplayInfo> LoadReplayFile(const std::string& file, std::FILE* err);
+
 struct BattleCommandOptions {
     std::optional<int32_t> seed;
     std::string recordFile;

@@ -21,6 +21,7 @@ void CellBattleUIPanel::ClickSelectedDetail(const std::shared_ptr<Base::Adventur
 void CellBattleUIPanel::ShowShipChangeCardRoot() {}
 void CellBattleUIPanel::HandleOnCardClick(const std::shared_ptr<Base::Card>&, CardItem*) {}
 void CellBattleUIPanel::ForceHideBuffDetail() {}
+void CellBattleUIPanel::HandleOnClickResult() { ClickBack(); }
 ActorInfoHud* CellBattleUIPanel::GetActorHud(const ActorPtr& actor) const {
     auto it = actor2hpbar.find(actor);
     return it == actor2hpbar.end() ? nullptr : it->second;

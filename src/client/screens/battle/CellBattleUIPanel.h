@@ -42,6 +42,9 @@ public:
     void ShowShipChangeCardRoot();
     void HandleOnCardClick(const std::shared_ptr<Base::Card>& card, CardItem* item);
 
+    // The result's confirm.
+    void HandleOnClickResult();
+
     // --- called by the first battle's guide ---
     void ForceHideBuffDetail();
     ActorInfoHud* GetActorHud(const ActorPtr& actor) const;
