@@ -213,28 +213,34 @@ BattleRun ReplayBattle(const Base::BattleReplayInfo& replay, const std::function
     return Run(replay.initInfo, true, std::move(ops), sink);
 }
 
+std::shared_ptr<Base::BattleReplayInfo> LoadReplayFile(const std::string& file, std::FILE* err) {
+    const auto text = Common::ReadFileText(file);
+    if (!text) {
+        std::fprintf(err, "varnok: %s: cannot be read\n", file.c_str());
+        return nullptr;
+    }
+    std::shared_ptr<Base::BattleReplayInfo> replay;
+    try {
+        replay = Base::BattleReplayInfo::FromJson(*text);
+    } catch (const std::exception& e) {
+        std::fprintf(err, "varnok: %s: not a battle replay: %s\n", file.c_str(), e.what());
+        return nullptr;
+    }
+    if (const std::string why = CheckReplay(*replay); !why.empty()) {
+        std::fprintf(err, "varnok: %s: cannot be played: %s\n", file.c_str(), why.c_str());
+        return nullptr;
+    }
+    return replay;
+}
+
 int RunBattleCommand(const BattleCommandOptions& options, std::FILE* out, std::FILE* err) {
     Base::MainGame::InitGame();
     auto print = [out](const std::string& line) { std::fprintf(out, "%s\n", line.c_str()); };
 
     if (!options.replayFile.empty()) {
         const std::string& file = options.replayFile;
-        const auto text = Common::ReadFileText(file);
-        if (!text) {
-            std::fprintf(err, "varnok: %s: cannot be read\n", file.c_str());
-            return 1;
-        }
-        std::shared_ptr<Base::BattleReplayInfo> replay;
-        try {
-            replay = Base::BattleReplayInfo::FromJson(*text);
-        } catch (const std::exception& e) {
-            std::fprintf(err, "varnok: %s: not a battle replay: %s\n", file.c_str(), e.what());
-            return 1;
-        }
-        if (const std::string why = CheckReplay(*replay); !why.empty()) {
-            std::fprintf(err, "varnok: %s: cannot be played: %s\n", file.c_str(), why.c_str());
-            return 1;
-        }
+        const auto replay = LoadReplayFile(file, err);
+        if (!replay) return 1;
         std::fprintf(out, "replay of %s (seed %d, made by %s)\n", file.c_str(), replay->initInfo->seed,
                      replay->version.c_str());
         const BattleRun run = ReplayBattle(*replay, print);

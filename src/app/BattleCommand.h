@@ -56,6 +56,9 @@ BattleRun ReplayBattle(const Base::BattleReplayInfo& replay,
 // Why a replay cannot be played (the battle's own check, which every way of watching one shares).
 using Base::CheckReplay;
 
+// The replay in the file, read and checked; none (the reason written to err) when it cannot be played.
+std::shared_ptr<Base::BattleReplayInfo> LoadReplayFile(const std::string& file, std::FILE* err);
+
 struct BattleCommandOptions {
     std::optional<int32_t> seed;
     std::string recordFile;

@@ -20,6 +20,7 @@
 #include "app/ScreensCommand.h"
 #include "app/Services.h"
 #include "app/StageCommand.h"
+#include "app/WindowBattle.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
@@ -35,6 +36,8 @@ struct Options {
     bool autoplay = false;
     bool battle = false;
     Varnok::App::BattleCommandOptions battleOptions;
+    bool autoBattle = false;  // --auto: the automatic player plays the window's battle
+    bool quitAtEnd = false;
     std::optional<int32_t> stage;
     std::optional<int32_t> seed;
     bool describe = false;
@@ -62,8 +65,8 @@ std::optional<int32_t> ParseInt(const char* text) {
 void PrintUsage() {
     std::puts(
         "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
-        "       varnok --headless --battle [--seed N] [--record FILE]\n"
-        "       varnok --headless --replay FILE\n"
+        "       varnok [--headless] --battle [--seed N] [--record FILE] [--auto] [--quit-at-end]\n"
+        "       varnok [--headless] --replay FILE [--quit-at-end]\n"
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
         "       varnok [--data-dir DIR] --headless --gen-config-code ID\n"
         "       varnok [--data-dir DIR] --headless --stage ID [--seed N]\n"
@@ -78,6 +81,8 @@ void PrintUsage() {
         "  --seed N        the battle's seed, or the stage's shared random source\n"
         "  --record FILE   write the battle's replay to FILE\n"
         "  --replay FILE   play a recorded battle again\n"
+        "  --auto          with a window: the automatic player plays the battle and confirms its result\n"
+        "  --quit-at-end   with a window: quit once the battle's result is confirmed\n"
         "  --list-screens  print each screen and whether it is built or a stand-in\n"
         "  --shots DIR     write DIR/<screen>.png of each built screen (or each --screen NAME) over a new game\n"
         "  --icons         with --shots: write DIR/icons.png, every sprite the data names as the game draws it\n"
@@ -102,6 +107,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "varnok: --stage needs a whole number, not %s\n", argv[i]);
                 return 2;
             }
+        } else if (std::strcmp(a, "--auto") == 0) {
+            options.autoBattle = true;
+        } else if (std::strcmp(a, "--quit-at-end") == 0) {
+            options.quitAtEnd = true;
         } else if (std::strcmp(a, "--battle") == 0) {
             options.battle = true;
         } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc) {
@@ -163,6 +172,9 @@ int main(int argc, char** argv) {
         if (options.headless && options.autoplay && !options.battle)
             return Varnok::App::RunAutoplayCommand(options.seed, stdout, stderr);
         const bool battle = options.battle || !options.battleOptions.replayFile.empty();
+        if (battle && !options.headless)
+            return Varnok::App::RunWindowBattle({options.battleOptions, options.autoBattle, options.quitAtEnd}, stdout,
+                                                stderr);
         if (battle) return Varnok::App::RunBattleCommand(options.battleOptions, stdout, stderr);
         if (!options.headless && !options.autoplay) return Varnok::App::RunClient();
         // Plain --headless makes or loads the game and prints its summary.

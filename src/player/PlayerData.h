@@ -374,6 +374,10 @@ public:
     // The home base's city attribute: the city rooms' values and the free city roles' skills.
     int32_t GetCityAttr(ECityAttr cityAttr) const;
 
+    // The player's side lost a battle it could not retreat from: GameOver with Defeat (the
+    // game-over screen takes it from there).
+    void PlayerDefeat();
+
     // ---------------- rewards, draws, boxes, goods ----------------
     void AddReward(const std::shared_ptr<CommonReward>& reward);
     void addReward(const CommonReward& reward);

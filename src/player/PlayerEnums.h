@@ -20,6 +20,16 @@ enum class ETavernEventType : int32_t { Soldier = 0, Smith = 1, Gem = 2, Task = 
 // What a shop entry sells.
 enum class EGoodsType : int32_t { Item = 0, Strategy = 1, Equipment = 2, Role = 3 };
 
+// How an expedition ended.
+enum class EGameOverType : int32_t {
+    Defeat = 0,
+    Retreat_AD = 1,
+    Retreat = 2,
+    Win = 3,
+    Surrender = 4,
+    WinDouble = 5,
+};
+
 enum class EMissionHeroType : int32_t { Hero = 0, Gundam = 1 };
 
 }  // namespace Varnok::Base

@@ -31,6 +31,8 @@ void PlayerData::UpdateShipBuildingData(bool clearToolMan) {
     GenerateSupplyLst();
 }
 
+void PlayerData::PlayerDefeat() { MsgManager::Instance().DispatchMsg(EEvent::GameOver, MsgParam::Of(EGameOverType::Defeat)); }
+
 void PlayerData::ChangePlayerPhase(EPlayerPhase phase) {
     playerPhase = phase;
     MsgManager::Instance().DispatchMsg(EEvent::PlayerPhaseChange);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "player/PlayerEnums.h"
+
 namespace Varnok::Config {
 struct EventEffectResult;
 struct TechnologyLevelData;
@@ -16,16 +18,6 @@ struct WarUnitConfig;
 namespace Varnok::Base {
 
 class CommonSingleReward;
-
-// How an expedition ended.
-enum class EGameOverType : int32_t {
-    Defeat = 0,
-    Retreat_AD = 1,
-    Retreat = 2,
-    Win = 3,
-    Surrender = 4,
-    WinDouble = 5,
-};
 
 namespace Utils {
 

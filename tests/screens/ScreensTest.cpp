@@ -49,7 +49,7 @@ const std::set<std::string> kStandIns = {
 // no exception" is asked of them, since what they start lives on after the screen.
 const std::set<std::string> kLeaving = {
     "StartUpPanel/Buttons[0]/StartBtn[0]", "StartUpPanel/Buttons[0]/ContinueBtn[0]", "StartUpPanel/Buttons[0]/QuitBtn[0]",
-    "StartUpPanel/Buttons[0]/TestBattleBtn[0]", "StartUpPanel/Buttons[0]/TestBtn[0]", "PrivacyPanel/Box[0]/QuitBtn[0]",
+    "StartUpPanel/Buttons[0]/TestBattleBtn[0]", "StartUpPanel/Buttons[0]/DemoBtn[0]", "StartUpPanel/Buttons[0]/TestBtn[0]", "PrivacyPanel/Box[0]/QuitBtn[0]",
     "CellBattleUIPanel/BackBtn[0]",
 };
 

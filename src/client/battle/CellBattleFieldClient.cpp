@@ -125,6 +125,7 @@ void CellBattleFieldClient::Start() {
     _driver->onBattleEnd = [this](Base::EBattleTeamType winner) {
         if (_log) _log->AddOutcome(true, winner, renderBattleField->round);
     };
+    if (onFieldReady) onFieldReady(*this);
     _driver->Init(settings);
     InitBattleFieldPos();
     _started = true;

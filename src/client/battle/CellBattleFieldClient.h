@@ -113,6 +113,10 @@ public:
     // The ship's exchange of two strategy hand cards (by hand position) for one drawn card.
     bool ExchangeStrategyCards(int32_t handIndexA, int32_t handIndexB);
 
+    // Called once a battle's driver exists, before the field is set up from the settings (the
+    // program's window battle attaches its battle log and the automatic player here).
+    static inline std::function<void(CellBattleFieldClient&)> onFieldReady;
+
     // Raised on every turn change after the rules changed the round; initFlag on the first.
     std::function<void(bool initFlag)> onTurnChange;
 

@@ -24,7 +24,11 @@
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
+#include "world/CellBuilding.h"
 #include "world/MainGame.h"
+#include "config/ProfessionConfig.h"
+#include "core/Random.h"
+#include "units/UnitGeneration.h"
 
 #ifndef VARNOK_VERSION
 #define VARNOK_VERSION "0.0.0"
@@ -292,6 +296,39 @@ void StartUpPanel::CleanData() {
 }
 
 void StartUpPanel::ClickTestBattle() { ClientCore::Instance().LoadSceneSingle(ClientCore::kBattleScene); }
+namespace {
+
+// A profession row of a rank drawn from -1, 0 and 1, of any guild; none when the rank has no row.
+const Config::ProfessionConfig* DrawDemoProfession() {
+    const int32_t rank = Base::Utils::RandomTool::GetRandomIncludeMax(-1, 1);
+    const auto rows = Config::ProfessionConfigManager::Instance().GetConfigsByGuild(-1, rank);
+    if (rows.empty()) return nullptr;
+    return Base::Utils::RandomTool::GetRandomListItemNoSync(rows);
+}
+
+}  // namespace
+
+void StartUpPanel::ClickDemo() {
+    auto building = Base::CellBuilding::Create(1, 1, 0);
+    std::vector<int32_t> slots = {0, 1, 2, 3, 4, 5};
+    std::map<int32_t, std::shared_ptr<Base::Adventurer>> enemies;
+    for (int i = 0; i < 4; ++i) {
+        const int32_t k = Base::Utils::RandomTool::GetRandom(0, static_cast<int32_t>(slots.size()));
+        const int32_t slot = slots[static_cast<std::size_t>(k)];
+        slots.erase(slots.begin() + k);
+        if (const auto* row = DrawDemoProfession()) enemies[slot] = Base::Utils::GetAdventurer(*row, 1, 1, true);
+    }
+    for (const auto& [slot, unit] : enemies) building->AddRole(*unit, slot);
+
+    auto player = std::make_shared<Base::PlayerData>();
+    player->NewDemoData();
+    player->GetOriginsEmbattleData().clear();
+    Base::CurrentPlayerSlot() = player;
+    for (int i = 0; i < 4; ++i)
+        if (const auto* row = DrawDemoProfession()) player->MemberJoin(Base::Utils::GetAdventurer(*row, 1, 1, true), false);
+    ClientCore::Instance().StartDemoBattle(building);
+}
+
 void StartUpPanel::ClickTest() { ClientCore::Instance().ChangeSceneAsync("WarScene"); }
 
 // ---- the hot-load of override tables ----
@@ -322,6 +359,7 @@ VARNOK_SCREEN(StartUpPanel) {
         .Bind("CleanData", &StartUpPanel::CleanData)
         .Bind("ClickTestBattle", &StartUpPanel::ClickTestBattle)
         .Bind("ClickTest", &StartUpPanel::ClickTest)
+        .Bind("ClickDemo", &StartUpPanel::ClickDemo)
         .Bind("ClickHotloadConfig", &StartUpPanel::ClickHotloadConfig)
         .Bind("DeleteHotloadConfig", &StartUpPanel::DeleteHotloadConfig);
 }

@@ -46,6 +46,8 @@ public:
     void CleanData();
     void ClickTestBattle();
     void ClickTest();
+    // A battle of four drawn units a side at a building of its own, then back to the title.
+    void ClickDemo();
     void ClickHotloadConfig();
     void DeleteHotloadConfig();
     void StartNewGame();
