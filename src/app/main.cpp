@@ -81,7 +81,7 @@ void PrintUsage() {
         "  --seed N        the battle's seed, or the stage's shared random source\n"
         "  --record FILE   write the battle's replay to FILE\n"
         "  --replay FILE   play a recorded battle again\n"
-        "  --auto          with a window: the automatic player plays the battle and confirms its result\n"
+        "  --auto          with a window: the automatic player plays the battle (a replay plays itself) and confirms its result\n"
         "  --quit-at-end   with a window: quit once the battle's result is confirmed\n"
         "  --list-screens  print each screen and whether it is built or a stand-in\n"
         "  --shots DIR     write DIR/<screen>.png of each built screen (or each --screen NAME) over a new game\n"

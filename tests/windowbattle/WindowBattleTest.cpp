@@ -32,7 +32,9 @@ std::vector<std::string> Body(std::FILE* f) {
 }
 
 std::unique_ptr<Engine::IBackend> Headless() {
-    return std::make_unique<Engine::HeadlessBackend>(Engine::Vec2{1280, 720}, 1.0 / 60, false);
+    auto backend = std::make_unique<Engine::HeadlessBackend>(Engine::Vec2{1280, 720}, 1.0 / 60, false);
+    backend->recordDrawing = false;
+    return backend;
 }
 
 class WindowBattle : public ::testing::Test {
@@ -61,7 +63,7 @@ TEST_F(WindowBattle, TheAutomaticPlayerInTheWindowPrintsTheHeadlessLinesAndItsRe
         std::FILE* replayed = std::tmpfile();
         App::BattleCommandOptions replay;
         replay.replayFile = record;
-        ASSERT_EQ(App::RunWindowBattle({replay, false, true}, replayed, err, Headless()), 0);
+        ASSERT_EQ(App::RunWindowBattle({replay, true, true}, replayed, err, Headless()), 0);
         EXPECT_EQ(Body(replayed), expected) << "seed " << seed;
         for (auto* f : {headless, window, err, replayed}) std::fclose(f);
     }
