@@ -1,0 +1,359 @@
+// The battle screen's widgets over their shipped templates: pop-up sums, buff numbers, the result
+// and its reward texts, the history's texts, the notice stack, the element bar, flying texts, the
+// count marks and the exchange box's picking rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BattleCommand.h"
+#include "battle/AttackRecords.h"
+#include "battle/BaseBuff.h"
+#include "battle/BattleActor.h"
+#include "battle/BattleDriver.h"
+#include "battle/BattleFieldManager.h"
+#include "battle/CellBattleField.h"
+#include "battle/TriggerBuff.h"
+#include "battle/TriggerBuffManager.h"
+#include "client/ATween.h"
+#include "client/Widgets.h"
+#include "client/screens/battle/BattleHud.h"
+#include "client/screens/battle/BattleInfoPanels.h"
+#include "client/screens/battle/BattleResultItems.h"
+#include "client/screens/battle/HandCardItems.h"
+#include "config/BuffConfig.h"
+#include "config/CardConfig.h"
+#include "config/ConfigManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Ui.h"
+#include "support/ClientFixture.h"
+#include "units/CommonReward.h"
+#include "units/EquipData.h"
+
+namespace Varnok::Testing {
+namespace {
+
+using namespace Varnok::Client;
+using Base::EBattleTeamType;
+
+class BattleWidgets : public ClientTest {
+protected:
+    BattleWidgets() {
+        ui();
+        TweenUpdater::Instance();
+    }
+    ~BattleWidgets() override {
+        driver_.reset();
+        auto& manager = Base::BattleFieldManager::Instance();
+        manager.ClearBattleField();
+        manager.settings.reset();
+        Base::TriggerBuffManager::Instance().Clean();
+    }
+
+    template <class T>
+    T* Make(const std::string& name) {
+        Engine::GameObject* obj = driver.engine().Instantiate("Prefab/UIElements/Battle/" + name, ui().canvasRoot);
+        driver.Frames(1);
+        T* component = obj->GetComponent<T>();
+        EXPECT_NE(component, nullptr) << name;
+        return component;
+    }
+
+    // The first camp against a new player's crew, its opening played.
+    std::shared_ptr<Base::CellBattleField> Field() {
+        auto& manager = Base::BattleFieldManager::Instance();
+        manager.SetSettings(std::make_shared<Base::CellBattleFieldSetting>(App::MakeFirstBattle(3)), false);
+        manager.Init();
+        auto field = manager.GetBattleField();
+        driver_ = std::make_unique<Base::BattleDriver>(field, false);
+        driver_->Start(manager.settings);
+        return field;
+    }
+
+    std::unique_ptr<Base::BattleDriver> driver_;
+};
+
+TEST_F(BattleWidgets, PopUpsAddUpWhileShownAndStartAgainOnceHidden) {
+    auto* hud = Make<ActorInfoHud>("ActorInfoHud");
+    hud->Init(nullptr);
+    hud->HPChange(-5, false);
+    hud->HPChange(-3, false);
+    EXPECT_EQ(hud->hpText->valueText->text(), "-8");
+    EXPECT_FALSE(hud->criticalObj->activeSelf());
+    driver.Seconds(1.5);
+    EXPECT_FALSE(hud->hpText->gameObject()->activeSelf());
+    hud->HPChange(4, false);
+    EXPECT_EQ(hud->hpText->valueText->text(), "+4");
+
+    // A critical zero still pops up; a balance change that is not critical takes the mark off.
+    driver.Seconds(1.5);
+    hud->HPChange(0, true);
+    EXPECT_TRUE(hud->hpText->gameObject()->activeSelf());
+    EXPECT_EQ(hud->hpText->valueText->text(), "0");
+    EXPECT_TRUE(hud->criticalObj->activeSelf());
+    hud->BPChange(-2, false);
+    EXPECT_FALSE(hud->criticalObj->activeSelf());
+    hud->BPChange(0, true);  // nothing to show
+    EXPECT_EQ(hud->bpText->valueText->text(), "-2");
+}
+
+TEST_F(BattleWidgets, ASpeechShownAgainRestartsItsTwoSeconds) {
+    auto* hud = Make<ActorInfoHud>("ActorInfoHud");
+    hud->Init(nullptr);
+    hud->ShowDialog("一");
+    driver.Seconds(1.5);
+    hud->ShowDialog("二");
+    driver.Seconds(1.0);
+    EXPECT_TRUE(hud->dialogRoot->activeSelf());
+    EXPECT_EQ(hud->dialogText->text(), "二");
+    driver.Seconds(1.2);
+    EXPECT_FALSE(hud->dialogRoot->activeSelf());
+}
+
+TEST_F(BattleWidgets, BuffNumbersShowLayersTurnsOrNothing) {
+    struct Case {
+        const char* name;
+        Base::EBuffLayerType iconType;
+        Base::EBuffMaxLayer maxLayer;
+        int32_t duration;
+        int32_t number;
+        Engine::Color color;
+    };
+    const Case cases[] = {
+        {"layers", Base::EBuffLayerType::Layer, Base::EBuffMaxLayer::Max, 3, 3, BuffItem::otherColor},
+        {"single layer", Base::EBuffLayerType::Duration, Base::EBuffMaxLayer::One, 2, 0, BuffItem::noneColor},
+        {"turns left", Base::EBuffLayerType::Duration, Base::EBuffMaxLayer::Max, 2, 2, BuffItem::turnDrivenColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Config::BuffConfig row;
+        row.iconBuffLayerTypeOverride = c.iconType;
+        row.maxLayer = c.maxLayer;
+        Base::BaseBuff buff;
+        buff.buffConfig = &row;
+        buff.duration = c.duration;
+        const auto number = BuffItem::GetNumber(buff);
+        EXPECT_EQ(number.value, c.number);
+        EXPECT_EQ(number.color, c.color);
+    }
+}
+
+TEST_F(BattleWidgets, TheBuffRowLeavesItsActorWhenShownAnotherAndWhenDestroyed) {
+    auto field = Field();
+    ASSERT_GE(field->Attackers().size(), 2u);
+    auto first = field->Attackers()[0];
+    auto second = field->Attackers()[1];
+    const auto before = first->BuffChangeEvent.Count();
+    const auto beforeUpdate = first->BuffUpdateEvent.Count();
+    auto* hud = Make<ActorInfoHud>("ActorInfoHud");
+    hud->Init(first);
+    EXPECT_EQ(first->BuffChangeEvent.Count(), before + 1);
+    EXPECT_EQ(first->BuffUpdateEvent.Count(), beforeUpdate + 1);
+    hud->Init(second);
+    EXPECT_EQ(first->BuffChangeEvent.Count(), before);
+    EXPECT_EQ(first->BuffUpdateEvent.Count(), beforeUpdate);
+    const auto secondBefore = second->BuffChangeEvent.Count();
+    driver.engine().Destroy(hud->gameObject());
+    driver.Frames(1);
+    EXPECT_EQ(second->BuffChangeEvent.Count(), secondBefore - 1);
+}
+
+TEST_F(BattleWidgets, TheResultNamesTheWinnerAndOffersNoChoiceWithoutABuilding) {
+    EXPECT_EQ(BattleResultRoot::GetResultText(0), "防御方获胜");
+    EXPECT_EQ(BattleResultRoot::GetResultText(1), "攻击方获胜");
+    EXPECT_EQ(BattleResultRoot::GetResultText(2), "");
+    auto* result = Make<BattleResultRoot>("BattleResultRoot");
+    bool chosen = false;
+    result->Init(EBattleTeamType::Defender, {}, {}, [&](const CommonRewardPtr&, RewardChooseItem*) { chosen = true; });
+    EXPECT_EQ(result->resultText->text(), "防御方获胜");
+    EXPECT_EQ(result->winSelect->SelectIdx(), 1);
+    EXPECT_FALSE(result->chooseRoot->activeSelf());
+    EXPECT_FALSE(result->deathRoot->activeSelf());
+    EXPECT_FALSE(result->retreatRoot->activeSelf());
+    EXPECT_FALSE(chosen);
+}
+
+TEST_F(BattleWidgets, ARewardChoiceNamesItsEquipmentInEntryOrder) {
+    const std::vector<int32_t> ids{1, 2};  // two weapons of the shipped table
+    Base::CommonReward reward;
+    reward.AddEquipByCount(ids[0], 1);
+    reward.AddItem(1, 5);
+    reward.AddEquipByCount(ids[1], 1);
+    const std::string expected =
+        "【" + reward.equipDatas[0]->GetNameStr() + "】【" + reward.equipDatas[1]->GetNameStr() + "】";
+    EXPECT_EQ(RewardChooseItem::GetRewardText(reward), expected);
+    EXPECT_EQ(RewardChooseItem::GetRewardText(Base::CommonReward()), "");
+}
+
+TEST_F(BattleWidgets, DamageAndDetailTexts) {
+    EXPECT_EQ(ReceiverDataItem::GetDamageStr(5), "-5");
+    EXPECT_EQ(ReceiverDataItem::GetDamageStr(0), "无");
+    EXPECT_EQ(ReceiverDataItem::GetDamageStr(-5), "+5");
+
+    Base::AttackActionData none(nullptr, nullptr, false);
+    EXPECT_EQ(ReceiverDataItem::GetDetailText(none), "");
+    Base::AttackActionData hit(nullptr, nullptr, false);
+    hit.HPDamage = 7;
+    hit.BPDamage = -2;
+    hit.attackWithFlags = {Base::EBattleActionFlag::Kill, Base::EBattleActionFlag::Beatback};
+    EXPECT_EQ(ReceiverDataItem::GetDetailText(hit), "hp:-7bp:+2[Kill][Beatback]");
+}
+
+TEST_F(BattleWidgets, NoticeTexts) {
+    auto unit = Field()->Attackers().front();
+    unit->Name = "甲";
+    auto notice = [&](Base::EBattleFieldInfoType type, int32_t special, std::shared_ptr<Base::BaseBuff> source) {
+        Base::BattleFieldInfo info;
+        info.battleFieldInfoType = type;
+        info.printCardType = special;
+        info.self = unit;
+        info.sourceBuff = std::move(source);
+        return BattleFieldInfoItem::GetNoticeText(info);
+    };
+    auto trigger = [](Base::ETriggerType kind) {
+        auto buff = std::make_shared<Base::TriggerBuff>();
+        buff->triggerId = kind;
+        return buff;
+    };
+    using K = Base::EBattleFieldInfoType;
+    EXPECT_EQ(notice(K::PrintCard, -6, nullptr), "甲使用了突袭技能!");
+    EXPECT_EQ(notice(K::PrintCard, -2, nullptr), "甲使用亡语技能!");
+    EXPECT_EQ(notice(K::PrintCard, 0, trigger(Base::ETriggerType::AllyDeath)), "甲因友军死亡释放了复仇技能!");
+    EXPECT_EQ(notice(K::PrintCard, 0, trigger(Base::ETriggerType::SelfMove)), "甲因自身移动释放了技能!");
+    EXPECT_EQ(notice(K::PrintCard, 0, trigger(Base::ETriggerType::AllyHit)), "");
+    EXPECT_EQ(notice(K::PrintCard, 0, nullptr), "");
+    EXPECT_EQ(notice(K::ExtraDrawCard, 0, nullptr), "甲获得额外的技能!");
+    EXPECT_EQ(notice(K::ReinforcementJoin, 0, nullptr), "甲援军报道!");
+}
+
+TEST_F(BattleWidgets, NoticesStackCentredEachLivesFiveAndAHalfSeconds) {
+    auto* stack = Make<BattleFieldInfoTeamRoot>("BattleFieldInfoTeamRoot");
+    const float h = stack->infoItem->rect.sizeDelta.y;
+    ASSERT_GT(h, 0);
+    Base::BattleFieldInfo info;
+    info.battleFieldInfoType = Base::EBattleFieldInfoType::ExtraDrawCard;
+    auto* first = stack->AddBattleFieldInfo(info);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject()->localPosition.y, 0);
+    driver.Seconds(1.0);
+    auto* second = stack->AddBattleFieldInfo(info);
+    EXPECT_FLOAT_EQ(second->gameObject()->localPosition.y, -h / 2);
+    driver.Seconds(0.6);
+    EXPECT_NEAR(first->gameObject()->localPosition.y, h / 2, 0.01);
+    // The first goes 5.5 s after its arrival; the second stays where it is until the next notice.
+    driver.Seconds(4.1);
+    ASSERT_EQ(stack->battleFieldInfos.size(), 1u);
+    EXPECT_EQ(stack->battleFieldInfos[0], second);
+    EXPECT_FLOAT_EQ(second->gameObject()->localPosition.y, -h / 2);
+    driver.Seconds(1.0);
+    EXPECT_TRUE(stack->battleFieldInfos.empty());
+    EXPECT_EQ(stack->showRoot->ChildCount(), 0u);
+}
+
+TEST_F(BattleWidgets, TheElementBarShowsTheBalanceAndNoWeatherWithoutOne) {
+    auto field = Field();
+    auto* bar = Make<ElementBar>("ElementBar");
+    field->elementBalance = 0;
+    bar->Init(field);
+    EXPECT_EQ(bar->lightSlider->value(), 0);
+    EXPECT_EQ(bar->darkSlider->value(), 0);
+    EXPECT_FALSE(bar->lightGlow->activeSelf());
+    EXPECT_FALSE(bar->darkGlow->activeSelf());
+    EXPECT_EQ(bar->elementText->text(), "光暗平衡");
+    field->elementBalance = -5;
+    bar->Refresh();
+    EXPECT_EQ(bar->darkSlider->normalizedValue(), 1);
+    EXPECT_EQ(bar->lightSlider->value(), 0);
+    EXPECT_TRUE(bar->darkGlow->activeSelf());
+    EXPECT_EQ(bar->elementText->text(), "<color=#871F78>暗强度5</color>");
+    EXPECT_EQ(ElementBar::GetBalanceText(2), "<color=yellow>光强度2</color>");
+
+    auto* god = Make<GodHUD>("GodHUD");
+    god->renderBattleField = nullptr;
+    god->UpdateGod();
+    EXPECT_FALSE(god->gameObject()->activeSelf());
+    // No god, or a god whose balance-point card has no row: the card hides.
+    god->godBpSkillItem->InitActor(nullptr);
+    EXPECT_FALSE(god->godBpSkillItem->gameObject()->activeSelf());
+    auto unit = field->Attackers().front();
+    god->godBpSkillItem->InitActor(unit);
+    EXPECT_EQ(god->godBpSkillItem->gameObject()->activeSelf(),
+              Config::GetConfig<Config::CardConfig>(unit->GetBPSkill()) != nullptr);
+}
+
+TEST_F(BattleWidgets, AFlyingTextIsGoneAfterItsTwoAndAHalfSeconds) {
+    auto* text = Make<FlyingText>("FlyingText");
+    text->moveDistance = 1;
+    text->holdDistance = 10;
+    text->fadeOutDistance = 0.5f;
+    Engine::GameObject* obj = text->gameObject();
+    text->Init("暴击");
+    driver.Seconds(0.5);
+    EXPECT_NEAR(obj->localPosition.y, 1, 0.15);
+    driver.Seconds(1.8);
+    EXPECT_EQ(ui().canvasRoot->Find("FlyingText"), obj);
+    driver.Seconds(0.5);
+    EXPECT_EQ(ui().canvasRoot->Find("FlyingText"), nullptr);
+}
+
+TEST_F(BattleWidgets, CountMarksLightUpToTheCount) {
+    auto* count = Make<CountDisplay>("CountDisplay");
+    ASSERT_EQ(count->marks.size(), 5u);
+    auto lit = [&] {
+        int n = 0;
+        for (auto* mark : count->marks) n += mark->activeSelf() ? 1 : 0;
+        return n;
+    };
+    count->SetCurCount(0);
+    EXPECT_EQ(lit(), 0);
+    count->SetCurCount(3);
+    EXPECT_EQ(lit(), 3);
+    EXPECT_TRUE(count->marks[2]->activeSelf());
+    EXPECT_FALSE(count->marks[3]->activeSelf());
+    count->SetCurCount(9);
+    EXPECT_EQ(lit(), 5);
+}
+
+TEST_F(BattleWidgets, TheExchangeBoxTakesExactlyItsCountAndConfirmsOnlyThen) {
+    auto* box = Make<MultiSelectRoot>("MultiSelectRoot");
+    std::vector<CardSelectDataPtr> cards;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto datum = std::make_shared<CardSelectData>();
+        datum->id = 0;  // no card row: the card view hides, the choice still works
+        datum->handIndex = i;
+        cards.push_back(datum);
+    }
+    std::vector<std::vector<int32_t>> answers;
+    auto record = [&](const std::vector<CardSelectDataPtr>& picked) {
+        std::vector<int32_t> at;
+        for (const auto& d : picked) at.push_back(d->handIndex);
+        answers.push_back(at);
+    };
+    box->Init(cards, 2, record);
+    EXPECT_EQ(box->titleText->text(), "选择消耗的2张卡");
+    EXPECT_FALSE(box->confirmBtn->activeSelf());
+    box->ClickItem(cards[2]);
+    box->ClickItem(cards[0]);
+    EXPECT_TRUE(box->confirmBtn->activeSelf());
+    box->ClickItem(cards[1]);  // a third is refused
+    EXPECT_FALSE(cards[1]->isSelected);
+    box->ClickItem(cards[2]);  // unpicked: confirming is impossible again
+    EXPECT_FALSE(box->confirmBtn->activeSelf());
+    box->ClickConfirm();
+    EXPECT_TRUE(answers.empty());
+    box->ClickItem(cards[1]);
+    driver.Frames(1);
+    ASSERT_TRUE(driver.Click("ConfirmBtn"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], (std::vector<int32_t>{0, 1}));
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+
+    box->Init(cards, 2, record);
+    box->ClickCancel();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[1].empty());
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
