@@ -21,7 +21,13 @@
 #include "client/screens/battle/BattleHud.h"
 #include "client/screens/battle/BattleInfoPanels.h"
 #include "client/screens/battle/BattleResultItems.h"
+#include "client/screens/battle/CellBattleUIPanel.h"
 #include "client/screens/battle/HandCardItems.h"
+#include "client/screens/common/CommonRewardItem.h"
+#include "client/screens/common/SimpleUnitInfo.h"
+#include "battle/BattleHero.h"
+#include "battle/Card.h"
+#include "config/CreatureConfig.h"
 #include "config/BuffConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
@@ -29,6 +35,7 @@
 #include "platform/engine/Ui.h"
 #include "support/ClientFixture.h"
 #include "units/CommonReward.h"
+#include "units/Creature.h"
 #include "units/EquipData.h"
 
 namespace Varnok::Testing {
@@ -353,6 +360,99 @@ TEST_F(BattleWidgets, TheExchangeBoxTakesExactlyItsCountAndConfirmsOnlyThen) {
     box->ClickCancel();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_TRUE(answers[1].empty());
+}
+
+TEST_F(BattleWidgets, OnlyTheSelectedUnitsRowShowsItsHandAtFullSize) {
+    auto field = Field();
+    auto* screenObj = driver.engine().CreateObject("Screen", ui().canvasRoot);
+    auto* screen = screenObj->AddComponent<CellBattleUIPanel>();
+    screen->renderBattleField = field;
+    auto selected = field->Attackers().front();
+    screen->selectedBattleActor = selected;
+    const auto hand = field->attacker->GetActorHandCards(selected);
+    ASSERT_FALSE(hand.empty());
+
+    auto* row = Make<ActorRoot>("ActorRoot");
+    auto* other = Make<ActorRoot>("ActorRoot");
+    row->Init(screen);
+    other->Init(screen);
+    row->DrawToDo(selected);
+    other->DrawToDo(field->Attackers()[1]);
+    EXPECT_EQ(row->gameObject()->localScale.x, 1);
+    EXPECT_FLOAT_EQ(other->gameObject()->localScale.x, ActorRoot::unselectedScale.x);
+    EXPECT_EQ(other->GetCardItem(0), nullptr);
+    ASSERT_EQ(row->cardUILst->GetShowItems().size(), hand.size());
+
+    CardItem* card = row->GetCardItem(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->_panel, screen);
+    EXPECT_EQ(card->_owner, selected);
+    const auto& cardRow = *hand[0]->cardConfig;
+    EXPECT_EQ(card->nameText->text(), hand[0]->GetName());
+    EXPECT_EQ(card->nameText->color, cardRow.IsAttackAction() ? CardItem::skillAttack : CardItem::skillFriendly);
+    const int32_t cost = selected->GetCardMPCost(cardRow);
+    EXPECT_EQ(card->costText->text(), std::to_string(cost));
+    EXPECT_EQ(card->costText->color, selected->Mp >= cost ? Engine::Color(1, 1, 1, 1) : CardItem::costShort);
+    // The default marker sits on the unit's default card, and follows it when it changes.
+    EXPECT_EQ(card->defaultMarker->activeSelf(), selected->selectedCardIndex == 0);
+    selected->selectedCardIndex = 0;
+    Base::Raise(Base::EEvent::Client_ActorDefaultUseChange, selected);
+    EXPECT_TRUE(card->defaultMarker->activeSelf());
+    screen->selectedBattleActor = nullptr;
+    card->RefreshSelected();
+    EXPECT_FALSE(card->defaultMarker->activeSelf());
+}
+
+TEST_F(BattleWidgets, ElementTagsAndAnEmptyUnitCard) {
+    EXPECT_EQ(CardItem::ElementTag(true, false), "光");
+    EXPECT_EQ(CardItem::ElementTag(false, true), "暗");
+    EXPECT_EQ(CardItem::ElementTag(true, true), "光暗");
+    EXPECT_EQ(CardItem::ElementTag(false, false), "");
+
+    Engine::GameObject* obj = driver.engine().Instantiate("Prefab/UIElements/SimpleUnitInfo", ui().canvasRoot);
+    auto* card = obj->GetComponent<SimpleUnitInfo>();
+    ASSERT_NE(card, nullptr);
+    card->DrawToDo(SimpleUnitInfoData());
+    EXPECT_FALSE(card->root->activeSelf());
+    EXPECT_FALSE(card->nameText->gameObject()->activeSelf());
+    EXPECT_FALSE(card->levelText->gameObject()->parent()->activeSelf());
+
+    auto field = Field();
+    auto unit = field->Defenders().front()->creature;
+    card->DrawToDo(SimpleUnitInfoData(unit));
+    EXPECT_TRUE(card->root->activeSelf());
+    EXPECT_EQ(card->nameText->text(), unit->Name);
+    EXPECT_EQ(card->levelText->text(), std::to_string(unit->Level));
+    SimpleUnitInfoData byProfession(unit);
+    byProfession.useProfessionName = true;
+    card->DrawToDo(byProfession);
+    ASSERT_NE(unit->GetCreatureConfig(), nullptr);
+    EXPECT_EQ(card->nameText->text(), unit->GetCreatureConfig()->Name);
+}
+
+TEST_F(BattleWidgets, ARewardEntryShowsExactlyTheViewOfItsKind) {
+    Engine::GameObject* obj = driver.engine().Instantiate("Prefab/UIElements/CommonRewardItem", ui().canvasRoot);
+    auto* item = obj->GetComponent<CommonRewardItem>();
+    ASSERT_NE(item, nullptr);
+    auto shown = [&] {
+        std::string out;
+        if (item->resItem->activeSelf()) out += "res ";
+        if (item->equipItem->activeSelf()) out += "equip ";
+        if (item->cardItem->gameObject()->activeSelf()) out += "card ";
+        if (item->memberItem->activeSelf()) out += "member ";
+        if (item->modifyItem->activeSelf()) out += "modify ";
+        return out;
+    };
+    item->DrawToDo(std::make_shared<Base::CommonSingleReward>(Config::ItemKVP{1, 30}));
+    EXPECT_EQ(shown(), "res ");
+    EXPECT_NE(driver.TextOf("CommonRewardItem/ResItem/Name").find("x30"), std::string::npos);
+    Base::CommonReward bundle;
+    bundle.AddEquipByCount(1, 1);
+    item->DrawToDo(std::make_shared<Base::CommonSingleReward>(bundle.equipDatas[0]));
+    EXPECT_EQ(shown(), "equip ");
+    EXPECT_EQ(obj->Find("EquipListItem/Name")->GetComponent<Engine::Text>()->text(), bundle.equipDatas[0]->GetNameStr());
+    item->DrawToDo(std::make_shared<Base::CommonSingleReward>());
+    EXPECT_EQ(shown(), "");
 }
 
 }  // namespace
