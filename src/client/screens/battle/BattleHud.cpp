@@ -346,6 +346,10 @@ void GodHUD::UpdateGod() {
     if (!shown) return;
     if (weatherText) weatherText->SetText(weather->GetStr());
     if (lifeText) lifeText->SetText(weather->GetRoundStr());
+    // The weather god is the field's first event actor; its card follows the god that came.
+    const auto& gods = renderBattleField->EventActorLst();
+    const BattleActorPtr god = gods.empty() ? nullptr : gods.front();
+    if (godBpSkillItem && (god != godBpSkillItem->godActor || !god)) godBpSkillItem->InitActor(god);
 }
 
 // ---------------- element bar ----------------
