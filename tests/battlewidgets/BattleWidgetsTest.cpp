@@ -25,7 +25,10 @@
 #include "client/screens/battle/HandCardItems.h"
 #include "client/screens/common/CommonRewardItem.h"
 #include "client/screens/common/SimpleUnitInfo.h"
+#include "battle/AutoPlayer.h"
 #include "battle/BattleHero.h"
+#include "battle/CardScenario.h"
+#include "client/texts/GameHelperTexts.h"
 #include "battle/Card.h"
 #include "config/CreatureConfig.h"
 #include "config/BuffConfig.h"
@@ -205,6 +208,43 @@ TEST_F(BattleWidgets, DamageAndDetailTexts) {
     hit.BPDamage = -2;
     hit.attackWithFlags = {Base::EBattleActionFlag::Kill, Base::EBattleActionFlag::Beatback};
     EXPECT_EQ(ReceiverDataItem::GetDetailText(hit), "hp:-7bp:+2[Kill][Beatback]");
+}
+
+TEST_F(BattleWidgets, TheHistoryDetailListsEveryStepWithItsReceivers) {
+    auto field = Field();
+    driver_->playerInput = Base::AutoPlayer();
+    std::shared_ptr<Base::BattleCardScenario> played;
+    for (int i = 0; i < 20000 && !played && !driver_->Ended(); ++i) {
+        driver_->Tick();
+        for (const auto& scenario : field->PerformedScenarios())
+            if (scenario->card && scenario->card->cardConfig && !scenario->performedActorScenarios.empty() &&
+                scenario->performedActorScenarios.front()->attackInfo &&
+                !scenario->performedActorScenarios.front()->attackInfo->receiverDatas.empty()) {
+                played = scenario;
+                break;
+            }
+    }
+    ASSERT_NE(played, nullptr);
+    auto* detail = Make<BattleScenarioDetailItem>("BattleScenarioDetailItem");
+    detail->Init(played);
+    EXPECT_EQ(detail->cardName->text(), GameHelper::GetScenarioPrefix(*played) + played->card->cardConfig->Name);
+    EXPECT_EQ(detail->portrait->actor, played->actor);
+    const auto steps = detail->list->GetShowItems();
+    ASSERT_EQ(steps.size(), played->performedActorScenarios.size());
+    const auto& info = played->performedActorScenarios.front()->attackInfo;
+    const auto receivers = steps.front()->list->GetShowItems();
+    ASSERT_EQ(receivers.size(), info->receiverDatas.size());
+    EXPECT_EQ(receivers.front()->attackerItem->actor, info->attacker);
+    EXPECT_EQ(receivers.front()->defenderItem->actor, info->receiverDatas.front()->receiver);
+    const auto& datas = info->receiverDatas.front()->datas;
+    EXPECT_EQ(receivers.front()->detailText->text(), datas.empty() ? "" : ReceiverDataItem::GetDetailText(*datas.front()));
+
+    auto* attr = Make<SimpleActorAttrInfo>("SimpleActorAttrInfo");
+    attr->Init(played->actor);
+    const std::string text = attr->text->text();
+    EXPECT_EQ(text.rfind(played->actor->creature->GetCreatureConfig()->Name + "\n物理抗性 ", 0), 0u) << text;
+    EXPECT_NE(text.find("%\n魔法抗性 "), std::string::npos) << text;
+    EXPECT_EQ(text.back(), '%');
 }
 
 TEST_F(BattleWidgets, NoticeTexts) {
