@@ -23,6 +23,9 @@
 #include "client/screens/battle/BattleResultItems.h"
 #include "client/screens/battle/CellBattleUIPanel.h"
 #include "client/screens/battle/HandCardItems.h"
+#include "client/screens/battle/BattleMarkers.h"
+#include "battle/BattleBuilding.h"
+#include "units/SerializableRoleData.h"
 #include "client/screens/common/CommonRewardItem.h"
 #include "client/screens/common/SimpleUnitInfo.h"
 #include "battle/AutoPlayer.h"
@@ -493,6 +496,40 @@ TEST_F(BattleWidgets, ARewardEntryShowsExactlyTheViewOfItsKind) {
     EXPECT_EQ(obj->Find("EquipListItem/Name")->GetComponent<Engine::Text>()->text(), bundle.equipDatas[0]->GetNameStr());
     item->DrawToDo(std::make_shared<Base::CommonSingleReward>());
     EXPECT_EQ(shown(), "");
+}
+
+TEST_F(BattleWidgets, TheUnplacedMarkersDrawWhatTheyAreGiven) {
+    auto* obj = driver.engine().CreateObject("Markers", ui().canvasRoot);
+    auto* label = driver.engine().CreateObject("Name", obj)->AddComponent<Engine::Text>();
+    auto* distance = driver.engine().CreateObject("Distance", obj)->AddComponent<Engine::Text>();
+    auto* cell = obj->AddComponent<CellStateItem>();
+    cell->nameText = label;
+    cell->distanceText = distance;
+    auto state = std::make_shared<Base::CellState>();
+    auto role = std::make_shared<Base::SerializableRoleData>();
+    role->profession = 1003;
+    state->reinforceData->roleLst.push_back(role);
+    state->reinforceData->distance = 2;
+    state->reinforceData->teamType = EBattleTeamType::Defender;
+    cell->DrawToDo(state);
+    EXPECT_EQ(label->text(), "团长");
+    EXPECT_EQ(label->color, CellStateItem::defenderColor);
+    EXPECT_EQ(distance->text(), "2");
+    state->reinforceData->teamType = EBattleTeamType::Attacker;
+    cell->DrawToDo(state);
+    EXPECT_EQ(label->color, CellStateItem::otherColor);
+
+    auto* line = obj->AddComponent<FrontCellItem>();
+    line->frontRoot = driver.engine().CreateObject("Front", obj);
+    line->mobileRoot = driver.engine().CreateObject("Mobile", obj);
+    line->Init(1);
+    EXPECT_FALSE(line->frontRoot->activeSelf());
+    EXPECT_TRUE(line->mobileRoot->activeSelf());
+    line->Init(0);
+    EXPECT_TRUE(line->frontRoot->activeSelf());
+    EXPECT_FALSE(line->mobileRoot->activeSelf());
+
+    EXPECT_EQ(LPQueueInfo::GetText("圣光", "甲"), "技能:圣光\n持有者:甲");
 }
 
 }  // namespace
