@@ -10,6 +10,7 @@
 #include "battle/BattleDriver.h"
 #include "battle/BattleFieldManager.h"
 #include "battle/BattleHero.h"
+#include "battle/Card.h"
 #include "battle/CardScenario.h"
 #include "battle/CellBattleField.h"
 #include "battle/TriggerBuffManager.h"
@@ -153,6 +154,25 @@ TEST_F(BattleWidgetPictures, TheResultWithItsRewardChoices) {
     result->Init(Base::EBattleTeamType::Attacker, {field->Attackers().front()}, {}, nullptr);
     EXPECT_TRUE(result->chooseRoot->activeSelf());
     ASSERT_TRUE(Shoot("BattleResult"));
+}
+
+TEST_F(BattleWidgetPictures, TheStrategyCardExchangeBox) {
+    auto field = Field();
+    auto* box = Place<MultiSelectRoot>("MultiSelectRoot", {0.5f, 0.5f}, {0, 0});
+    std::vector<CardSelectDataPtr> cards;
+    auto hero = field->Attackers().front();
+    int32_t at = 0;
+    for (const auto& card : field->attacker->GetActorHandCards(hero)) {
+        auto datum = std::make_shared<CardSelectData>();
+        datum->id = card->id;
+        datum->actor = hero;
+        datum->handIndex = at++;
+        cards.push_back(datum);
+    }
+    ASSERT_FALSE(cards.empty());
+    box->Init(cards, 2, nullptr);
+    box->ClickItem(cards.front());
+    ASSERT_TRUE(Shoot("CardExchange"));
 }
 
 }  // namespace

@@ -347,6 +347,15 @@ TEST_F(BattleWidgets, AFlyingTextIsGoneAfterItsTwoAndAHalfSeconds) {
     EXPECT_EQ(ui().canvasRoot->Find("FlyingText"), nullptr);
 }
 
+TEST_F(BattleWidgets, TheGodSpeaksItsOneLineWhateverItsDialogSays) {
+    auto* word = Make<GodWord>("GodWord");
+    word->Init("别的台词");
+    EXPECT_EQ(word->text->text(), "");
+    driver.Seconds(word->typeTime + 0.1);
+    EXPECT_EQ(word->text->text(), "畏惧我!!!");
+    EXPECT_TRUE(word->gameObject()->activeSelf());
+}
+
 TEST_F(BattleWidgets, CountMarksLightUpToTheCount) {
     auto* count = Make<CountDisplay>("CountDisplay");
     ASSERT_EQ(count->marks.size(), 5u);
