@@ -18,6 +18,7 @@
 #include "client/UIManager.h"
 #include "client/Widgets.h"
 #include "client/battle/CellBattleFieldClient.h"
+#include "client/battle/BattleSelection.h"
 #include "client/battle/CellMapActor.h"
 #include "client/screens/battle/BattleHud.h"
 #include "client/screens/battle/BattleInfoPanels.h"
@@ -55,10 +56,7 @@ namespace {
 
 constexpr int32_t kHQEnergyBuffId = 47;
 constexpr float kPointerRayLength = 50;
-constexpr float kGodHudLift = 50;
 
-const char* const kCursorSprites[] = {"", "Sprite/Cursor/BattleSelectValid", "Sprite/Cursor/BattleSelectInvalid",
-                                      "Sprite/Cursor/BattleMoveValid", "Sprite/Cursor/BattleMoveInvalid"};
 
 template <class T>
 const T* Arg(const std::any& a) {
@@ -274,8 +272,11 @@ void CellBattleUIPanel::AddListeners() {
 
 void CellBattleUIPanel::OnClose() {
     RemoveFieldCallbacks();
-    if (cursor_ != BattleCursor::Default) Engine::Cursor::Reset();
-    cursor_ = BattleCursor::Default;
+    if (cursor_ != ECursorType::Default) {
+        if (auto* cursors = CursorManager::TryInstance()) cursors->SetCursor(ECursorType::Default);
+        else Engine::Cursor::Reset();
+    }
+    cursor_ = ECursorType::Default;
     if (auto* client = Client(); client && turnHooked_) client->onTurnChange = previousTurnChange_;
     previousTurnChange_ = nullptr;
     turnHooked_ = false;
@@ -422,10 +423,10 @@ void CellBattleUIPanel::PlaceHuds() {
         if (hud->needUpdate) hud->UpdateActor(actor);
     }
     if (godHUD && client->godSpriteRenderer) {
+        // Above the god's picture, whatever the scene's scale.
         Engine::GameObject* god = client->godSpriteRenderer->gameObject();
-        Engine::GameObject* parent = god->parent() ? god->parent() : god;
-        Engine::Vec3 at = parent->WorldPosition();
-        at.y += kGodHudLift;
+        Engine::Vec3 at = god->WorldPosition();
+        at.y += client->godSpriteRenderer->size.y * 0.5f;
         place(godHUD->gameObject(), at);
     }
 }
@@ -577,8 +578,7 @@ void CellBattleUIPanel::HandleOnCardClick(const CardPtr& card, CardItem* item) {
     CellBattleFieldClient* client = Client();
     if (!Live() || !client || !card || !card->cardConfig || !item) return;
     dragType = EActorDragCMDType::None;
-    ActorPtr owner = card->bindingActorGuid.empty() ? card->externalActor.lock()
-                                                    : client->GetRenderBattleActor(card->bindingActorGuid);
+    ActorPtr owner = CardItem::FindOwner(*card, renderBattleField.get());
     if (!owner) return;
     // Taken before the rows redraw: the item may be drawn anew for the selected unit.
     const int32_t index = item->Index;
@@ -633,15 +633,15 @@ bool CellBattleUIPanel::CursorTargetValid() const {
 }
 
 void CellBattleUIPanel::UpdateCursor() {
-    BattleCursor type = BattleCursor::SelectInvalid;
+    ECursorType type = ECursorType::BattleSelectInvalid;
     if (selectedBattleActor) {
         const bool valid = CursorTargetValid();
-        if (dragType == EActorDragCMDType::Move) type = valid ? BattleCursor::MoveValid : BattleCursor::MoveInvalid;
-        else type = valid ? BattleCursor::SelectValid : BattleCursor::SelectInvalid;
+        if (dragType == EActorDragCMDType::Move) type = valid ? ECursorType::BattleMoveValid : ECursorType::BattleMoveInvalid;
+        else type = valid ? ECursorType::BattleSelectValid : ECursorType::BattleSelectInvalid;
     }
     if (type == cursor_) return;
     cursor_ = type;
-    Engine::Cursor::SetPath(kCursorSprites[static_cast<int32_t>(type)]);
+    if (auto* cursors = CursorManager::TryInstance()) cursors->SetCursor(type);
 }
 
 void CellBattleUIPanel::OnPointerClick(Engine::PointerEventData& e) {

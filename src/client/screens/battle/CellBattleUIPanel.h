@@ -58,9 +58,7 @@ class UISelect;
 struct SimpleUnitInfoData;
 
 enum class EActorDragCMDType : int32_t { None = 0, Card = 1, Move = 2 };
-
-// The pointer over the battle: whether the waiting card (or move) may go where it points.
-enum class BattleCursor : int32_t { Default = 0, SelectValid = 1, SelectInvalid = 2, MoveValid = 3, MoveInvalid = 4 };
+enum class ECursorType : int32_t;
 
 class CellBattleUIPanel : public UIPanel, public Engine::IPointerClickHandler {
 public:
@@ -204,7 +202,8 @@ public:
     // The rows shown (the hand of the selected unit is the only one with cards).
     std::vector<ActorRoot*> ShownActorRoots() const;
     bool ResultShown() const { return resultShown_; }
-    BattleCursor Cursor() const { return cursor_; }
+    // The pointer shown over the battle: whether the waiting card (or move) may go where it points.
+    ECursorType Cursor() const { return cursor_; }
     bool BattleEnded() const { return battleEnded_; }
 
 private:
@@ -244,7 +243,7 @@ private:
     std::vector<std::function<void()>> fieldDrops_;
     std::function<void(bool)> previousTurnChange_;
     bool turnHooked_ = false;
-    BattleCursor cursor_ = BattleCursor::Default;
+    ECursorType cursor_{};
     bool resultShown_ = false;
     bool confirmed_ = false;
     bool battleEnded_ = false;
