@@ -33,7 +33,7 @@ protected:
     void LoadScene(bool autoPlayer) {
         Client::CellBattleFieldClient::SceneOptions().autoPlayer = autoPlayer;
         ASSERT_TRUE(core().ChangeSceneAsync(Client::ClientCore::kBattleScene));
-        for (int i = 0; i < 60 && !(client() && client()->Live()); ++i) driver.Frames(1);
+        for (int i = 0; i < 120 && (core().IsChangingScene() || !(client() && client()->Live())); ++i) driver.Frames(1);
         ASSERT_TRUE(client() && client()->Live());
     }
     Client::CellBattleFieldClient* client() { return Client::CellBattleFieldClient::TryInstance(); }

@@ -9,6 +9,7 @@
 #include "battle/TriggerBuffManager.h"
 #include "client/ATween.h"
 #include "client/battle/BattleFieldScenarioManager.h"
+#include "client/battle/BattleSelection.h"
 #include "client/battle/StepGuard.h"
 #include "platform/engine/Scene3D.h"
 #include "world/MainGame.h"
@@ -47,15 +48,32 @@ TEST(BattleGrid, CellsMapToTheScenePositionsOfTheLayout) {
 TEST_F(BattleSceneTest, TheAutomaticPlayerInTheWindowPlaysTheHeadlessBattleLineForLineAndItEndsOnce) {
     Boot();
     Base::MainGame::InitGame();
-    const auto headless = App::PlayBattle(App::MakeFirstBattle(11)).log;
-    ASSERT_GT(headless.size(), 20u);
-    EndCounter ends;
-    LoadBattle(11, true);
-    ASSERT_TRUE(RunToEnd());
-    Run(3);
-    EXPECT_EQ(ends.count, 1);
-    ASSERT_NE(client()->EventLog(), nullptr);
-    EXPECT_EQ(client()->EventLog()->Lines(), headless);
+    for (int32_t seed : {11, 21, 37}) {
+        const auto headless = App::PlayBattle(App::MakeFirstBattle(seed)).log;
+        ASSERT_GT(headless.size(), 20u);
+        std::size_t falls = 0;
+        for (const auto& line : headless) falls += line.find(" falls") != std::string::npos ? 1 : 0;
+        EndCounter ends;
+        int removed = 0;
+        Base::MsgManager::Instance().AddListener(&removed, Base::EEvent::RenderActorRemove, [&](const Base::MsgParam&) { ++removed; },
+                                                 -1, false);
+        LoadBattle(seed, true);
+        const double start = driver.engine().time().time;
+        ASSERT_TRUE(RunToEnd()) << "seed " << seed;
+        // The steps were shown, not ended at once: the battle took its time.
+        EXPECT_GT(driver.engine().time().time - start, 5.0);
+        Run(3);
+        EXPECT_EQ(ends.count, 1) << "seed " << seed;
+        EXPECT_GE(static_cast<std::size_t>(removed), falls) << "seed " << seed;
+        Base::MsgManager::Instance().RemoveListener(&removed, Base::EEvent::RenderActorRemove);
+        ASSERT_NE(client()->EventLog(), nullptr);
+        EXPECT_EQ(client()->EventLog()->Lines(), headless) << "seed " << seed;
+        // The fallen are gone from the scene.
+        for (const auto& [actor, view] : client()->mapActorDics) EXPECT_TRUE(actor->AliveFlag()) << actor->Name;
+        // One battle at a time: the next headless one must not meet this one's driver on the bus.
+        ASSERT_TRUE(core().ChangeSceneAsync(Client::ClientCore::kStartUpScene));
+        driver.Frames(12);
+    }
 }
 
 TEST_F(BattleSceneTest, EveryActorHasAViewOnItsCellAndTheCameraSeesAndPicksEveryCell) {
@@ -267,6 +285,19 @@ TEST_F(BattleSceneTest, NothingTheSceneAddedListensAfterItUnloads) {
     ASSERT_FALSE(SceneLoaded(Client::ClientCore::kBattleScene));
     EXPECT_EQ(counts(*field), baseline);
     EXPECT_EQ(BusListeners(), busBefore);
+}
+
+// ---- the unit selector ----
+
+TEST_F(ChainQueue, TheSelectorShowsAUnitByGuidAndKeepsItsFigureForAGuidItLacks) {
+    auto* select = view->gameObject()->AddComponent<Client::ActorSelect>();
+    for (const char* guid : {"a", "b"}) select->AddActorGUIDObject(driver.engine().CreateObject(guid, view->gameObject()), guid);
+    select->SelectGUID("b");
+    EXPECT_EQ(select->CurrentGUID(), "b");
+    select->SelectGUID("nobody");
+    EXPECT_EQ(select->CurrentGUID(), "b");
+    EXPECT_FALSE(select->objs[0]->activeSelf());
+    EXPECT_TRUE(select->objs[1]->activeSelf());
 }
 
 }  // namespace

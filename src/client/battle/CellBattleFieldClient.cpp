@@ -6,6 +6,7 @@
 #include "battle/AttackRecords.h"
 #include "battle/AutoPlayer.h"
 #include "battle/BattleActor.h"
+#include "battle/BattleHero.h"
 #include "battle/BattleEventLog.h"
 #include "battle/BattleFieldManager.h"
 #include "battle/Card.h"
@@ -30,6 +31,7 @@
 #include "config/StoryTaskConfig.h"
 #include "core/DebugInfo.h"
 #include "core/MsgManager.h"
+#include "core/Random.h"
 #include "core/TweenManager.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Animation.h"
@@ -92,7 +94,9 @@ void CellBattleFieldClient::Awake() {
 }
 
 void CellBattleFieldClient::Start() {
-    if (TryInstance() != this) return;
+    // A battle scene loaded over a battle scene wakes beside the old client, which is gone by now.
+    if (!AdoptIfVacant()) return;
+    ClientCore::Instance().SetSceneManager(this);
     // The top overlay's stand-in is a box that would cover the battle: only the built one opens.
     if (ScreenRegistry::Find(UIPanelType::TopPanel)) UIManager::Instance().OpenTopPanel(UIPanelType::TopPanel);
     Base::MainGame::InitGame();
@@ -482,6 +486,27 @@ std::shared_ptr<ATween> CellBattleFieldClient::GetNonMapActorScenarioTween(const
     return chain;
 }
 
+void CellBattleFieldClient::ProcessEnterFieldAnimation() {
+    if (!renderBattleField || !renderBattleField->attacker) return;
+    for (const auto& actor : renderBattleField->attacker->battleGroups) {
+        CellMapActor* view = actor ? GetView(actor) : nullptr;
+        if (!view) continue;
+        const int32_t out = actor->curTeam == Base::EBattleTeamType::Attacker ? -4 : 4;
+        const Engine::Vec3 from = CalcCoordToPos({actor->Coord.x + out, actor->Coord.y});
+        const Engine::Vec3 to = CalcCoordToPos(actor->Coord);
+        view->gameObject()->localPosition = from;
+        // A cosmetic wait: the shared generator, never the battle's.
+        const float wait = Base::Utils::RandomTool::GetRandomNoSync(0.f, 1.f);
+        auto chain = ATween::Create(view->gameObject());
+        chain->AWait(wait);
+        chain->AFunc([view] { view->SetAnimationState(true); });
+        chain->Animation("Move", 0);
+        chain->MoveLocal(from, to - from, Engine::Distance(from, to) / 6);
+        chain->AFunc([view] { view->SetAnimationState(false); });
+        view->AddTween(chain);
+    }
+}
+
 void CellBattleFieldClient::RenderActorDeath(CellMapActor* view) {
     if (!view || !view->battleActor) return;
     Base::MsgManager::Instance().DispatchMsg(EEvent::RenderActorRemove, MsgParam::Of(view->battleActor));
@@ -516,7 +541,8 @@ bool CellBattleFieldClient::ExchangeStrategyCards(int32_t handIndexA, int32_t ha
 
 void CellBattleFieldClient::SaveReplay() {
     auto& manager = Base::BattleFieldManager::Instance();
-    if (!_driver || manager.isReplaying) return;
+    if (!_driver || manager.isReplaying || _replaySaved) return;
+    _replaySaved = true;
     auto replay = manager.StoreReplay(_driver->Record(), VARNOK_VERSION);
     if (const auto& player = Base::CurrentPlayerSlot()) player->replayData = replay;
 }

@@ -131,6 +131,8 @@ public:
     std::shared_ptr<ATween> GetRenderCounterAttackScenarioTween(CellMapActor* view, const StepGuardPtr& guard);
     std::shared_ptr<ATween> GetNonActorScenarioTween(CellMapActor* view, const StepGuardPtr& guard);
     std::shared_ptr<ATween> GetNonMapActorScenarioTween(const StepGuardPtr& guard);
+    // The attackers walk in from four columns out, each after its own short wait.
+    void ProcessEnterFieldAnimation();
 
 private:
     using StepPtr = std::shared_ptr<Base::BattleActorScenario>;
@@ -157,6 +159,7 @@ private:
     // Expires when the battle is no longer shown: chains still running then reach nothing.
     std::shared_ptr<bool> _alive;
     bool _started = false;
+    bool _replaySaved = false;
     // The field callbacks added (dropped by Clean), and each actor's relays.
     std::vector<std::function<void()>> _fieldDrops;
     std::map<ActorPtr, std::vector<std::function<void()>>> _actorDrops;
