@@ -15,6 +15,16 @@
 
 namespace Varnok::Testing {
 
+// Counts BattleEnd on the bus while it lives.
+struct EndCounter {
+    int count = 0;
+    EndCounter() {
+        Base::MsgManager::Instance().AddListener(this, Base::EEvent::BattleEnd, [this](const Base::MsgParam&) { ++count; }, -1,
+                                                 false);
+    }
+    ~EndCounter() { Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::BattleEnd); }
+};
+
 class BattleSceneTest : public ClientTest {
 protected:
     ~BattleSceneTest() override {

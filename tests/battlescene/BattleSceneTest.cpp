@@ -20,16 +20,6 @@ namespace {
 using Client::CellBattleFieldClient;
 using Client::CellMapActor;
 
-// Counts BattleEnd on the bus while it lives.
-struct EndCounter {
-    int count = 0;
-    EndCounter() {
-        Base::MsgManager::Instance().AddListener(this, Base::EEvent::BattleEnd, [this](const Base::MsgParam&) { ++count; }, -1,
-                                                 false);
-    }
-    ~EndCounter() { Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::BattleEnd); }
-};
-
 TEST(BattleGrid, CellsMapToTheScenePositionsOfTheLayout) {
     struct Case {
         Base::Coordinate cell;
@@ -97,6 +87,14 @@ TEST_F(BattleSceneTest, EveryActorHasAViewOnItsCellAndTheCameraSeesAndPicksEvery
             // The defenders face the other way.
             EXPECT_EQ(sprite->flipX, actor->curTeam == Base::EBattleTeamType::Defender) << actor->Name;
         }
+    // The selected unit carries the marker; no unit, no marker.
+    const auto selected = field->Attackers().front();
+    Base::Raise(Base::EEvent::UI_Battle_SelectActor, Base::EBattleTeamType::Attacker, selected);
+    ASSERT_NE(c->curActorFlag, nullptr);
+    EXPECT_TRUE(c->curActorFlag->activeInHierarchy());
+    EXPECT_EQ(c->curActorFlag->parent(), c->GetView(selected)->gameObject());
+    Base::Raise(Base::EEvent::UI_Battle_SelectActor, Base::EBattleTeamType::Attacker, Base::CellBattleField::ActorPtr());
+    EXPECT_FALSE(c->curActorFlag->activeInHierarchy());
     ASSERT_EQ(c->objToPosIdDic.size(), field->Grid().PosIds().size());
     const uint32_t mask = Engine::Layers::Mask({"CellBattlePos"});
     for (const auto& [marker, posId] : c->objToPosIdDic) {

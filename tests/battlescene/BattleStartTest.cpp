@@ -120,5 +120,21 @@ TEST_F(BattleStart, AReplayIsCheckedThenWatchedLineForLineAsHeadless) {
     EXPECT_EQ(client()->EventLog()->Lines(), headless);
 }
 
+TEST_F(BattleStart, AReplayQuitBeforeItsEndEndsOnceWithNobodyDying) {
+    Boot();
+    Base::MainGame::InitGame();
+    const auto live = App::PlayBattle(App::MakeFirstBattle(13));
+    core().StartReplay(live.replay);
+    for (int i = 0; i < 60 && !(client() && client()->Live()); ++i) driver.Frames(1);
+    ASSERT_TRUE(client() && client()->Live());
+    Run(1);
+    EndCounter ends;
+    EXPECT_TRUE(client()->StopReplay());
+    EXPECT_FALSE(client()->StopReplay());
+    Run(2);
+    EXPECT_EQ(ends.count, 1);
+    EXPECT_TRUE(battle().Ended());
+}
+
 }  // namespace
 }  // namespace Varnok::Testing

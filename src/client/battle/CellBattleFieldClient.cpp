@@ -539,6 +539,12 @@ bool CellBattleFieldClient::ExchangeStrategyCards(int32_t handIndexA, int32_t ha
     return _driver && _driver->ExchangeStrategyCards(handIndexA, handIndexB);
 }
 
+bool CellBattleFieldClient::StopReplay() {
+    if (!_driver || !_driver->Replaying() || _driver->Ended() || renderBattleField->IsBattleEnd) return false;
+    renderBattleField->StopReplay();
+    return true;
+}
+
 void CellBattleFieldClient::SaveReplay() {
     auto& manager = Base::BattleFieldManager::Instance();
     if (!_driver || manager.isReplaying || _replaySaved) return;

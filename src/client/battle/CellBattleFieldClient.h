@@ -112,6 +112,8 @@ public:
     bool DeployReinforceRole(const std::shared_ptr<Base::Adventurer>& role, Base::Coordinate cell);
     // The ship's exchange of two strategy hand cards (by hand position) for one drawn card.
     bool ExchangeStrategyCards(int32_t handIndexA, int32_t handIndexB);
+    // The quit button of a replay: the replay ends there (once); false when no replay plays.
+    bool StopReplay();
 
     // Raised on every turn change after the rules changed the round; initFlag on the first.
     std::function<void(bool initFlag)> onTurnChange;
