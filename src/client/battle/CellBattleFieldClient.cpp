@@ -391,7 +391,7 @@ void CellBattleFieldClient::ResolveDeaths() {
     for (const auto& [actor, view] : mapActorDics) {
         if (view->DeathStarted() || view->Gone()) continue;
         if (view->readyToDie && !view->deathFlag && (!current || current->actor != actor)) view->DoDeathGamePlay();
-        else if (view->deathFlag && (ended || !view->HasPendingDeathCard())) view->AddTween(view->GetDeathTween(), nullptr);
+        else if (view->deathFlag && (ended || !view->HasPendingDeathCard())) view->QueueDeath();
     }
 }
 

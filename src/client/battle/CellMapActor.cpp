@@ -1,6 +1,7 @@
 #include "client/battle/CellMapActor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/AttackRecords.h"
 #include "battle/BattleActor.h"
@@ -19,6 +20,9 @@
 #include "core/DebugInfo.h"
 #include "platform/engine/Model.h"
 #include "platform/engine/Scene3D.h"
+#include "platform/engine/Ui.h"
+#include "units/Adventurer.h"
+#include "units/SerializableRoleData.h"
 #include "units/Creature.h"
 
 namespace Varnok::Client {
@@ -202,8 +206,7 @@ void CellMapActor::DoDeathGamePlay() {
         PlayDeath();
     } else if (!HasPendingDeathCard() || battleEnded) {
         Base::DebugInfo::Log("直接播放死亡动画");
-        deathStarted_ = true;
-        AddTween(GetDeathTween(), [this] { ReportDeath(); });
+        QueueDeath();
     } else {
         deathFlag = true;
         Base::DebugInfo::Log("死亡动画推迟");
@@ -223,6 +226,12 @@ void CellMapActor::PlayDeath() {
         if (!finished) ReportDeath();
     };
     chain->Play();
+}
+
+void CellMapActor::QueueDeath() {
+    if (deathStarted_) return;
+    deathStarted_ = true;
+    AddTween(GetDeathTween(), [this] { ReportDeath(); });
 }
 
 std::shared_ptr<ATween> CellMapActor::GetDeathTween() {
@@ -343,6 +352,59 @@ void RoleBattleFieldShadow::ApplyShadow() {
     for (const auto& v : vertices) lowest = std::min(lowest, v.y);
     for (auto& v : vertices) v.x -= v.y - lowest;
     sprite->vertices = vertices;
+}
+
+// ---- the town's roles, interface models and the dormant pieces ----
+
+void CityRole::SetRole(const Base::SerializableRoleData& role) {
+    if (!spRender) spRender = gameObject()->GetComponentInChildren<Engine::SpriteRenderer>(true);
+    auto unit = Base::Utils::GetAdventurerFromData(role);
+    if (!spRender || !unit) return;
+    std::string image = ResourceManager::GetUnitImageName(*unit);
+    spRender->SetSpritePath(ResourceManager::GetUnitPortraitPath(image.empty() ? unit->Name : image));
+    float aspect = 1;
+    if (const auto* s = spRender->sprite(); s && s->height > 0) aspect = static_cast<float>(s->width) / static_cast<float>(s->height);
+    spRender->size = {2 * aspect, 2};
+}
+
+void UISkeletonRoot::SetSkeletonObject(const Config::CreatureConfig& config) {
+    if (skeletonObject) E().Destroy(skeletonObject);
+    skeletonObject = nullptr;
+    if (config.skeletonName.empty() || !E().assets().HasTemplate("Prefab/Skeleton/" + config.skeletonName)) return;
+    Engine::GameObject* parent = root ? root : gameObject();
+    skeletonObject = ResourceManager::Instance().GetSkeletonObject(config.skeletonName);
+    skeletonObject->SetParent(parent);
+    skeletonObject->layer = parent->layer;
+}
+
+void FlyEffect::Init(Engine::GameObject* fromObj, Engine::GameObject* targetObj) {
+    from = fromObj;
+    target = targetObj;
+    pastTime = 0;
+    UpdateEffect();
+}
+
+void FlyEffect::UpdateEffect() {
+    if (!target || target->IsDestroyed() || !from) {
+        if (MoveDoneEvent) MoveDoneEvent(this);
+        return;
+    }
+    const float t = std::clamp(duration > 0 ? pastTime / duration : 1.f, 0.f, 1.f);
+    const Engine::Vec3 a = from->WorldPosition();
+    const Engine::Vec3 b = target->WorldPosition();
+    gameObject()->SetWorldPosition(a + (b - a) * t);
+    // Turned in the view's plane so that its own forward points at the target.
+    const Engine::Vec3 to = b - a;
+    const float angle = std::atan2(effectForward.x * to.y - effectForward.y * to.x, effectForward.x * to.x + effectForward.y * to.y);
+    gameObject()->localEuler.z = angle * 180.f / 3.14159265f;
+    if (t >= 1 && MoveDoneEvent) MoveDoneEvent(this);
+    pastTime += E().time().deltaTime;
+}
+
+void CellMapAvator::Init(const std::shared_ptr<Base::BattleActor>& actor) {
+    ba = actor;
+    initDir = actor && actor->curTeam == Base::EBattleTeamType::Attacker ? Base::Direction::Right : Base::Direction::Left;
+    avatorImage = gameObject()->GetComponent<Engine::Image>();
 }
 
 }  // namespace Varnok::Client
