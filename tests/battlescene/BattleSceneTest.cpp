@@ -109,6 +109,39 @@ TEST_F(BattleSceneTest, EveryActorHasAViewOnItsCellAndTheCameraSeesAndPicksEvery
     }
 }
 
+TEST_F(BattleSceneTest, ThePlayersCommandsGoThroughTheClientToTheDriverAndTheTurnEndsOnce) {
+    Boot();
+    LoadBattle(3, false);
+    auto* c = client();
+    const auto& field = c->renderBattleField;
+    for (int i = 0; i < 300 && !battle().AwaitsPlayer(); ++i) Run(0.1);
+    ASSERT_TRUE(battle().AwaitsPlayer());
+    // The first usable card of the first unit that has one, aimed where the card aims itself.
+    bool played = false;
+    for (const auto& actor : field->attacker->battleGroups) {
+        const auto cards = field->GetCurCards(actor);
+        for (std::size_t i = 0; i < cards.size() && !played; ++i)
+            if (field->CheckCard(actor, static_cast<int32_t>(i), false, nullptr) == Base::EUseCardResult::Success)
+                played = c->DoPlayerOperation(actor, static_cast<int32_t>(i), Base::TargetSelect());
+        if (played) break;
+    }
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(c->EndTurn());
+    EXPECT_FALSE(c->EndTurn());
+    for (int i = 0; i < 600 && field->IsPlayerRound(); ++i) Run(0.1);
+    ASSERT_FALSE(field->IsPlayerRound());
+    int nextPhases = 0, cards = 0;
+    for (const auto& op : battle().Record()) {
+        nextPhases += op->type == Base::EOperationType::NextPhase ? 1 : 0;
+        cards += op->type == Base::EOperationType::Card ? 1 : 0;
+    }
+    EXPECT_EQ(nextPhases, 1);
+    EXPECT_EQ(cards, 1);
+    // Outside the player's turn nothing is taken.
+    EXPECT_FALSE(c->DoPlayerOperation(field->attacker->battleGroups.front(), 0, Base::TargetSelect()));
+    EXPECT_FALSE(c->EndTurn());
+}
+
 // ---- the chain queue ----
 
 class ChainQueue : public BattleSceneTest {
