@@ -90,13 +90,13 @@ void CellBattleFieldClient::Init() { SceneSingleton<CellBattleFieldClient>::Init
 void CellBattleFieldClient::Awake() {
     SceneSingleton<CellBattleFieldClient>::Awake();
     if (TryInstance() != this) return;
-    ClientCore::Instance().SetSceneManager(this);
+    if (auto* core = ClientCore::TryInstance()) core->SetSceneManager(this);
 }
 
 void CellBattleFieldClient::Start() {
     // A battle scene loaded over a battle scene wakes beside the old client, which is gone by now.
     if (!AdoptIfVacant()) return;
-    ClientCore::Instance().SetSceneManager(this);
+    if (auto* core = ClientCore::TryInstance()) core->SetSceneManager(this);
     // The top overlay's stand-in is a box that would cover the battle: only the built one opens.
     if (ScreenRegistry::Find(UIPanelType::TopPanel)) UIManager::Instance().OpenTopPanel(UIPanelType::TopPanel);
     Base::MainGame::InitGame();

@@ -275,9 +275,9 @@ void CellMapActor::OnDestroy() {
 // ---- the sprite model ----
 
 void FaceCameraSpriteModel::Awake() {
-    if (auto* core = ClientCore::TryInstance(); core && core->sceneManager)
-        if (Engine::GameObject* cam = core->sceneManager->GetSceneMainCamera())
-            camera = cam->GetComponent<Engine::Camera>();
+    ISceneManager* manager = ClientCore::TryInstance() ? ClientCore::TryInstance()->sceneManager : nullptr;
+    if (!manager) manager = CellBattleFieldClient::TryInstance();
+    if (Engine::GameObject* cam = manager ? manager->GetSceneMainCamera() : nullptr) camera = cam->GetComponent<Engine::Camera>();
     sr = gameObject()->GetComponentInChildren<Engine::SpriteRenderer>(true);
 }
 
