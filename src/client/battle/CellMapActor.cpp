@@ -21,6 +21,7 @@
 #include "platform/engine/Model.h"
 #include "platform/engine/Scene3D.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/UiExtras.h"
 #include "units/Adventurer.h"
 #include "units/SerializableRoleData.h"
 #include "units/Creature.h"
@@ -405,6 +406,24 @@ void CellMapAvator::Init(const std::shared_ptr<Base::BattleActor>& actor) {
     ba = actor;
     initDir = actor && actor->curTeam == Base::EBattleTeamType::Attacker ? Base::Direction::Right : Base::Direction::Left;
     avatorImage = gameObject()->GetComponent<Engine::Image>();
+}
+
+void RotateUIWithCamera::Start() {
+    camera_ = Engine::Camera::main();
+    if (!camera_ || !image) return;
+    cameraInitPos = camera_->gameObject()->WorldPosition();
+    const Engine::Vec2 screen = Engine::ScreenCenter(*image->gameObject());
+    spriteInitWorldPos = camera_->ScreenToWorldPoint({screen.x, screen.y, camera_->nearClipPlane});
+}
+
+void RotateUIWithCamera::Update() {
+    if (!camera_ || !image || camera_->IsDestroyed()) return;
+    const Engine::Vec3 moved = camera_->cameraToWorldMatrix().Direction(camera_->gameObject()->WorldPosition() - cameraInitPos);
+    const Engine::Vec3 screen = camera_->WorldToScreenPoint(spriteInitWorldPos + moved);
+    Engine::GameObject* obj = image->gameObject();
+    Engine::Vec2 local;
+    if (obj->parent() && Engine::ScreenPointToLocalPoint(*obj->parent(), {screen.x, screen.y}, local)) obj->rect.anchoredPosition = local;
+    obj->localEuler = Engine::EulerOf(camera_->forward(), camera_->up()) * -1.f;
 }
 
 }  // namespace Varnok::Client

@@ -199,4 +199,18 @@ public:
     void Init(const std::shared_ptr<Base::BattleActor>& actor);
 };
 
+// An interface image that stays over the scene point it was first shown over while the camera
+// moves (placed in layouts).
+class RotateUIWithCamera : public Engine::Component {
+public:
+    Engine::Image* image = nullptr;
+    Engine::Vec3 cameraInitPos{};
+    Engine::Vec3 spriteInitWorldPos{};
+    void Start() override;
+    void Update() override;
+
+private:
+    Engine::Camera* camera_ = nullptr;
+};
+
 }  // namespace Varnok::Client
