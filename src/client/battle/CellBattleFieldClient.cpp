@@ -104,10 +104,8 @@ void CellBattleFieldClient::Start() {
     const auto& settings = manager.settings;
     const std::string why = settings ? Base::CheckStartRecord(settings->battleInitInfo) : std::string("no battle was set up");
     if (!why.empty()) {
-        // Nothing to show: the screen still opens, so that the player can leave.
         Base::DebugInfo::Error("The battle cannot be shown: " + why);
-        GameHelper::ShowHint("战斗数据有误，无法开战");
-        UIManager::Instance().OpenPanel(UIPanelType::CellBattleUIPanel);
+        ShowNoBattle();
         return;
     }
     manager.Init();
@@ -129,10 +127,23 @@ void CellBattleFieldClient::Start() {
     _driver->onBattleEnd = [this](Base::EBattleTeamType winner) {
         if (_log) _log->AddOutcome(true, winner, renderBattleField->round);
     };
-    _driver->Init(settings);
+    try {
+        _driver->Init(settings);
+    } catch (const std::exception& e) {
+        Base::DebugInfo::Error(std::string("The battle could not be set up: ") + e.what());
+        _driver.reset();
+        ShowNoBattle();
+        return;
+    }
     InitBattleFieldPos();
     _started = true;
     StartFirstRound();
+}
+
+// Nothing to show: the screen still opens, so that the player can leave.
+void CellBattleFieldClient::ShowNoBattle() {
+    GameHelper::ShowHint("战斗数据有误，无法开战");
+    UIManager::Instance().OpenPanel(UIPanelType::CellBattleUIPanel);
 }
 
 void CellBattleFieldClient::InitClient() {

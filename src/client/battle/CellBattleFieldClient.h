@@ -141,6 +141,7 @@ private:
     using ScenarioPtr = std::shared_ptr<Base::BattleCardScenario>;
 
     void InitClient();
+    void ShowNoBattle();
     void InitBattleFieldPos();
     void StartFirstRound();
     void AttachGuide();
