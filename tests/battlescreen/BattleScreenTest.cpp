@@ -47,8 +47,8 @@ using namespace Varnok::Client;
 using Base::EBattleTeamType;
 using ActorPtr = std::shared_ptr<Base::BattleActor>;
 
-// Our side: the hero (an attack card 124 and a card for its own team 125) beside a fighter (attack
-// 100) and a unit with a card aimed at itself (113) and one for its own team (114); two fighters
+// Our side: the hero (an attack card 124 and a card for its own team 125) beside a fighter (attacks
+// 100 and, dearer, 101) and a unit with a card aimed at itself (113) and one for its own team (114); two fighters
 // against them.
 constexpr int32_t kHero = 1003;
 constexpr int32_t kFighter = 2000;
@@ -58,6 +58,7 @@ constexpr int32_t kTeamHealCard = 125;
 constexpr int32_t kSelfCard = 113;
 constexpr int32_t kCasterTeamCard = 114;
 constexpr int32_t kFighterAttackCard = 100;
+constexpr int32_t kFighterStrongCard = 101;
 constexpr int32_t kRewardItem = 27;
 constexpr int32_t kSeed = 11;
 
@@ -253,22 +254,24 @@ TEST_F(BattleScreen, TheHistoryShowsTheNineNewestScenariosOldestFirst) {
 
 // The guard asks only with "SaveMode" 1, only for a card aimed at a unit of the player's own side,
 // and never for a card meant for the own team.
+// The box answers later: confirmed, the card is checked again (here its points are gone).
 TEST_F(BattleScreen, TheFriendlyFireBoxAsksOnlyForAnAttackOnAnAllyWithTheGuardOn) {
     rig.StartBattle();
     rig.UntilPlayerTurn();
-    // One turn; each unit that sends a card sends one, with points enough for it.
+    // One turn; each unit sends at most one card, with points enough for it.
+    enum class Answer { None, ConfirmWhenSpent, Confirm };
     struct Case {
         int32_t saveMode;
         int32_t unit;
         int32_t card;
         bool atAlly;
-        bool asks;
+        Answer box;  // None: no box is asked
     };
     const Case cases[] = {
-        {1, kHero, kAttackCard, true, true},
-        {0, kHero, kAttackCard, true, false},
-        {1, kSelfCaster, kCasterTeamCard, true, false},
-        {1, kFighter, kFighterAttackCard, false, false},
+        {1, kFighter, kFighterStrongCard, true, Answer::ConfirmWhenSpent},
+        {1, kHero, kAttackCard, true, Answer::Confirm},
+        {1, kSelfCaster, kCasterTeamCard, true, Answer::None},
+        {0, kFighter, kFighterAttackCard, true, Answer::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.saveMode) + " " + std::to_string(c.card) + (c.atAlly ? " ally" : " enemy"));
@@ -284,17 +287,14 @@ TEST_F(BattleScreen, TheFriendlyFireBoxAsksOnlyForAnAttackOnAnAllyWithTheGuardOn
         const std::size_t before = rig.Commands();
         rig.Screen()->ClickField(rig.CellOnScreen(target));
         driver.Frames(1);
-        EXPECT_EQ(rig.ConfirmBoxShown(), c.asks);
-        if (rig.ConfirmBoxShown()) {
-            // Cancelled: nothing is sent.
-            ASSERT_TRUE(driver.Click("Canvas/Top/ConfirmMessageBox/Box/CancelBtn"));
-            driver.Frames(1);
-            EXPECT_EQ(rig.Commands(), before);
-            continue;
-        }
-        // Sent at once: the driver takes it at its next idle tick.
+        ASSERT_EQ(rig.ConfirmBoxShown(), c.box != Answer::None);
+        if (c.box == Answer::ConfirmWhenSpent) unit->Mp = 0;
+        if (c.box != Answer::None) ASSERT_TRUE(driver.Click("Canvas/Top/ConfirmMessageBox/Box/Confirm1Btn"));
+        const std::size_t sent = c.box == Answer::ConfirmWhenSpent ? before : before + 1;
+        // The driver takes a command at its next idle tick.
         for (int i = 0; i < 1000 && rig.Commands() == before; ++i) driver.Frames(1);
-        EXPECT_EQ(rig.Commands(), before + 1);
+        driver.Frames(5);
+        EXPECT_EQ(rig.Commands(), sent);
         rig.UntilPlayerTurn();
     }
 }
