@@ -15,6 +15,16 @@
 
 namespace Varnok::Testing {
 
+// Counts BattleEnd on the bus while it lives.
+struct EndCounter {
+    int count = 0;
+    EndCounter() {
+        Base::MsgManager::Instance().AddListener(this, Base::EEvent::BattleEnd, [this](const Base::MsgParam&) { ++count; }, -1,
+                                                 false);
+    }
+    ~EndCounter() { Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::BattleEnd); }
+};
+
 class BattleSceneTest : public ClientTest {
 protected:
     ~BattleSceneTest() override {
@@ -33,7 +43,7 @@ protected:
     void LoadScene(bool autoPlayer) {
         Client::CellBattleFieldClient::SceneOptions().autoPlayer = autoPlayer;
         ASSERT_TRUE(core().ChangeSceneAsync(Client::ClientCore::kBattleScene));
-        for (int i = 0; i < 60 && !(client() && client()->Live()); ++i) driver.Frames(1);
+        for (int i = 0; i < 120 && (core().IsChangingScene() || !(client() && client()->Live())); ++i) driver.Frames(1);
         ASSERT_TRUE(client() && client()->Live());
     }
     Client::CellBattleFieldClient* client() { return Client::CellBattleFieldClient::TryInstance(); }

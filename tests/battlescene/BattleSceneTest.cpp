@@ -9,6 +9,7 @@
 #include "battle/TriggerBuffManager.h"
 #include "client/ATween.h"
 #include "client/battle/BattleFieldScenarioManager.h"
+#include "client/battle/BattleSelection.h"
 #include "client/battle/StepGuard.h"
 #include "platform/engine/Scene3D.h"
 #include "world/MainGame.h"
@@ -18,16 +19,6 @@ namespace {
 
 using Client::CellBattleFieldClient;
 using Client::CellMapActor;
-
-// Counts BattleEnd on the bus while it lives.
-struct EndCounter {
-    int count = 0;
-    EndCounter() {
-        Base::MsgManager::Instance().AddListener(this, Base::EEvent::BattleEnd, [this](const Base::MsgParam&) { ++count; }, -1,
-                                                 false);
-    }
-    ~EndCounter() { Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::BattleEnd); }
-};
 
 TEST(BattleGrid, CellsMapToTheScenePositionsOfTheLayout) {
     struct Case {
@@ -47,15 +38,32 @@ TEST(BattleGrid, CellsMapToTheScenePositionsOfTheLayout) {
 TEST_F(BattleSceneTest, TheAutomaticPlayerInTheWindowPlaysTheHeadlessBattleLineForLineAndItEndsOnce) {
     Boot();
     Base::MainGame::InitGame();
-    const auto headless = App::PlayBattle(App::MakeFirstBattle(11)).log;
-    ASSERT_GT(headless.size(), 20u);
-    EndCounter ends;
-    LoadBattle(11, true);
-    ASSERT_TRUE(RunToEnd());
-    Run(3);
-    EXPECT_EQ(ends.count, 1);
-    ASSERT_NE(client()->EventLog(), nullptr);
-    EXPECT_EQ(client()->EventLog()->Lines(), headless);
+    for (int32_t seed : {11, 21, 37}) {
+        const auto headless = App::PlayBattle(App::MakeFirstBattle(seed)).log;
+        ASSERT_GT(headless.size(), 20u);
+        std::size_t falls = 0;
+        for (const auto& line : headless) falls += line.find(" falls") != std::string::npos ? 1 : 0;
+        EndCounter ends;
+        int removed = 0;
+        Base::MsgManager::Instance().AddListener(&removed, Base::EEvent::RenderActorRemove, [&](const Base::MsgParam&) { ++removed; },
+                                                 -1, false);
+        LoadBattle(seed, true);
+        const double start = driver.engine().time().time;
+        ASSERT_TRUE(RunToEnd()) << "seed " << seed;
+        // The steps were shown, not ended at once: the battle took its time.
+        EXPECT_GT(driver.engine().time().time - start, 5.0);
+        Run(3);
+        EXPECT_EQ(ends.count, 1) << "seed " << seed;
+        EXPECT_GE(static_cast<std::size_t>(removed), falls) << "seed " << seed;
+        Base::MsgManager::Instance().RemoveListener(&removed, Base::EEvent::RenderActorRemove);
+        ASSERT_NE(client()->EventLog(), nullptr);
+        EXPECT_EQ(client()->EventLog()->Lines(), headless) << "seed " << seed;
+        // The fallen are gone from the scene.
+        for (const auto& [actor, view] : client()->mapActorDics) EXPECT_TRUE(actor->AliveFlag()) << actor->Name;
+        // One battle at a time: the next headless one must not meet this one's driver on the bus.
+        ASSERT_TRUE(core().ChangeSceneAsync(Client::ClientCore::kStartUpScene));
+        driver.Frames(12);
+    }
 }
 
 TEST_F(BattleSceneTest, EveryActorHasAViewOnItsCellAndTheCameraSeesAndPicksEveryCell) {
@@ -79,6 +87,14 @@ TEST_F(BattleSceneTest, EveryActorHasAViewOnItsCellAndTheCameraSeesAndPicksEvery
             // The defenders face the other way.
             EXPECT_EQ(sprite->flipX, actor->curTeam == Base::EBattleTeamType::Defender) << actor->Name;
         }
+    // The selected unit carries the marker; no unit, no marker.
+    const auto selected = field->Attackers().front();
+    Base::Raise(Base::EEvent::UI_Battle_SelectActor, Base::EBattleTeamType::Attacker, selected);
+    ASSERT_NE(c->curActorFlag, nullptr);
+    EXPECT_TRUE(c->curActorFlag->activeInHierarchy());
+    EXPECT_EQ(c->curActorFlag->parent(), c->GetView(selected)->gameObject());
+    Base::Raise(Base::EEvent::UI_Battle_SelectActor, Base::EBattleTeamType::Attacker, Base::CellBattleField::ActorPtr());
+    EXPECT_FALSE(c->curActorFlag->activeInHierarchy());
     ASSERT_EQ(c->objToPosIdDic.size(), field->Grid().PosIds().size());
     const uint32_t mask = Engine::Layers::Mask({"CellBattlePos"});
     for (const auto& [marker, posId] : c->objToPosIdDic) {
@@ -91,6 +107,39 @@ TEST_F(BattleSceneTest, EveryActorHasAViewOnItsCellAndTheCameraSeesAndPicksEvery
         ASSERT_TRUE(Engine::Physics::Raycast(c->battleCamera->ScreenPointToRay({screen.x, screen.y}), hit, 100, mask));
         EXPECT_EQ(c->objToPosIdDic.at(hit.gameObject), posId);
     }
+}
+
+TEST_F(BattleSceneTest, ThePlayersCommandsGoThroughTheClientToTheDriverAndTheTurnEndsOnce) {
+    Boot();
+    LoadBattle(3, false);
+    auto* c = client();
+    const auto& field = c->renderBattleField;
+    for (int i = 0; i < 300 && !battle().AwaitsPlayer(); ++i) Run(0.1);
+    ASSERT_TRUE(battle().AwaitsPlayer());
+    // The first usable card of the first unit that has one, aimed where the card aims itself.
+    bool played = false;
+    for (const auto& actor : field->attacker->battleGroups) {
+        const auto cards = field->GetCurCards(actor);
+        for (std::size_t i = 0; i < cards.size() && !played; ++i)
+            if (field->CheckCard(actor, static_cast<int32_t>(i), false, nullptr) == Base::EUseCardResult::Success)
+                played = c->DoPlayerOperation(actor, static_cast<int32_t>(i), Base::TargetSelect());
+        if (played) break;
+    }
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(c->EndTurn());
+    EXPECT_FALSE(c->EndTurn());
+    for (int i = 0; i < 600 && field->IsPlayerRound(); ++i) Run(0.1);
+    ASSERT_FALSE(field->IsPlayerRound());
+    int nextPhases = 0, cards = 0;
+    for (const auto& op : battle().Record()) {
+        nextPhases += op->type == Base::EOperationType::NextPhase ? 1 : 0;
+        cards += op->type == Base::EOperationType::Card ? 1 : 0;
+    }
+    EXPECT_EQ(nextPhases, 1);
+    EXPECT_EQ(cards, 1);
+    // Outside the player's turn nothing is taken.
+    EXPECT_FALSE(c->DoPlayerOperation(field->attacker->battleGroups.front(), 0, Base::TargetSelect()));
+    EXPECT_FALSE(c->EndTurn());
 }
 
 // ---- the chain queue ----
@@ -267,6 +316,19 @@ TEST_F(BattleSceneTest, NothingTheSceneAddedListensAfterItUnloads) {
     ASSERT_FALSE(SceneLoaded(Client::ClientCore::kBattleScene));
     EXPECT_EQ(counts(*field), baseline);
     EXPECT_EQ(BusListeners(), busBefore);
+}
+
+// ---- the unit selector ----
+
+TEST_F(ChainQueue, TheSelectorShowsAUnitByGuidAndKeepsItsFigureForAGuidItLacks) {
+    auto* select = view->gameObject()->AddComponent<Client::ActorSelect>();
+    for (const char* guid : {"a", "b"}) select->AddActorGUIDObject(driver.engine().CreateObject(guid, view->gameObject()), guid);
+    select->SelectGUID("b");
+    EXPECT_EQ(select->CurrentGUID(), "b");
+    select->SelectGUID("nobody");
+    EXPECT_EQ(select->CurrentGUID(), "b");
+    EXPECT_FALSE(select->objs[0]->activeSelf());
+    EXPECT_TRUE(select->objs[1]->activeSelf());
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ void RegisterBattleSceneClasses() {
     Registry::Register<AutoDestroy>("AutoDestroy").Field("destroyTime", &AutoDestroy::destroyTime);
     Registry::Register<AutoDestroyEffect>("AutoDestroyEffect", "AutoDestroy");
     Registry::Register<RoleBattleFieldShadow>("RoleBattleFieldShadow");
+    Registry::Register<CityRole>("CityRole").Field("spRender", &CityRole::spRender);
+    Registry::Register<UISkeletonRoot>("UISkeletonRoot").Field("root", &UISkeletonRoot::root);
+    Registry::Register<FlyEffect>("FlyEffect").Field("duration", &FlyEffect::duration).Field("effectForward", &FlyEffect::effectForward);
+    Registry::Register<CellMapAvator>("CellMapAvator");
+    Registry::Register<RotateUIWithCamera>("RotateUIWithCamera").Field("image", &RotateUIWithCamera::image);
     // The model's clips call these by name.
     Registry::Register<AnimatorObject>("AnimatorObject")
         .Bind("Hit", &AnimatorObject::Hit)

@@ -15,6 +15,8 @@ void CursorManager::SetCursor(int32_t cursorType) {
 }
 
 void ActorSelect::Init() {
+    // The base asks again before every selection: the guids are set up once.
+    if (isInit) return;
     UISelect::Init();
     actorGUIDList.clear();
 }

@@ -6,6 +6,7 @@
 #include "battle/AttackRecords.h"
 #include "battle/AutoPlayer.h"
 #include "battle/BattleActor.h"
+#include "battle/BattleHero.h"
 #include "battle/BattleEventLog.h"
 #include "battle/BattleFieldManager.h"
 #include "battle/Card.h"
@@ -30,6 +31,7 @@
 #include "config/StoryTaskConfig.h"
 #include "core/DebugInfo.h"
 #include "core/MsgManager.h"
+#include "core/Random.h"
 #include "core/TweenManager.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Animation.h"
@@ -88,11 +90,13 @@ void CellBattleFieldClient::Init() { SceneSingleton<CellBattleFieldClient>::Init
 void CellBattleFieldClient::Awake() {
     SceneSingleton<CellBattleFieldClient>::Awake();
     if (TryInstance() != this) return;
-    ClientCore::Instance().SetSceneManager(this);
+    if (auto* core = ClientCore::TryInstance()) core->SetSceneManager(this);
 }
 
 void CellBattleFieldClient::Start() {
-    if (TryInstance() != this) return;
+    // A battle scene loaded over a battle scene wakes beside the old client, which is gone by now.
+    if (!AdoptIfVacant()) return;
+    if (auto* core = ClientCore::TryInstance()) core->SetSceneManager(this);
     // The top overlay's stand-in is a box that would cover the battle: only the built one opens.
     if (ScreenRegistry::Find(UIPanelType::TopPanel)) UIManager::Instance().OpenTopPanel(UIPanelType::TopPanel);
     Base::MainGame::InitGame();
@@ -100,10 +104,8 @@ void CellBattleFieldClient::Start() {
     const auto& settings = manager.settings;
     const std::string why = settings ? Base::CheckStartRecord(settings->battleInitInfo) : std::string("no battle was set up");
     if (!why.empty()) {
-        // Nothing to show: the screen still opens, so that the player can leave.
         Base::DebugInfo::Error("The battle cannot be shown: " + why);
-        GameHelper::ShowHint("战斗数据有误，无法开战");
-        UIManager::Instance().OpenPanel(UIPanelType::CellBattleUIPanel);
+        ShowNoBattle();
         return;
     }
     manager.Init();
@@ -125,10 +127,23 @@ void CellBattleFieldClient::Start() {
     _driver->onBattleEnd = [this](Base::EBattleTeamType winner) {
         if (_log) _log->AddOutcome(true, winner, renderBattleField->round);
     };
-    _driver->Init(settings);
+    try {
+        _driver->Init(settings);
+    } catch (const std::exception& e) {
+        Base::DebugInfo::Error(std::string("The battle could not be set up: ") + e.what());
+        _driver.reset();
+        ShowNoBattle();
+        return;
+    }
     InitBattleFieldPos();
     _started = true;
     StartFirstRound();
+}
+
+// Nothing to show: the screen still opens, so that the player can leave.
+void CellBattleFieldClient::ShowNoBattle() {
+    GameHelper::ShowHint("战斗数据有误，无法开战");
+    UIManager::Instance().OpenPanel(UIPanelType::CellBattleUIPanel);
 }
 
 void CellBattleFieldClient::InitClient() {
@@ -387,7 +402,7 @@ void CellBattleFieldClient::ResolveDeaths() {
     for (const auto& [actor, view] : mapActorDics) {
         if (view->DeathStarted() || view->Gone()) continue;
         if (view->readyToDie && !view->deathFlag && (!current || current->actor != actor)) view->DoDeathGamePlay();
-        else if (view->deathFlag && (ended || !view->HasPendingDeathCard())) view->AddTween(view->GetDeathTween(), nullptr);
+        else if (view->deathFlag && (ended || !view->HasPendingDeathCard())) view->QueueDeath();
     }
 }
 
@@ -482,6 +497,27 @@ std::shared_ptr<ATween> CellBattleFieldClient::GetNonMapActorScenarioTween(const
     return chain;
 }
 
+void CellBattleFieldClient::ProcessEnterFieldAnimation() {
+    if (!renderBattleField || !renderBattleField->attacker) return;
+    for (const auto& actor : renderBattleField->attacker->battleGroups) {
+        CellMapActor* view = actor ? GetView(actor) : nullptr;
+        if (!view) continue;
+        const int32_t out = actor->curTeam == Base::EBattleTeamType::Attacker ? -4 : 4;
+        const Engine::Vec3 from = CalcCoordToPos({actor->Coord.x + out, actor->Coord.y});
+        const Engine::Vec3 to = CalcCoordToPos(actor->Coord);
+        view->gameObject()->localPosition = from;
+        // A cosmetic wait: the shared generator, never the battle's.
+        const float wait = Base::Utils::RandomTool::GetRandomNoSync(0.f, 1.f);
+        auto chain = ATween::Create(view->gameObject());
+        chain->AWait(wait);
+        chain->AFunc([view] { view->SetAnimationState(true); });
+        chain->Animation("Move", 0);
+        chain->MoveLocal(from, to - from, Engine::Distance(from, to) / 6);
+        chain->AFunc([view] { view->SetAnimationState(false); });
+        view->AddTween(chain);
+    }
+}
+
 void CellBattleFieldClient::RenderActorDeath(CellMapActor* view) {
     if (!view || !view->battleActor) return;
     Base::MsgManager::Instance().DispatchMsg(EEvent::RenderActorRemove, MsgParam::Of(view->battleActor));
@@ -514,9 +550,16 @@ bool CellBattleFieldClient::ExchangeStrategyCards(int32_t handIndexA, int32_t ha
     return _driver && _driver->ExchangeStrategyCards(handIndexA, handIndexB);
 }
 
+bool CellBattleFieldClient::StopReplay() {
+    if (!_driver || !_driver->Replaying() || _driver->Ended() || renderBattleField->IsBattleEnd) return false;
+    renderBattleField->StopReplay();
+    return true;
+}
+
 void CellBattleFieldClient::SaveReplay() {
     auto& manager = Base::BattleFieldManager::Instance();
-    if (!_driver || manager.isReplaying) return;
+    if (!_driver || manager.isReplaying || _replaySaved) return;
+    _replaySaved = true;
     auto replay = manager.StoreReplay(_driver->Record(), VARNOK_VERSION);
     if (const auto& player = Base::CurrentPlayerSlot()) player->replayData = replay;
 }

@@ -112,6 +112,8 @@ public:
     bool DeployReinforceRole(const std::shared_ptr<Base::Adventurer>& role, Base::Coordinate cell);
     // The ship's exchange of two strategy hand cards (by hand position) for one drawn card.
     bool ExchangeStrategyCards(int32_t handIndexA, int32_t handIndexB);
+    // The quit button of a replay: the replay ends there (once); false when no replay plays.
+    bool StopReplay();
 
     // Raised on every turn change after the rules changed the round; initFlag on the first.
     std::function<void(bool initFlag)> onTurnChange;
@@ -131,12 +133,15 @@ public:
     std::shared_ptr<ATween> GetRenderCounterAttackScenarioTween(CellMapActor* view, const StepGuardPtr& guard);
     std::shared_ptr<ATween> GetNonActorScenarioTween(CellMapActor* view, const StepGuardPtr& guard);
     std::shared_ptr<ATween> GetNonMapActorScenarioTween(const StepGuardPtr& guard);
+    // The attackers walk in from four columns out, each after its own short wait.
+    void ProcessEnterFieldAnimation();
 
 private:
     using StepPtr = std::shared_ptr<Base::BattleActorScenario>;
     using ScenarioPtr = std::shared_ptr<Base::BattleCardScenario>;
 
     void InitClient();
+    void ShowNoBattle();
     void InitBattleFieldPos();
     void StartFirstRound();
     void AttachGuide();
@@ -157,6 +162,7 @@ private:
     // Expires when the battle is no longer shown: chains still running then reach nothing.
     std::shared_ptr<bool> _alive;
     bool _started = false;
+    bool _replaySaved = false;
     // The field callbacks added (dropped by Clean), and each actor's relays.
     std::vector<std::function<void()>> _fieldDrops;
     std::map<ActorPtr, std::vector<std::function<void()>>> _actorDrops;

@@ -1,6 +1,7 @@
 #include "client/battle/CellMapActor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/AttackRecords.h"
 #include "battle/BattleActor.h"
@@ -19,6 +20,10 @@
 #include "core/DebugInfo.h"
 #include "platform/engine/Model.h"
 #include "platform/engine/Scene3D.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiExtras.h"
+#include "units/Adventurer.h"
+#include "units/SerializableRoleData.h"
 #include "units/Creature.h"
 
 namespace Varnok::Client {
@@ -202,8 +207,7 @@ void CellMapActor::DoDeathGamePlay() {
         PlayDeath();
     } else if (!HasPendingDeathCard() || battleEnded) {
         Base::DebugInfo::Log("直接播放死亡动画");
-        deathStarted_ = true;
-        AddTween(GetDeathTween(), [this] { ReportDeath(); });
+        QueueDeath();
     } else {
         deathFlag = true;
         Base::DebugInfo::Log("死亡动画推迟");
@@ -223,6 +227,12 @@ void CellMapActor::PlayDeath() {
         if (!finished) ReportDeath();
     };
     chain->Play();
+}
+
+void CellMapActor::QueueDeath() {
+    if (deathStarted_) return;
+    deathStarted_ = true;
+    AddTween(GetDeathTween(), [this] { ReportDeath(); });
 }
 
 std::shared_ptr<ATween> CellMapActor::GetDeathTween() {
@@ -266,9 +276,9 @@ void CellMapActor::OnDestroy() {
 // ---- the sprite model ----
 
 void FaceCameraSpriteModel::Awake() {
-    if (auto* core = ClientCore::TryInstance(); core && core->sceneManager)
-        if (Engine::GameObject* cam = core->sceneManager->GetSceneMainCamera())
-            camera = cam->GetComponent<Engine::Camera>();
+    ISceneManager* manager = ClientCore::TryInstance() ? ClientCore::TryInstance()->sceneManager : nullptr;
+    if (!manager) manager = CellBattleFieldClient::TryInstance();
+    if (Engine::GameObject* cam = manager ? manager->GetSceneMainCamera() : nullptr) camera = cam->GetComponent<Engine::Camera>();
     sr = gameObject()->GetComponentInChildren<Engine::SpriteRenderer>(true);
 }
 
@@ -343,6 +353,77 @@ void RoleBattleFieldShadow::ApplyShadow() {
     for (const auto& v : vertices) lowest = std::min(lowest, v.y);
     for (auto& v : vertices) v.x -= v.y - lowest;
     sprite->vertices = vertices;
+}
+
+// ---- the town's roles, interface models and the dormant pieces ----
+
+void CityRole::SetRole(const Base::SerializableRoleData& role) {
+    if (!spRender) spRender = gameObject()->GetComponentInChildren<Engine::SpriteRenderer>(true);
+    auto unit = Base::Utils::GetAdventurerFromData(role);
+    if (!spRender || !unit) return;
+    std::string image = ResourceManager::GetUnitImageName(*unit);
+    spRender->SetSpritePath(ResourceManager::GetUnitPortraitPath(image.empty() ? unit->Name : image));
+    float aspect = 1;
+    if (const auto* s = spRender->sprite(); s && s->height > 0) aspect = static_cast<float>(s->width) / static_cast<float>(s->height);
+    spRender->size = {2 * aspect, 2};
+}
+
+void UISkeletonRoot::SetSkeletonObject(const Config::CreatureConfig& config) {
+    if (skeletonObject) E().Destroy(skeletonObject);
+    skeletonObject = nullptr;
+    if (config.skeletonName.empty() || !E().assets().HasTemplate("Prefab/Skeleton/" + config.skeletonName)) return;
+    Engine::GameObject* parent = root ? root : gameObject();
+    skeletonObject = ResourceManager::Instance().GetSkeletonObject(config.skeletonName);
+    skeletonObject->SetParent(parent);
+    skeletonObject->layer = parent->layer;
+}
+
+void FlyEffect::Init(Engine::GameObject* fromObj, Engine::GameObject* targetObj) {
+    from = fromObj;
+    target = targetObj;
+    pastTime = 0;
+    UpdateEffect();
+}
+
+void FlyEffect::UpdateEffect() {
+    if (!target || target->IsDestroyed() || !from) {
+        if (MoveDoneEvent) MoveDoneEvent(this);
+        return;
+    }
+    const float t = std::clamp(duration > 0 ? pastTime / duration : 1.f, 0.f, 1.f);
+    const Engine::Vec3 a = from->WorldPosition();
+    const Engine::Vec3 b = target->WorldPosition();
+    gameObject()->SetWorldPosition(a + (b - a) * t);
+    // Turned in the view's plane so that its own forward points at the target.
+    const Engine::Vec3 to = b - a;
+    const float angle = std::atan2(effectForward.x * to.y - effectForward.y * to.x, effectForward.x * to.x + effectForward.y * to.y);
+    gameObject()->localEuler.z = angle * 180.f / 3.14159265f;
+    if (t >= 1 && MoveDoneEvent) MoveDoneEvent(this);
+    pastTime += E().time().deltaTime;
+}
+
+void CellMapAvator::Init(const std::shared_ptr<Base::BattleActor>& actor) {
+    ba = actor;
+    initDir = actor && actor->curTeam == Base::EBattleTeamType::Attacker ? Base::Direction::Right : Base::Direction::Left;
+    avatorImage = gameObject()->GetComponent<Engine::Image>();
+}
+
+void RotateUIWithCamera::Start() {
+    camera_ = Engine::Camera::main();
+    if (!camera_ || !image) return;
+    cameraInitPos = camera_->gameObject()->WorldPosition();
+    const Engine::Vec2 screen = Engine::ScreenCenter(*image->gameObject());
+    spriteInitWorldPos = camera_->ScreenToWorldPoint({screen.x, screen.y, camera_->nearClipPlane});
+}
+
+void RotateUIWithCamera::Update() {
+    if (!camera_ || !image || camera_->IsDestroyed()) return;
+    const Engine::Vec3 moved = camera_->cameraToWorldMatrix().Direction(camera_->gameObject()->WorldPosition() - cameraInitPos);
+    const Engine::Vec3 screen = camera_->WorldToScreenPoint(spriteInitWorldPos + moved);
+    Engine::GameObject* obj = image->gameObject();
+    Engine::Vec2 local;
+    if (obj->parent() && Engine::ScreenPointToLocalPoint(*obj->parent(), {screen.x, screen.y}, local)) obj->rect.anchoredPosition = local;
+    obj->localEuler = Engine::EulerOf(camera_->forward(), camera_->up()) * -1.f;
 }
 
 }  // namespace Varnok::Client

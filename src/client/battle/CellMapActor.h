@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/battle/StepGuard.h"
+#include "core/Coordinate.h"
 #include "core/ListenerList.h"
 #include "defs/BattleEnums.h"
 #include "platform/engine/Object.h"
@@ -25,6 +26,15 @@ class SpriteRenderer;
 
 namespace Varnok::Base {
 class BattleActor;
+class SerializableRoleData;
+}
+
+namespace Varnok::Config {
+struct CreatureConfig;
+}
+
+namespace Varnok::Engine {
+class Image;
 }
 
 namespace Varnok::Client {
@@ -72,6 +82,8 @@ public:
     void ReadyToDie() { readyToDie = true; }
     void DoDeathGamePlay();
     void PlayDeath();
+    // The death chain queued behind the running chains (the decision is made: it dies once).
+    void QueueDeath();
     std::shared_ptr<ATween> GetDeathTween();
     void SetAnimationState(bool isAnimating);
     Engine::BoxCollider* GetBoxCollider() const { return boxCollider; }
@@ -142,6 +154,63 @@ public:
     Engine::SpriteRenderer* sprite = nullptr;
     void Start() override { ApplyShadow(); }
     void ApplyShadow();
+};
+
+// A role of the home base standing in the town: its icon, sized as a battle unit's.
+class CityRole : public Engine::Component {
+public:
+    Engine::SpriteRenderer* spRender = nullptr;
+    void SetRole(const Base::SerializableRoleData& role);
+};
+
+// Holds the skeletal model an interface shows (a unit's figure on a screen).
+class UISkeletonRoot : public Engine::Component {
+public:
+    Engine::GameObject* root = nullptr;
+    Engine::GameObject* skeletonObject = nullptr;
+    // The model of the row's skeleton replaces the one shown; a row without one shows none.
+    void SetSkeletonObject(const Config::CreatureConfig& config);
+};
+
+// An effect flying straight from one object to another in `duration` seconds, turned towards
+// its target; MoveDoneEvent when it arrives or its target is gone.
+class FlyEffect : public Engine::Component {
+public:
+    float duration = 0.3f;
+    float pastTime = 0;
+    Engine::GameObject* target = nullptr;
+    Engine::GameObject* from = nullptr;
+    std::function<void(FlyEffect*)> MoveDoneEvent;
+    Engine::Vec3 effectForward{0, -1, 0};
+    void Init(Engine::GameObject* fromObj, Engine::GameObject* targetObj);
+    void Update() override { UpdateEffect(); }
+    void UpdateEffect();
+};
+
+// A unit on the older map's grid, drawn as an interface image.
+class CellMapAvator : public Engine::Component {
+public:
+    Engine::Image* avatorImage = nullptr;
+    std::shared_ptr<Base::BattleActor> ba;
+    Base::Direction initDir = Base::Direction::Right;
+    Base::CoordFloat curCoord{};
+    float deltaTime = 0;
+    bool IsMoving = false;
+    void Init(const std::shared_ptr<Base::BattleActor>& actor);
+};
+
+// An interface image that stays over the scene point it was first shown over while the camera
+// moves (placed in layouts).
+class RotateUIWithCamera : public Engine::Component {
+public:
+    Engine::Image* image = nullptr;
+    Engine::Vec3 cameraInitPos{};
+    Engine::Vec3 spriteInitWorldPos{};
+    void Start() override;
+    void Update() override;
+
+private:
+    Engine::Camera* camera_ = nullptr;
 };
 
 }  // namespace Varnok::Client

@@ -1,6 +1,7 @@
 #include "client/battle/StepGuard.h"
 
 #include "battle/CardScenario.h"
+#include "core/DebugInfo.h"
 
 namespace Varnok::Client {
 
@@ -10,7 +11,13 @@ StepGuard::StepGuard(StepPtr step, std::function<void(const StepPtr&)> end, std:
 bool StepGuard::Hit() {
     if (hit_ || ended_) return false;
     hit_ = true;
-    if (step_ && (!live_ || live_())) step_->DoAction();
+    if (!step_ || (live_ && !live_())) return true;
+    try {
+        step_->DoAction();
+    } catch (const std::exception& e) {
+        // A step that failed still ends, so that the battle goes on.
+        Base::DebugInfo::Error(std::string("A battle step failed: ") + e.what());
+    }
     return true;
 }
 

@@ -38,6 +38,11 @@ std::vector<std::size_t> LetterEnds(const std::string& text) {
     return ends;
 }
 
+// The god's balance-point card row; none without a god, a card or its row.
+const Config::CardConfig* BPCard(const BattleActorPtr& actor) {
+    return actor && actor->creature ? Config::GetConfig<Config::CardConfig>(actor->GetBPSkill()) : nullptr;
+}
+
 void SetShown(Engine::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
@@ -299,7 +304,7 @@ void CountDisplay::SetCurCount(int32_t count) {
 void GodBPSkillItem::InitActor(const BattleActorPtr& actor) {
     Unsubscribe();
     godActor = actor;
-    const Config::CardConfig* row = actor ? Config::GetConfig<Config::CardConfig>(actor->GetBPSkill()) : nullptr;
+    const Config::CardConfig* row = BPCard(actor);
     gameObject()->SetActive(row != nullptr);
     if (!row) return;
     Base::MsgManager::Instance().AddListener(
@@ -312,7 +317,7 @@ void GodBPSkillItem::InitActor(const BattleActorPtr& actor) {
 }
 
 void GodBPSkillItem::Redraw() {
-    const Config::CardConfig* row = godActor ? Config::GetConfig<Config::CardConfig>(godActor->GetBPSkill()) : nullptr;
+    const Config::CardConfig* row = BPCard(godActor);
     if (!row) return;
     if (cardImg) cardImg->SetSprite(ResourceManager::Instance().GetSkillSprite(row->icon));
     if (cardName) cardName->SetText(row->Name);
@@ -320,7 +325,7 @@ void GodBPSkillItem::Redraw() {
 }
 
 void GodBPSkillItem::ClickCardDetail() {
-    const Config::CardConfig* row = godActor ? Config::GetConfig<Config::CardConfig>(godActor->GetBPSkill()) : nullptr;
+    const Config::CardConfig* row = BPCard(godActor);
     if (!row) return;
     GameHelper::ShowMessageBox(row->Name + "\r\n" + GameHelper::GetCardConfigDesc(*row, godActor, nullptr));
 }
@@ -341,6 +346,10 @@ void GodHUD::UpdateGod() {
     if (!shown) return;
     if (weatherText) weatherText->SetText(weather->GetStr());
     if (lifeText) lifeText->SetText(weather->GetRoundStr());
+    // The weather god is the field's first event actor; its card follows the god that came.
+    const auto& gods = renderBattleField->EventActorLst();
+    const BattleActorPtr god = gods.empty() ? nullptr : gods.front();
+    if (godBpSkillItem && (god != godBpSkillItem->godActor || !god)) godBpSkillItem->InitActor(god);
 }
 
 // ---------------- element bar ----------------

@@ -177,15 +177,23 @@ void BattleFieldInfoItem::PlayAnim(float /*duration*/) {
     Engine::Tween::RestartById(root ? root : gameObject(), "Move");
 }
 
+namespace {
+
+// Every "Fade" animation under the item's "Root" lasts the notice's time.
+void SetFadeTime(Engine::GameObject* item, float seconds) {
+    Engine::GameObject* root = item->Find("Root");
+    std::vector<Engine::Tween*> tweens;
+    (root ? root : item)->GetComponentsInChildren<Engine::Tween>(tweens, true);
+    for (Engine::Tween* t : tweens)
+        if (t->id == "Fade") t->duration = seconds;
+}
+
+}  // namespace
+
 void BattleFieldInfoTeamRoot::Awake() {
     battleFieldInfos.clear();
     item2tweenDic.clear();
-    if (!infoItem) return;
-    Engine::GameObject* root = infoItem->Find("Root");
-    std::vector<Engine::Tween*> tweens;
-    (root ? root : infoItem)->GetComponentsInChildren<Engine::Tween>(tweens, true);
-    for (Engine::Tween* t : tweens)
-        if (t->id == "Fade") t->duration = disappearTime;
+    if (infoItem) SetFadeTime(infoItem, disappearTime);
 }
 
 float BattleFieldInfoTeamRoot::ItemHeight() const { return infoItem ? infoItem->rect.sizeDelta.y : 0.0f; }
@@ -199,6 +207,7 @@ BattleFieldInfoItem* BattleFieldInfoTeamRoot::AddBattleFieldInfo(const Base::Bat
     Engine::GameObject* parent = showRoot ? showRoot : gameObject();
     Engine::GameObject* obj = PoolManager::Instance().GetUIPoolObject(this, infoItem);
     obj->SetParent(parent);
+    SetFadeTime(obj, disappearTime);  // a copy is built from the template again
     obj->SetActive(true);
     auto* item = obj->GetComponent<BattleFieldInfoItem>();
     if (!item) {
