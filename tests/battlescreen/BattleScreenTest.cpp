@@ -289,7 +289,9 @@ TEST_F(BattleScreen, TheFriendlyFireBoxAsksOnlyForAnAttackOnAnAllyWithTheGuardOn
         driver.Frames(1);
         ASSERT_EQ(rig.ConfirmBoxShown(), c.box != Answer::None);
         if (c.box == Answer::ConfirmWhenSpent) unit->Mp = 0;
-        if (c.box != Answer::None) ASSERT_TRUE(driver.Click("Canvas/Top/ConfirmMessageBox/Box/Confirm1Btn"));
+        if (c.box != Answer::None) {
+            ASSERT_TRUE(driver.Click("Canvas/Top/ConfirmMessageBox/Box/Confirm1Btn"));
+        }
         const std::size_t sent = c.box == Answer::ConfirmWhenSpent ? before : before + 1;
         // The driver takes a command at its next idle tick.
         for (int i = 0; i < 1000 && rig.Commands() == before; ++i) driver.Frames(1);

@@ -92,6 +92,7 @@ void BackToWorldOrTitle() {
 
 }  // namespace
 
+CellBattleUIPanel::CellBattleUIPanel() = default;
 CellBattleUIPanel::~CellBattleUIPanel() = default;
 
 CellBattleFieldClient* CellBattleUIPanel::Client() const { return CellBattleFieldClient::TryInstance(); }

@@ -137,7 +137,8 @@ public:
     std::unique_ptr<UIList<std::shared_ptr<Base::BaseBuff>, BuffItem>> buffDetailLst;
     std::unique_ptr<UIList<AdventurerPtr, SwitchActorItem>> switchActorLst;
 
-    CellBattleUIPanel() = default;
+    // Out of line: the lists hold item types the header only names.
+    CellBattleUIPanel();
     ~CellBattleUIPanel() override;
     void Awake() override;
     void OnOpen() override;
