@@ -23,6 +23,7 @@
 #include "client/screens/battle/BattleInfoPanels.h"
 #include "client/screens/battle/HandCardItems.h"
 #include "config/ConfigManager.h"
+#include "core/MsgManager.h"
 #include "core/Random.h"
 #include "config/ProfessionConfig.h"
 #include "platform/base/Preferences.h"
@@ -39,6 +40,7 @@
 #include "units/UnitGeneration.h"
 #include "world/CellBuilding.h"
 #include "world/MainGame.h"
+#include "world/WorldUtils.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -354,6 +356,25 @@ TEST_F(BattleScreen, TheResultsConfirmGrantsTheChosenRewardOnceAndEndsTheBattleO
     EXPECT_EQ(rig.backs, 1);
     EXPECT_EQ(player->GetItemCountTeamAndWarehouse(kRewardItem), had + 5);
     EXPECT_TRUE(rig.building->chooseRewardLst.empty());
+}
+
+TEST_F(BattleScreen, ALostBattleIsTheExpeditionsDefeatAndTheCrewGoesHome) {
+    rig.StartBattle();
+    rig.UntilPlayerTurn();
+    rig.building->chooseRewardLst.clear();
+    int gameOvers = 0;
+    Base::MsgManager::Instance().AddListener(this, Base::EEvent::GameOver, [&](const Base::MsgParam& p) {
+        const auto* type = std::any_cast<Base::EGameOverType>(&p.p1());
+        gameOvers += type && *type == Base::EGameOverType::Defeat;
+    }, -1, false);
+    rig.Field().BattleEnd(EBattleTeamType::Attacker);
+    for (int i = 0; i < 100 && !rig.Screen()->ResultShown(); ++i) driver.Seconds(0.1);
+    ASSERT_TRUE(rig.Screen()->ResultShown());
+    ASSERT_TRUE(driver.Click("Result/Box/ConfirmBtn"));
+    driver.Frames(2);
+    Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::GameOver);
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(rig.backs, 1);
 }
 
 TEST_F(BattleScreen, AReplaysConfirmGoesBackToTheWorldEvenWhenTheDefenderWon) {

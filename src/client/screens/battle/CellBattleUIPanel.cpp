@@ -130,6 +130,7 @@ void CellBattleUIPanel::OnOpen() {
     const bool replaying = client->Driver()->Replaying();
     if (btnStateSelect) btnStateSelect->SetSelectIdx(replaying ? 1 : 0);
     waitTurnEnd = false;
+    CancelSwitchActorSelect();
     resultShown_ = confirmed_ = battleEnded_ = false;
     selectedRewardIdx = 0;
 
@@ -584,8 +585,7 @@ void CellBattleUIPanel::HandleOnCardClick(const CardPtr& card, CardItem* item) {
     // Taken before the rows redraw: the item may be drawn anew for the selected unit.
     const int32_t index = item->Index;
     const bool waitsForTarget = card->cardConfig->CanSelectTarget();
-    isSwitchActorMode = false;
-    switchCreature.reset();
+    CancelSwitchActorSelect();
     SelectActor(owner);
     client->ChangeActorDefaultUseCard(owner, index);
     if (!waitsForTarget) {
@@ -808,6 +808,12 @@ void CellBattleUIPanel::HandleOnClickSwitchActor(const AdventurerPtr& adventurer
     switchCreature = adventurer;
     CloseSwitchActorLst();
     SetText(heroBtnText, "取消");
+    ShowCancelSwitch(true);
+}
+
+// The cancel of a switch shows while a role waits for its cell.
+void CellBattleUIPanel::ShowCancelSwitch(bool shown) {
+    if (heroBtnText && heroBtnText->gameObject()->parent()) heroBtnText->gameObject()->parent()->SetActive(shown);
 }
 
 void CellBattleUIPanel::ConfirmSwitchActor() {
@@ -841,6 +847,7 @@ void CellBattleUIPanel::ConfirmSwitchActor() {
 void CellBattleUIPanel::CancelSwitchActorSelect() {
     isSwitchActorMode = false;
     switchCreature.reset();
+    ShowCancelSwitch(false);
 }
 
 // ---------------------------------------------------------------- the ship's card exchange

@@ -211,6 +211,7 @@ private:
     CellBattleFieldClient* Client() const;
     bool Live() const { return renderBattleField != nullptr; }
     void ShowNoBattle(bool none);
+    void ShowCancelSwitch(bool shown);
     void SelectActor(const ActorPtr& actor);
     void CreateHud(const ActorPtr& actor);
     void RemoveHud(const ActorPtr& actor);
