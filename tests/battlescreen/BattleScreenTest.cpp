@@ -318,6 +318,34 @@ TEST_F(BattleScreen, ACardWithNoTargetRefusedByTheRulesShowsTheRefusalAndSendsNo
     EXPECT_EQ(rig.Commands(), before);
 }
 
+// Two cards of the same id in the ship's hand: the exchange names the two picked by their places.
+TEST_F(BattleScreen, TheShipsExchangeSendsThePickedHandPositions) {
+    rig.StartBattle();
+    rig.UntilPlayerTurn();
+    ActorPtr ship = rig.Field().attacker->shipActor;
+    ASSERT_NE(ship, nullptr);
+    rig.Field().Strategy().Deal({kFighterAttackCard, kFighterStrongCard, kFighterAttackCard}, {}, ship->guid);
+    rig.Screen()->refreshHandCardLst();
+    driver.Frames(1);
+    const auto rows = rig.Screen()->ShownActorRoots();
+    const auto shipRow = std::find_if(rows.begin(), rows.end(), [&](ActorRoot* r) { return r->actor == ship; });
+    ASSERT_NE(shipRow, rows.end());
+    const std::string row = "ActorRoots/ActorRoot[" + std::to_string(shipRow - rows.begin()) + "]";
+    ASSERT_TRUE(driver.Click(row + "/Head/ChangeCard"));
+    driver.Frames(1);
+    ASSERT_TRUE(driver.Click("MultiSelect/Box/List/CardChoice[1]"));
+    ASSERT_TRUE(driver.Click("MultiSelect/Box/List/CardChoice[2]"));
+    driver.Frames(1);
+    const std::size_t before = rig.Commands();
+    ASSERT_TRUE(driver.Click("MultiSelect/Box/ConfirmBtn"));
+    for (int i = 0; i < 1000 && rig.Commands() == before; ++i) driver.Frames(1);
+    ASSERT_EQ(rig.Commands(), before + 1);
+    const auto& op = rig.Driver()->Record().back();
+    EXPECT_EQ(op->type, Base::EOperationType::ExchangeStrategy);
+    EXPECT_EQ(op->cardIndex, 1);
+    EXPECT_EQ(op->targetOverride.specialTarget, 2);
+}
+
 TEST_F(BattleScreen, ClickingWhereNothingIsDeselectsTheUnit) {
     rig.StartBattle();
     rig.UntilPlayerTurn();

@@ -885,7 +885,12 @@ void CellBattleUIPanel::ShowResult(EBattleTeamType winner) {
     resultRoot->gameObject()->SetActive(true);
     resultRoot->Init(winner, {}, renderBattleField->retreatActors,
                      [this](const RewardPtr& reward, RewardChooseItem* item) { HandleOnChooseReward(reward, item); });
-    if (client && client->Driver() && client->Driver()->Replaying()) SetActive(resultRoot->chooseRoot, false);
+    const bool replaying = client && client->Driver() && client->Driver()->Replaying();
+    if (replaying) SetActive(resultRoot->chooseRoot, false);
+    // New choices by advert only where there is a choice to renew.
+    auto& manager = Base::BattleFieldManager::Instance();
+    auto building = manager.settings ? std::dynamic_pointer_cast<Base::CellBuilding>(manager.settings->building) : nullptr;
+    SetActive(adsBtn, !replaying && building && !building->chooseRewardLst.empty());
 }
 
 void CellBattleUIPanel::ClickAdsRefreshReward() {
@@ -1033,6 +1038,7 @@ VARNOK_SCREEN(CellBattleUIPanel) {
         .Field("turnEndHint", &CellBattleUIPanel::turnEndHint)
         .Field("btnStateSelect", &CellBattleUIPanel::btnStateSelect).Required()
         .Field("cardSelectRoot", &CellBattleUIPanel::cardSelectRoot)
+        .Field("adsBtn", &CellBattleUIPanel::adsBtn)
         .Field("noBattleText", &CellBattleUIPanel::noBattleText).Required()
         .Field("backBtn", &CellBattleUIPanel::backBtn).Required()
         .Bind("ClickLeave", &CellBattleUIPanel::ClickLeave)

@@ -126,6 +126,8 @@ public:
     Engine::GameObject* cardSelectRoot = nullptr;
     // The battle camera, through which scene points become screen points.
     Engine::Camera* cameraLeft = nullptr;
+    // The result's advert button (new reward choices).
+    Engine::GameObject* adsBtn = nullptr;
     // Shown instead of everything else when there is no battle to show.
     Engine::GameObject* noBattleText = nullptr;
     Engine::GameObject* backBtn = nullptr;
