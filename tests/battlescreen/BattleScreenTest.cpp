@@ -177,6 +177,24 @@ public:
         return {p.x, p.y};
     }
     std::size_t Commands() { return Driver()->Record().size(); }
+    // A click on a point of the element that no button inside it takes.
+    bool ClickOwnPart(const std::string& path) {
+        Engine::GameObject* element = driver.Get(path);
+        if (!element) return false;
+        driver.engine().LayoutNow();
+        const Engine::Vec2 centre = Engine::ScreenCenter(*element);
+        for (float dy = 0; dy < 400; dy += 4) {
+            const Engine::Vec2 p{centre.x, centre.y - dy};
+            if (!Engine::ContainsScreenPoint(*element, p)) break;
+            const auto hits = driver.HitsAt(p);
+            Engine::GameObject* taker = hits.empty() ? nullptr : hits.front();
+            while (taker && !taker->GetComponent<Engine::Button>()) taker = taker->parent();
+            if (taker != element) continue;
+            driver.ClickAt(p);
+            return true;
+        }
+        return false;
+    }
     // A hint waits behind those still showing: it may take a moment to appear.
     bool Shows(const std::string& text) {
         for (int i = 0; i < 180; ++i) {
@@ -333,8 +351,8 @@ TEST_F(BattleScreen, TheShipsExchangeSendsThePickedHandPositions) {
     const std::string row = "ActorRoots/ActorRoot[" + std::to_string(shipRow - rows.begin()) + "]";
     ASSERT_TRUE(driver.Click(row + "/Head/ChangeCard"));
     driver.Frames(1);
-    ASSERT_TRUE(driver.Click("MultiSelect/Box/List/CardChoice[1]"));
-    ASSERT_TRUE(driver.Click("MultiSelect/Box/List/CardChoice[2]"));
+    ASSERT_TRUE(driver.Click("MultiSelect/Box/View/Content/Item[1]"));
+    ASSERT_TRUE(driver.Click("MultiSelect/Box/View/Content/Item[2]"));
     driver.Frames(1);
     const std::size_t before = rig.Commands();
     ASSERT_TRUE(driver.Click("MultiSelect/Box/ConfirmBtn"));
@@ -375,7 +393,8 @@ TEST_F(BattleScreen, TheResultsConfirmGrantsTheChosenRewardOnceAndEndsTheBattleO
     ASSERT_TRUE(rig.Screen()->ResultShown());
     ASSERT_TRUE(driver.IsVisible("Result"));
     // The second choice (5 of the item).
-    ASSERT_TRUE(driver.Click("Result/Box/Choose/List/RewardChoice[1]"));
+    // On the choice's own part: its entries answer clicks of their own.
+    ASSERT_TRUE(rig.ClickOwnPart("Result/Box/Choose/List/Choice[1]"));
     driver.Frames(2);
     EXPECT_EQ(player->GetItemCountTeamAndWarehouse(kRewardItem), had + 5);
     EXPECT_EQ(rig.backs, 0) << "the battle ends when the reward popup closes";
@@ -398,7 +417,7 @@ TEST_F(BattleScreen, ALostBattleIsTheExpeditionsDefeatAndTheCrewGoesHome) {
     rig.Field().BattleEnd(EBattleTeamType::Attacker);
     for (int i = 0; i < 100 && !rig.Screen()->ResultShown(); ++i) driver.Seconds(0.1);
     ASSERT_TRUE(rig.Screen()->ResultShown());
-    ASSERT_TRUE(driver.Click("Result/Box/ConfirmBtn"));
+    ASSERT_TRUE(driver.Click("Result/ConfirmBtn"));
     driver.Frames(2);
     Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::GameOver);
     EXPECT_EQ(gameOvers, 1);
@@ -426,7 +445,7 @@ TEST_F(BattleScreen, AReplaysConfirmGoesBackToTheWorldEvenWhenTheDefenderWon) {
     ASSERT_TRUE(rig.Screen()->ResultShown());
     EXPECT_EQ(rig.Screen()->winTeam, EBattleTeamType::Defender);
     const int before = rig.backs;
-    ASSERT_TRUE(driver.Click("Result/Box/ConfirmBtn"));
+    ASSERT_TRUE(driver.Click("Result/ConfirmBtn"));
     driver.Frames(2);
     if (driver.Find("Canvas/Top/CommonReward")) driver.Click("Canvas/Top/CommonReward/Box/OkBtn");
     driver.Frames(2);
