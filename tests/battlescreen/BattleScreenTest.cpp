@@ -23,6 +23,7 @@
 #include "client/screens/battle/BattleInfoPanels.h"
 #include "client/screens/battle/HandCardItems.h"
 #include "config/ConfigManager.h"
+#include "core/MsgManager.h"
 #include "core/Random.h"
 #include "config/ProfessionConfig.h"
 #include "platform/base/Preferences.h"
@@ -39,6 +40,7 @@
 #include "units/UnitGeneration.h"
 #include "world/CellBuilding.h"
 #include "world/MainGame.h"
+#include "world/WorldUtils.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -47,8 +49,8 @@ using namespace Varnok::Client;
 using Base::EBattleTeamType;
 using ActorPtr = std::shared_ptr<Base::BattleActor>;
 
-// Our side: the hero (an attack card 124 and a card for its own team 125) beside a fighter (attack
-// 100) and a unit with a card aimed at itself (113) and one for its own team (114); two fighters
+// Our side: the hero (an attack card 124 and a card for its own team 125) beside a fighter (attacks
+// 100 and, dearer, 101) and a unit with a card aimed at itself (113) and one for its own team (114); two fighters
 // against them.
 constexpr int32_t kHero = 1003;
 constexpr int32_t kFighter = 2000;
@@ -58,6 +60,7 @@ constexpr int32_t kTeamHealCard = 125;
 constexpr int32_t kSelfCard = 113;
 constexpr int32_t kCasterTeamCard = 114;
 constexpr int32_t kFighterAttackCard = 100;
+constexpr int32_t kFighterStrongCard = 101;
 constexpr int32_t kRewardItem = 27;
 constexpr int32_t kSeed = 11;
 
@@ -174,6 +177,24 @@ public:
         return {p.x, p.y};
     }
     std::size_t Commands() { return Driver()->Record().size(); }
+    // A click on a point of the element that no button inside it takes.
+    bool ClickOwnPart(const std::string& path) {
+        Engine::GameObject* element = driver.Get(path);
+        if (!element) return false;
+        driver.engine().LayoutNow();
+        const Engine::Vec2 centre = Engine::ScreenCenter(*element);
+        for (float dy = 0; dy < 400; dy += 4) {
+            const Engine::Vec2 p{centre.x, centre.y - dy};
+            if (!Engine::ContainsScreenPoint(*element, p)) break;
+            const auto hits = driver.HitsAt(p);
+            Engine::GameObject* taker = hits.empty() ? nullptr : hits.front();
+            while (taker && !taker->GetComponent<Engine::Button>()) taker = taker->parent();
+            if (taker != element) continue;
+            driver.ClickAt(p);
+            return true;
+        }
+        return false;
+    }
     // A hint waits behind those still showing: it may take a moment to appear.
     bool Shows(const std::string& text) {
         for (int i = 0; i < 180; ++i) {
@@ -253,22 +274,24 @@ TEST_F(BattleScreen, TheHistoryShowsTheNineNewestScenariosOldestFirst) {
 
 // The guard asks only with "SaveMode" 1, only for a card aimed at a unit of the player's own side,
 // and never for a card meant for the own team.
+// The box answers later: confirmed, the card is checked again (here its points are gone).
 TEST_F(BattleScreen, TheFriendlyFireBoxAsksOnlyForAnAttackOnAnAllyWithTheGuardOn) {
     rig.StartBattle();
     rig.UntilPlayerTurn();
-    // One turn; each unit that sends a card sends one, with points enough for it.
+    // One turn; each unit sends at most one card, with points enough for it.
+    enum class Answer { None, ConfirmWhenSpent, Confirm };
     struct Case {
         int32_t saveMode;
         int32_t unit;
         int32_t card;
         bool atAlly;
-        bool asks;
+        Answer box;  // None: no box is asked
     };
     const Case cases[] = {
-        {1, kHero, kAttackCard, true, true},
-        {0, kHero, kAttackCard, true, false},
-        {1, kSelfCaster, kCasterTeamCard, true, false},
-        {1, kFighter, kFighterAttackCard, false, false},
+        {1, kFighter, kFighterStrongCard, true, Answer::ConfirmWhenSpent},
+        {1, kHero, kAttackCard, true, Answer::Confirm},
+        {1, kSelfCaster, kCasterTeamCard, true, Answer::None},
+        {0, kFighter, kFighterAttackCard, true, Answer::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.saveMode) + " " + std::to_string(c.card) + (c.atAlly ? " ally" : " enemy"));
@@ -284,17 +307,16 @@ TEST_F(BattleScreen, TheFriendlyFireBoxAsksOnlyForAnAttackOnAnAllyWithTheGuardOn
         const std::size_t before = rig.Commands();
         rig.Screen()->ClickField(rig.CellOnScreen(target));
         driver.Frames(1);
-        EXPECT_EQ(rig.ConfirmBoxShown(), c.asks);
-        if (rig.ConfirmBoxShown()) {
-            // Cancelled: nothing is sent.
-            ASSERT_TRUE(driver.Click("Canvas/Top/ConfirmMessageBox/Box/CancelBtn"));
-            driver.Frames(1);
-            EXPECT_EQ(rig.Commands(), before);
-            continue;
+        ASSERT_EQ(rig.ConfirmBoxShown(), c.box != Answer::None);
+        if (c.box == Answer::ConfirmWhenSpent) unit->Mp = 0;
+        if (c.box != Answer::None) {
+            ASSERT_TRUE(driver.Click("Canvas/Top/ConfirmMessageBox/Box/Confirm1Btn"));
         }
-        // Sent at once: the driver takes it at its next idle tick.
+        const std::size_t sent = c.box == Answer::ConfirmWhenSpent ? before : before + 1;
+        // The driver takes a command at its next idle tick.
         for (int i = 0; i < 1000 && rig.Commands() == before; ++i) driver.Frames(1);
-        EXPECT_EQ(rig.Commands(), before + 1);
+        driver.Frames(5);
+        EXPECT_EQ(rig.Commands(), sent);
         rig.UntilPlayerTurn();
     }
 }
@@ -312,6 +334,34 @@ TEST_F(BattleScreen, ACardWithNoTargetRefusedByTheRulesShowsTheRefusalAndSendsNo
     EXPECT_TRUE(rig.Shows("行动力不足")) << driver.Dump();
     driver.Seconds(0.5);
     EXPECT_EQ(rig.Commands(), before);
+}
+
+// Two cards of the same id in the ship's hand: the exchange names the two picked by their places.
+TEST_F(BattleScreen, TheShipsExchangeSendsThePickedHandPositions) {
+    rig.StartBattle();
+    rig.UntilPlayerTurn();
+    ActorPtr ship = rig.Field().attacker->shipActor;
+    ASSERT_NE(ship, nullptr);
+    rig.Field().Strategy().Deal({kFighterAttackCard, kFighterStrongCard, kFighterAttackCard}, {}, ship->guid);
+    rig.Screen()->refreshHandCardLst();
+    driver.Frames(1);
+    const auto rows = rig.Screen()->ShownActorRoots();
+    const auto shipRow = std::find_if(rows.begin(), rows.end(), [&](ActorRoot* r) { return r->actor == ship; });
+    ASSERT_NE(shipRow, rows.end());
+    const std::string row = "ActorRoots/ActorRoot[" + std::to_string(shipRow - rows.begin()) + "]";
+    ASSERT_TRUE(driver.Click(row + "/Head/ChangeCard"));
+    driver.Frames(1);
+    ASSERT_TRUE(driver.Click("MultiSelect/Box/View/Content/Item[1]"));
+    ASSERT_TRUE(driver.Click("MultiSelect/Box/View/Content/Item[2]"));
+    driver.Frames(1);
+    const std::size_t before = rig.Commands();
+    ASSERT_TRUE(driver.Click("MultiSelect/Box/ConfirmBtn"));
+    for (int i = 0; i < 1000 && rig.Commands() == before; ++i) driver.Frames(1);
+    ASSERT_EQ(rig.Commands(), before + 1);
+    const auto& op = rig.Driver()->Record().back();
+    EXPECT_EQ(op->type, Base::EOperationType::ExchangeStrategy);
+    EXPECT_EQ(op->cardIndex, 1);
+    EXPECT_EQ(op->targetOverride.specialTarget, 2);
 }
 
 TEST_F(BattleScreen, ClickingWhereNothingIsDeselectsTheUnit) {
@@ -343,7 +393,8 @@ TEST_F(BattleScreen, TheResultsConfirmGrantsTheChosenRewardOnceAndEndsTheBattleO
     ASSERT_TRUE(rig.Screen()->ResultShown());
     ASSERT_TRUE(driver.IsVisible("Result"));
     // The second choice (5 of the item).
-    ASSERT_TRUE(driver.Click("Result/Box/Choose/List/RewardChoice[1]"));
+    // On the choice's own part: its entries answer clicks of their own.
+    ASSERT_TRUE(rig.ClickOwnPart("Result/Box/Choose/List/Choice[1]"));
     driver.Frames(2);
     EXPECT_EQ(player->GetItemCountTeamAndWarehouse(kRewardItem), had + 5);
     EXPECT_EQ(rig.backs, 0) << "the battle ends when the reward popup closes";
@@ -352,6 +403,25 @@ TEST_F(BattleScreen, TheResultsConfirmGrantsTheChosenRewardOnceAndEndsTheBattleO
     EXPECT_EQ(rig.backs, 1);
     EXPECT_EQ(player->GetItemCountTeamAndWarehouse(kRewardItem), had + 5);
     EXPECT_TRUE(rig.building->chooseRewardLst.empty());
+}
+
+TEST_F(BattleScreen, ALostBattleIsTheExpeditionsDefeatAndTheCrewGoesHome) {
+    rig.StartBattle();
+    rig.UntilPlayerTurn();
+    rig.building->chooseRewardLst.clear();
+    int gameOvers = 0;
+    Base::MsgManager::Instance().AddListener(this, Base::EEvent::GameOver, [&](const Base::MsgParam& p) {
+        const auto* type = std::any_cast<Base::EGameOverType>(&p.p1());
+        gameOvers += type && *type == Base::EGameOverType::Defeat;
+    }, -1, false);
+    rig.Field().BattleEnd(EBattleTeamType::Attacker);
+    for (int i = 0; i < 100 && !rig.Screen()->ResultShown(); ++i) driver.Seconds(0.1);
+    ASSERT_TRUE(rig.Screen()->ResultShown());
+    ASSERT_TRUE(driver.Click("Result/ConfirmBtn"));
+    driver.Frames(2);
+    Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::GameOver);
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_EQ(rig.backs, 1);
 }
 
 TEST_F(BattleScreen, AReplaysConfirmGoesBackToTheWorldEvenWhenTheDefenderWon) {
@@ -375,7 +445,7 @@ TEST_F(BattleScreen, AReplaysConfirmGoesBackToTheWorldEvenWhenTheDefenderWon) {
     ASSERT_TRUE(rig.Screen()->ResultShown());
     EXPECT_EQ(rig.Screen()->winTeam, EBattleTeamType::Defender);
     const int before = rig.backs;
-    ASSERT_TRUE(driver.Click("Result/Box/ConfirmBtn"));
+    ASSERT_TRUE(driver.Click("Result/ConfirmBtn"));
     driver.Frames(2);
     if (driver.Find("Canvas/Top/CommonReward")) driver.Click("Canvas/Top/CommonReward/Box/OkBtn");
     driver.Frames(2);

@@ -92,6 +92,7 @@ void BackToWorldOrTitle() {
 
 }  // namespace
 
+CellBattleUIPanel::CellBattleUIPanel() = default;
 CellBattleUIPanel::~CellBattleUIPanel() = default;
 
 CellBattleFieldClient* CellBattleUIPanel::Client() const { return CellBattleFieldClient::TryInstance(); }
@@ -129,6 +130,7 @@ void CellBattleUIPanel::OnOpen() {
     const bool replaying = client->Driver()->Replaying();
     if (btnStateSelect) btnStateSelect->SetSelectIdx(replaying ? 1 : 0);
     waitTurnEnd = false;
+    CancelSwitchActorSelect();
     resultShown_ = confirmed_ = battleEnded_ = false;
     selectedRewardIdx = 0;
 
@@ -583,8 +585,7 @@ void CellBattleUIPanel::HandleOnCardClick(const CardPtr& card, CardItem* item) {
     // Taken before the rows redraw: the item may be drawn anew for the selected unit.
     const int32_t index = item->Index;
     const bool waitsForTarget = card->cardConfig->CanSelectTarget();
-    isSwitchActorMode = false;
-    switchCreature.reset();
+    CancelSwitchActorSelect();
     SelectActor(owner);
     client->ChangeActorDefaultUseCard(owner, index);
     if (!waitsForTarget) {
@@ -807,6 +808,12 @@ void CellBattleUIPanel::HandleOnClickSwitchActor(const AdventurerPtr& adventurer
     switchCreature = adventurer;
     CloseSwitchActorLst();
     SetText(heroBtnText, "取消");
+    ShowCancelSwitch(true);
+}
+
+// The cancel of a switch shows while a role waits for its cell.
+void CellBattleUIPanel::ShowCancelSwitch(bool shown) {
+    if (heroBtnText && heroBtnText->gameObject()->parent()) heroBtnText->gameObject()->parent()->SetActive(shown);
 }
 
 void CellBattleUIPanel::ConfirmSwitchActor() {
@@ -840,6 +847,7 @@ void CellBattleUIPanel::ConfirmSwitchActor() {
 void CellBattleUIPanel::CancelSwitchActorSelect() {
     isSwitchActorMode = false;
     switchCreature.reset();
+    ShowCancelSwitch(false);
 }
 
 // ---------------------------------------------------------------- the ship's card exchange
@@ -877,7 +885,12 @@ void CellBattleUIPanel::ShowResult(EBattleTeamType winner) {
     resultRoot->gameObject()->SetActive(true);
     resultRoot->Init(winner, {}, renderBattleField->retreatActors,
                      [this](const RewardPtr& reward, RewardChooseItem* item) { HandleOnChooseReward(reward, item); });
-    if (client && client->Driver() && client->Driver()->Replaying()) SetActive(resultRoot->chooseRoot, false);
+    const bool replaying = client && client->Driver() && client->Driver()->Replaying();
+    if (replaying) SetActive(resultRoot->chooseRoot, false);
+    // New choices by advert only where there is a choice to renew.
+    auto& manager = Base::BattleFieldManager::Instance();
+    auto building = manager.settings ? std::dynamic_pointer_cast<Base::CellBuilding>(manager.settings->building) : nullptr;
+    SetActive(adsBtn, !replaying && building && !building->chooseRewardLst.empty());
 }
 
 void CellBattleUIPanel::ClickAdsRefreshReward() {
@@ -1025,6 +1038,7 @@ VARNOK_SCREEN(CellBattleUIPanel) {
         .Field("turnEndHint", &CellBattleUIPanel::turnEndHint)
         .Field("btnStateSelect", &CellBattleUIPanel::btnStateSelect).Required()
         .Field("cardSelectRoot", &CellBattleUIPanel::cardSelectRoot)
+        .Field("adsBtn", &CellBattleUIPanel::adsBtn)
         .Field("noBattleText", &CellBattleUIPanel::noBattleText).Required()
         .Field("backBtn", &CellBattleUIPanel::backBtn).Required()
         .Bind("ClickLeave", &CellBattleUIPanel::ClickLeave)

@@ -126,6 +126,8 @@ public:
     Engine::GameObject* cardSelectRoot = nullptr;
     // The battle camera, through which scene points become screen points.
     Engine::Camera* cameraLeft = nullptr;
+    // The result's advert button (new reward choices).
+    Engine::GameObject* adsBtn = nullptr;
     // Shown instead of everything else when there is no battle to show.
     Engine::GameObject* noBattleText = nullptr;
     Engine::GameObject* backBtn = nullptr;
@@ -137,7 +139,8 @@ public:
     std::unique_ptr<UIList<std::shared_ptr<Base::BaseBuff>, BuffItem>> buffDetailLst;
     std::unique_ptr<UIList<AdventurerPtr, SwitchActorItem>> switchActorLst;
 
-    CellBattleUIPanel() = default;
+    // Out of line: the lists hold item types the header only names.
+    CellBattleUIPanel();
     ~CellBattleUIPanel() override;
     void Awake() override;
     void OnOpen() override;
@@ -210,6 +213,7 @@ private:
     CellBattleFieldClient* Client() const;
     bool Live() const { return renderBattleField != nullptr; }
     void ShowNoBattle(bool none);
+    void ShowCancelSwitch(bool shown);
     void SelectActor(const ActorPtr& actor);
     void CreateHud(const ActorPtr& actor);
     void RemoveHud(const ActorPtr& actor);
