@@ -80,7 +80,7 @@ void PlayerForClient::EndlessWin() {
 void PlayerForClient::PlayerDefeat() {
     auto* p = Player();
     if (!p) return;
-    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::GameOver, Base::MsgParam::Of(Base::EGameOverType::Defeat));
+    p->PlayerDefeat();
     Base::Expedition::GameEnd(*p, Base::EGameOverType::Defeat);
     ClientCore::Instance().BattleBackToWorld();
 }

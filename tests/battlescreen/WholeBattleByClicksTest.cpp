@@ -169,7 +169,7 @@ TEST_F(WholeBattleByClicks, AnExpeditionBattleReachesTheResultGrantsTheRewardTak
 
     ASSERT_FALSE(building->chooseRewardLst.empty());
     const auto chosen = building->chooseRewardLst.size() > 1 ? building->chooseRewardLst[1] : building->chooseRewardLst[0];
-    const std::string choice = building->chooseRewardLst.size() > 1 ? "RewardChoice[1]" : "RewardChoice[0]";
+    const std::string choice = building->chooseRewardLst.size() > 1 ? "Choice[1]" : "Choice[0]";
     std::vector<std::shared_ptr<Base::CommonReward>> granted;
     Base::MsgManager::Instance().AddListener(
         this, Base::EEvent::GetReward,

@@ -23,6 +23,7 @@
 #include "client/screens/battle/BattleResultItems.h"
 #include "client/screens/battle/CellBattleUIPanel.h"
 #include "client/screens/battle/HandCardItems.h"
+#include "client/screens/common/SimpleUnitInfo.h"
 #include "core/MsgManager.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/ScreenDriver.h"

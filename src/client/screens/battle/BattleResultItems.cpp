@@ -50,6 +50,10 @@ void RewardChooseItem::HandleOnClickReward(const SingleRewardPtr& single, Common
         UIManager::Instance().OpenTopPanel(UIPanelType::RoleSimpleInfoPanel, Base::Utils::GetAdventurerFromData(*single->roleData));
     } else if (single->type == Base::ECommonRewardType::Equip && single->equipData) {
         UIManager::Instance().OpenTopPanel(UIPanelType::EquipInfoPanel, single->equipData, int32_t{0});
+    } else {
+        // An entry with nothing of its own to show covers most of its choice: a click on it
+        // chooses, as a click beside it does.
+        ClickItem();
     }
 }
 
