@@ -1,9 +1,16 @@
 #include "app/ScreensCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
+#include "app/BattleCommand.h"
 #include "app/ChooseBackend.h"
+#include "battle/BattleDriver.h"
+#include "battle/BattleFieldManager.h"
+#include "client/battle/CellBattleFieldClient.h"
+#include "client/screens/battle/CellBattleUIPanel.h"
+#include "client/screens/battle/HandCardItems.h"
 #include "client/ClientClasses.h"
 #include "app/Services.h"
 #include "client/ScreenRegistry.h"
@@ -44,6 +51,39 @@ public:
 private:
     fs::path path_, previous_;
 };
+
+constexpr double kFrame = 1.0 / 60;
+
+// The battle screen is only itself over a battle: the first camp's battle of seed 1 in the battle
+// scene, at the player's first turn with the first unit's hand shown. None when it never gets there.
+Client::UIPanel* OpenOverABattle(Engine::Engine& engine) {
+    auto& manager = Base::BattleFieldManager::Instance();
+    manager.isPlayerTeam = true;
+    manager.isHQBattle = false;
+    manager.isReplaying = false;
+    manager.SetSettings(std::make_shared<Base::CellBattleFieldSetting>(MakeFirstBattle(1)), false);
+    Base::MainGame::isTestBattle = true;
+    // The client core, which a battle's hints and screens reach, loads the title's scene when it
+    // wakes: it wakes first, and the battle replaces that scene.
+    Client::ClientCore::Instance();
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    Client::UIManager::Instance().ClearCanvas();
+    engine.scenes().LoadSceneAsync(Client::ClientCore::kBattleScene, Engine::LoadMode::Single);
+    auto* screen = static_cast<Client::CellBattleUIPanel*>(nullptr);
+    for (int i = 0; i < 3600; ++i) {
+        engine.Step(kFrame);
+        auto* client = Client::CellBattleFieldClient::TryInstance();
+        screen = Client::UIManager::Instance().GetCachedPanel<Client::CellBattleUIPanel>(Client::UIPanelType::CellBattleUIPanel);
+        if (client && client->Driver() && client->Driver()->AwaitsPlayer() && screen) break;
+        screen = nullptr;
+    }
+    if (!screen) return nullptr;
+    const auto rows = screen->ShownActorRoots();
+    if (!rows.empty() && rows.front()->actor) screen->FocusActor(rows.front()->actor);
+    // The opening hint fades first.
+    for (int i = 0; i < 180; ++i) engine.Step(kFrame);
+    return screen;
+}
 
 }  // namespace
 
@@ -95,13 +135,19 @@ int RunShotsCommand(const ShotsOptions& options, std::FILE* out, std::FILE* err)
             std::fprintf(err, "varnok: %s\n", message.c_str());
         }
     });
+    // The battle screen last: the battle scene it needs stays behind it.
+    std::stable_partition(screens.begin(), screens.end(),
+                          [](const ScreenDesc* d) { return d->name != Client::PanelName(Client::UIPanelType::CellBattleUIPanel); });
     for (const ScreenDesc* d : screens) {
         errors = 0;
         const fs::path file = fs::path(options.dir) / (d->name + ".png");
         fs::remove(file, ec);
         bool ok = false;
         try {
-            Client::UIPanel* panel = Client::UIManager::Instance().OpenPanel(d->name, std::any(d->preview ? d->preview() : Client::PanelArgs{}), false);
+            const bool battle = d->name == Client::PanelName(Client::UIPanelType::CellBattleUIPanel);
+            Client::UIPanel* panel =
+                battle ? OpenOverABattle(engine)
+                       : Client::UIManager::Instance().OpenPanel(d->name, std::any(d->preview ? d->preview() : Client::PanelArgs{}), false);
             for (int i = 0; i < 6; ++i) engine.Step(1.0 / 60);
             engine.backend().RequestScreenshot(file);
             engine.Step(1.0 / 60);

@@ -234,5 +234,23 @@ TEST_F(EngineTest, TweensAndAnimatorStatesRunToTheirEndHandlers) {
     EXPECT_FLOAT_EQ(hint->GetComponent<CanvasGroup>()->alpha, 0);
 }
 
+// A banner shrunk away by its tween shows nothing: its words would otherwise stay at full size.
+TEST_F(EngineTest, AnElementScaledFlatDrawsNothingAndTakesNoClick) {
+    GameObject* banner = Build(engine, ui.root(), R"({"name":"Banner","rect":{"size":[300,60]},
+      "components":[{"type":"Image"},{"type":"Button"}],
+      "children":[{"name":"Words","rect":{"stretch":true},"components":[{"type":"Text","text":"烈日祝福"}]}]})");
+    auto words = [&] {
+        for (const auto& cmd : ui.backend().lastFrame())
+            if (cmd.kind == HeadlessBackend::DrawCommand::Words && cmd.text == "烈日祝福") return true;
+        return false;
+    };
+    ui.Frames(1);
+    EXPECT_TRUE(words());
+    banner->localScale = {0, 1, 1};
+    ui.Frames(1);
+    EXPECT_FALSE(words());
+    EXPECT_FALSE(ui.Click("Banner"));
+}
+
 }  // namespace
 }  // namespace Varnok::Testing

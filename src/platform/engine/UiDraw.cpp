@@ -160,8 +160,15 @@ void ClipChildren(GameObject& o, Visit& v) {
     }
 }
 
+// An element scaled flat (a tween shrinking it away) shows nothing, nor does anything inside it:
+// a text keeps its glyphs' size however narrow its box, so it would otherwise stay on screen.
+bool Flattened(const GameObject& o) {
+    const Vec2 s = o.worldScale();
+    return std::fabs(s.x) < 1e-4f || std::fabs(s.y) < 1e-4f;
+}
+
 void DrawTree(GameObject& o, Visit v, DrawContext& ctx) {
-    if (!o.activeSelf() || o.IsDestroyed()) return;
+    if (!o.activeSelf() || o.IsDestroyed() || Flattened(o)) return;
     Groups(o, v);
     if (v.alpha <= 0.001f) return;
     if (v.clipped != ctx.clipped || (v.clipped && !(v.clip == ctx.clip))) {
@@ -183,7 +190,7 @@ void DrawTree(GameObject& o, Visit v, DrawContext& ctx) {
 }
 
 void HitTree(GameObject& o, Visit v, Vec2 p, std::vector<GameObject*>& hits) {
-    if (!o.activeSelf() || o.IsDestroyed()) return;
+    if (!o.activeSelf() || o.IsDestroyed() || Flattened(o)) return;
     Groups(o, v);
     if (v.blocks && o.HasRole(Role::Graphic) && (!v.clipped || v.clip.Contains(p)) && o.worldRect().Contains(p)) {
         for (auto* g : o.GetComponents<Graphic>())
