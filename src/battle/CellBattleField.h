@@ -261,6 +261,9 @@ public:
     CardPtr GetCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard);
     EUseCardResult CanUseCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard,
                               bool ignoreStun, const std::shared_ptr<TargetSelect>& targetOverride);
+    // The same check of a card already found (by GetCard with those arguments).
+    EUseCardResult CanUseCard(const ActorPtr& actor, const CardPtr& card, bool isPrintCard, bool ignoreStun,
+                              const std::shared_ptr<TargetSelect>& targetOverride);
     // The screen's check of a card while the player chooses: CanUseCard run on a copy of the
     // battle's generator, so that looking at a card never changes the battle.
     EUseCardResult CheckCard(const ActorPtr& actor, int32_t index, bool indexIsId,
