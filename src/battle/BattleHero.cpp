@@ -71,7 +71,9 @@ std::vector<BattleHero::ActorPtr> BattleHero::GetFrontline() const {
     std::vector<ActorPtr> out;
     IBattleField* field = IBattleField::Current();
     if (!field) return out;
-    for (const auto& actor : field->GetCurAreaList(team))
+    const auto& side = field->GetCurAreaList(team);
+    out.reserve(side.size());
+    for (const auto& actor : side)
         if (actor && actor->AliveFlag() && !actor->IsUnderProtected()) out.push_back(actor);
     return out;
 }

@@ -311,9 +311,10 @@ std::shared_ptr<BattleHero> CellBattleField::GetEnemyHero(EBattleTeamType team) 
     return nullptr;
 }
 
-CellBattleField::ActorList CellBattleField::GetCurAreaList(EBattleTeamType team) {
+const CellBattleField::ActorList& CellBattleField::GetCurAreaList(EBattleTeamType team) {
+    static const ActorList none;
     const ActorList* side = grid.Side(team);
-    return side ? *side : ActorList{};
+    return side ? *side : none;
 }
 
 CellBattleField::ActorList CellBattleField::GetEnemyGroup(EBattleTeamType team) {

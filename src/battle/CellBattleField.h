@@ -180,7 +180,7 @@ public:
 
     std::shared_ptr<BattleHero> GetCurHero(EBattleTeamType team) override;
     std::shared_ptr<BattleHero> GetEnemyHero(EBattleTeamType team);
-    ActorList GetCurAreaList(EBattleTeamType team) override;
+    const ActorList& GetCurAreaList(EBattleTeamType team) override;
     ActorList GetEnemyGroup(EBattleTeamType team);
     CellMap GetCurAreaDic(EBattleTeamType team);
     CellMap GetEnemyTeamDic(EBattleTeamType team);

@@ -218,8 +218,9 @@ public:
     // --- sides and cells ---
     // Attacker 1 or Defender 0; none for other values.
     virtual std::shared_ptr<BattleHero> GetCurHero(EBattleTeamType team) = 0;
-    // Every actor placed on the grid for the side, in joining order.
-    virtual std::vector<std::shared_ptr<BattleActor>> GetCurAreaList(EBattleTeamType team) = 0;
+    // Every actor placed on the grid for the side, in joining order. The field's own list: copy it
+    // before anything that may add or remove actors.
+    virtual const std::vector<std::shared_ptr<BattleActor>>& GetCurAreaList(EBattleTeamType team) = 0;
     // The floor actor of the cell in the side's floor map, or none.
     virtual std::shared_ptr<BattleActor> GetFloorActor(EBattleTeamType team, Coordinate cell) = 0;
     // The actor on the cell in the cell map of the cell's side, or none.

@@ -108,11 +108,11 @@ void FillOneCategory(CommonReward& bundle, const Config::CommonRewardConfig& def
 
 }  // namespace
 
-std::shared_ptr<CommonReward> GetRewardDrop(const std::vector<int32_t>& rewardIds, int32_t score) {
-    auto bundle = std::make_shared<CommonReward>();
-    Config::CommonRewardConfig definition;
-    for (int32_t id : rewardIds) definition.MergeConfig(RewardRow(id));
+namespace {
 
+// One drop of the definition (one row, or several merged).
+std::shared_ptr<CommonReward> DropOf(const Config::CommonRewardConfig& definition, int32_t score) {
+    auto bundle = std::make_shared<CommonReward>();
     if (definition.isAll) {
         GenerateAllDrop(*bundle, definition, score);
         return bundle;
@@ -136,9 +136,18 @@ std::shared_ptr<CommonReward> GetRewardDrop(const std::vector<int32_t>& rewardId
     return bundle;
 }
 
-std::shared_ptr<CommonReward> GetRewardDrop(int32_t rewardId, int32_t score) {
-    return GetRewardDrop(std::vector<int32_t>{rewardId}, score);
+}  // namespace
+
+std::shared_ptr<CommonReward> GetRewardDrop(const std::vector<int32_t>& rewardIds, int32_t score) {
+    // One row merged into an empty definition is that row: it is read where it is (units draw
+    // several of these as they are made).
+    if (rewardIds.size() == 1) return DropOf(RewardRow(rewardIds.front()), score);
+    Config::CommonRewardConfig definition;
+    for (int32_t id : rewardIds) definition.MergeConfig(RewardRow(id));
+    return DropOf(definition, score);
 }
+
+std::shared_ptr<CommonReward> GetRewardDrop(int32_t rewardId, int32_t score) { return DropOf(RewardRow(rewardId), score); }
 
 std::shared_ptr<CommonReward> GetMergedRewardDrop(int32_t rewardId, int32_t count) {
     auto bundle = std::make_shared<CommonReward>();
