@@ -34,6 +34,8 @@ public:
 
     void Add(std::string line);
     std::string Label(const std::shared_ptr<BattleActor>& actor) const;
+    // The label appended to a line being made.
+    void AppendLabel(std::string& out, const std::shared_ptr<BattleActor>& actor) const;
 
 private:
     std::shared_ptr<CellBattleField> _field;

@@ -357,9 +357,15 @@ CellBattleField::ActorPtr CellBattleField::GetActorIncludeDeath(const std::strin
 
 std::string CellBattleField::NextActorGuid() {
     // The seed keeps ids of battles with different seeds apart; the count keeps them apart within one.
-    char text[33];
-    std::snprintf(text, sizeof text, "%08x%024llx", static_cast<uint32_t>(setting ? setting->battleInitInfo->seed : 0),
-                  static_cast<unsigned long long>(++_nextActorId));
+    // Eight hex digits of the seed, then twenty-four of the count (written by hand: every actor,
+    // floor and summon takes one).
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text(32, '0');
+    auto put = [&text](std::size_t end, std::size_t digits, uint64_t value) {
+        for (std::size_t i = 0; i < digits && value != 0; ++i, value >>= 4) text[end - 1 - i] = hex[value & 0xF];
+    };
+    put(8, 8, static_cast<uint32_t>(setting ? setting->battleInitInfo->seed : 0));
+    put(32, 24, static_cast<uint64_t>(++_nextActorId));
     return text;
 }
 
