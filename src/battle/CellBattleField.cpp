@@ -192,6 +192,7 @@ void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
     CellBattleField* self = this;
     auto guard = [alive]() { return !alive.expired() && *alive.lock(); };
     std::vector<std::function<void()>>& drops = _relayDrops[actor.get()];
+    drops.reserve(drops.size() + 10);  // one for each callback below
     auto keep = [&drops, weak = std::weak_ptr<BattleActor>(actor)](auto& callback, int32_t id) {
         drops.push_back([weak, &callback, id] {
             if (weak.lock()) callback.Remove(id);

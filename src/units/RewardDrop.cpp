@@ -73,6 +73,8 @@ void FillOneCategory(CommonReward& bundle, const Config::CommonRewardConfig& def
         case EquipmentCategory: {
             std::vector<int32_t> ids;
             std::vector<float> weights;
+            ids.reserve(definition.equipmentPoolLst.size());
+            weights.reserve(definition.equipmentPoolLst.size());
             for (std::size_t i = 0; i < definition.equipmentPoolLst.size(); ++i) {
                 ids.push_back(static_cast<int32_t>(i));
                 weights.push_back(definition.equipmentPoolLst[i].GetRate());
@@ -121,6 +123,8 @@ std::shared_ptr<CommonReward> DropOf(const Config::CommonRewardConfig& definitio
 
     std::vector<int32_t> categories;
     std::vector<float> weights;
+    categories.reserve(4);
+    weights.reserve(4);
     auto offer = [&](bool present, int32_t category, float weight) {
         if (!present) return;
         categories.push_back(category);
