@@ -198,31 +198,31 @@ void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
             if (weak.lock()) callback.Remove(id);
         });
     };
-    keep(actor->HpChangeEvent, actor->HpChangeEvent.Add([=](ActorPtr a, int32_t change, bool critical) {
-        if (guard()) self->events.BattleActorHPChangeEvent(std::move(a), change, critical);
+    keep(actor->HpChangeEvent, actor->HpChangeEvent.Add([=](const ActorPtr& a, int32_t change, bool critical) {
+        if (guard()) self->events.BattleActorHPChangeEvent(a, change, critical);
     }));
-    keep(actor->BuffChangeEvent, actor->BuffChangeEvent.Add([=](ActorPtr a, bool isAdd, BuffPtr buff) {
-        if (guard()) self->events.BattleActorBuffChangeEvent(std::move(a), isAdd, std::move(buff));
+    keep(actor->BuffChangeEvent, actor->BuffChangeEvent.Add([=](const ActorPtr& a, bool isAdd, const BuffPtr& buff) {
+        if (guard()) self->events.BattleActorBuffChangeEvent(a, isAdd, buff);
     }));
-    keep(actor->StateBuffChangeEvent, actor->StateBuffChangeEvent.Add([=](ActorPtr a, BuffPtr) {
-        if (guard()) self->events.BattleActorStateChangeEvent(std::move(a));
+    keep(actor->StateBuffChangeEvent, actor->StateBuffChangeEvent.Add([=](const ActorPtr& a, const BuffPtr&) {
+        if (guard()) self->events.BattleActorStateChangeEvent(a);
     }));
-    keep(actor->selfActionStartEvent, actor->selfActionStartEvent.Add([=](ActorPtr a) {
-        if (guard()) self->events.BattleActorSelfStartEvent(std::move(a));
+    keep(actor->selfActionStartEvent, actor->selfActionStartEvent.Add([=](const ActorPtr& a) {
+        if (guard()) self->events.BattleActorSelfStartEvent(a);
     }));
-    keep(actor->willUnderAttackEvent, actor->willUnderAttackEvent.Add([=](ActorPtr a, ActorPtr by) {
-        if (guard()) self->events.BattleActorWillUnderAttackEvent(std::move(a), std::move(by));
+    keep(actor->willUnderAttackEvent, actor->willUnderAttackEvent.Add([=](const ActorPtr& a, const ActorPtr& by) {
+        if (guard()) self->events.BattleActorWillUnderAttackEvent(a, by);
     }));
-    keep(actor->MoveEndEvent, actor->MoveEndEvent.Add([=](ActorPtr a, EMoveEventType kind) {
-        if (guard()) self->events.BattleActorMoveEndEvent(std::move(a), kind);
+    keep(actor->MoveEndEvent, actor->MoveEndEvent.Add([=](const ActorPtr& a, EMoveEventType kind) {
+        if (guard()) self->events.BattleActorMoveEndEvent(a, kind);
     }));
-    keep(actor->MoveEvent, actor->MoveEvent.Add([=](ActorPtr a, Coordinate previous) {
+    keep(actor->MoveEvent, actor->MoveEvent.Add([=](const ActorPtr& a, Coordinate previous) {
         if (guard()) self->UpdateActorPos(a, previous);
     }));
-    keep(actor->BPZeroEvent, actor->BPZeroEvent.Add([=](ActorPtr a) {
+    keep(actor->BPZeroEvent, actor->BPZeroEvent.Add([=](const ActorPtr& a) {
         if (guard()) self->OnActorBPZero(a);
     }));
-    keep(actor->LeaveBattleEvent, actor->LeaveBattleEvent.Add([=](ActorPtr a) {
+    keep(actor->LeaveBattleEvent, actor->LeaveBattleEvent.Add([=](const ActorPtr& a) {
         if (guard()) self->OnActorLeave(a);
     }));
     keep(actor->ActorUseSkillEvent,

@@ -45,7 +45,9 @@ enum class EBattleFieldMode : int32_t { Normal = 0, BattleField = 1 };
 template <class... Args>
 class BattleCallback {
 public:
-    using Handler = std::function<void(Args...)>;
+    // Handlers see the call's own copies of the values: a call hands them on without copying
+    // them again for each handler.
+    using Handler = std::function<void(const Args&...)>;
 
     // Returns the id that Remove takes.
     int32_t Add(Handler handler) {
