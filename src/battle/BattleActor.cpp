@@ -268,11 +268,7 @@ void BattleActor::ProcessActionDamage(bool isAttackAction) {
 
 bool BattleActor::IsUnderProtected() const {
     IBattleField* field = IBattleField::Current();
-    const ActorPtr self = Self();
-    if (!field || !self) return false;
-    const ActorPtr first = field->GetFirstImpaled(self);
-    if (!first) return false;
-    return std::abs(first->Coord.x) < std::abs(Coord.x);
+    return field && field->FirstImpaledIsNearerFront(*this);
 }
 
 // ---- buffs ----

@@ -175,6 +175,12 @@ BattleGrid::ActorList BattleGrid::GetActorImpale(const ActorPtr& target, bool in
     return out;
 }
 
+const BattleActor* BattleGrid::FirstImpaledOf(const BattleActor& target) const {
+    for (const auto& a : *Side(GetTeamByCoord(target.Coord)))
+        if (InLaneNextTo(*a, target.Coord)) return a.get();
+    return nullptr;
+}
+
 BattleGrid::ActorPtr BattleGrid::GetFirstImpaled(const ActorPtr& target) const {
     for (const auto& a : *Side(GetTeamByCoord(target->Coord)))
         if (InLaneNextTo(*a, target->Coord)) return a;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "units/Adventurer.h"
 #include "battle/AttackRecords.h"
@@ -191,12 +192,11 @@ void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
     std::weak_ptr<bool> alive = _alive;
     CellBattleField* self = this;
     auto guard = [alive]() { return !alive.expired() && *alive.lock(); };
-    std::vector<std::function<void()>>& drops = _relayDrops[actor.get()];
+    std::vector<RelayDrop>& drops = _relayDrops[actor.get()];
     drops.reserve(drops.size() + 10);  // one for each callback below
     auto keep = [&drops, weak = std::weak_ptr<BattleActor>(actor)](auto& callback, int32_t id) {
-        drops.push_back([weak, &callback, id] {
-            if (weak.lock()) callback.Remove(id);
-        });
+        using Callback = std::remove_reference_t<decltype(callback)>;
+        drops.push_back({weak, &callback, [](void* c, int32_t i) { static_cast<Callback*>(c)->Remove(i); }, id});
     };
     keep(actor->HpChangeEvent, actor->HpChangeEvent.Add([=](const ActorPtr& a, int32_t change, bool critical) {
         if (guard()) self->events.BattleActorHPChangeEvent(a, change, critical);
@@ -226,7 +226,8 @@ void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
         if (guard()) self->OnActorLeave(a);
     }));
     keep(actor->ActorUseSkillEvent,
-         actor->ActorUseSkillEvent.Add([](ActorPtr, int32_t, std::shared_ptr<Card>, std::shared_ptr<IActorSkill>) {}));
+         actor->ActorUseSkillEvent.Add(
+             [](const ActorPtr&, int32_t, const std::shared_ptr<Card>&, const std::shared_ptr<IActorSkill>&) {}));
     std::weak_ptr<BattleActor> weakActor = actor;
     actor->battleAttr.attributeValueChangeEvent = [weakActor](EBattleAttribute attr, int32_t value) {
         if (auto a = weakActor.lock()) a->HandleOnBattleBattleAttrChangeEvent(attr, value);
@@ -238,7 +239,8 @@ void CellBattleField::UnsubscribeActorEvents(const ActorPtr& actor) {
     if (it == _relayDrops.end()) return;
     const auto drops = std::move(it->second);
     _relayDrops.erase(it);
-    for (const auto& drop : drops) drop();
+    for (const auto& drop : drops)
+        if (drop.actor.lock()) drop.remove(drop.callback, drop.id);
     actor->battleAttr.attributeValueChangeEvent = nullptr;
 }
 

@@ -432,6 +432,7 @@ public:
         return grid.GetActorImpale(target, includeSelf);
     }
     ActorPtr GetFirstImpaled(const ActorPtr& target) override { return grid.GetFirstImpaled(target); }
+    bool FirstImpaledIsNearerFront(const BattleActor& actor) override;
 
 private:
     // The fields behind the accessors, in their places of the field's order.
@@ -480,8 +481,15 @@ private:
 
     // Cleared when the field goes, so that an actor outliving it no longer calls into it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    // Per joined actor, the calls that drop the field's relays from its callbacks.
-    std::map<const BattleActor*, std::vector<std::function<void()>>> _relayDrops;
+    // Per joined actor, how the field's relays are taken back from its callbacks (plain values:
+    // every actor that joins subscribes ten of them).
+    struct RelayDrop {
+        std::weak_ptr<BattleActor> actor;
+        void* callback = nullptr;
+        void (*remove)(void* callback, int32_t id) = nullptr;
+        int32_t id = 0;
+    };
+    std::map<const BattleActor*, std::vector<RelayDrop>> _relayDrops;
 };
 
 }  // namespace Varnok::Base
