@@ -66,8 +66,13 @@ void BaseEffect::InitConfig(const Config::BaseSkillConfig& config) {
 }
 
 const Config::BaseSkillConfig& BaseEffect::GetOverrideSkillConfig() const {
-    if (const Config::SkillConfig* row = Config::SkillLevelUpConfigManager::GetSkillConfigOverride(skillId, level))
+    if (_resolvedRow && _resolvedSkillId == skillId && _resolvedLevel == level) return *_resolvedRow;
+    if (const Config::SkillConfig* row = Config::SkillLevelUpConfigManager::GetSkillConfigOverride(skillId, level)) {
+        _resolvedRow = row;
+        _resolvedSkillId = skillId;
+        _resolvedLevel = level;
         return *row;
+    }
     if (!cfg) throw std::runtime_error("skill " + std::to_string(skillId) + " has no row");
     return *cfg;
 }
