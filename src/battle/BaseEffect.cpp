@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "battle/BaseBuff.h"
@@ -66,8 +67,13 @@ void BaseEffect::InitConfig(const Config::BaseSkillConfig& config) {
 }
 
 const Config::BaseSkillConfig& BaseEffect::GetOverrideSkillConfig() const {
-    if (const Config::SkillConfig* row = Config::SkillLevelUpConfigManager::GetSkillConfigOverride(skillId, level))
+    if (_resolvedRow && _resolvedSkillId == skillId && _resolvedLevel == level) return *_resolvedRow;
+    if (const Config::SkillConfig* row = Config::SkillLevelUpConfigManager::GetSkillConfigOverride(skillId, level)) {
+        _resolvedRow = row;
+        _resolvedSkillId = skillId;
+        _resolvedLevel = level;
         return *row;
+    }
     if (!cfg) throw std::runtime_error("skill " + std::to_string(skillId) + " has no row");
     return *cfg;
 }
@@ -215,12 +221,21 @@ std::shared_ptr<ReceiverActionData> DamageAttackEffect::GenerateReceiverActionDa
     auto summary = std::make_shared<CardEffectSimpleInfo>(
         row.customLua.empty() ? GetSimpleInfo(target, ESkillInfoGroupType::Target)
                               : Utils::GetCustomLuaInfo(self, target, row.customLua));
-    const CardEffectSimpleInfo critical = GetSimpleInfo(target, ESkillInfoGroupType::CriticalTarget);
+    // A skill with no critical entries and no critical parameter has a critical summary that makes
+    // nothing and reads only the user's attributes: it is worked out when a critical uses it.
+    // Any other is made here as before (its buffs are made whether or not the critical comes).
+    const bool plainCritical =
+        row.criticalEffectList.empty() && row.criticalParamType == ESkillEffectParamType::None;
+    std::optional<CardEffectSimpleInfo> critical;
+    if (!plainCritical) critical = GetSimpleInfo(target, ESkillInfoGroupType::CriticalTarget);
 
     // Drawn for every target, whether or not a critical could change anything: replays depend on it.
     const float chance = summary->extraCritical + self->GetCriticalChance(row.criticalChance);
     const bool roll = IBattleField::Running().GetSyncRandom().GetRandomBool(chance);
-    if (roll && (!row.criticalEffectList.empty() || summary->damage > 0)) summary->CriticalEffect(critical, *self);
+    if (roll && (!row.criticalEffectList.empty() || summary->damage > 0)) {
+        if (!critical) critical = GetSimpleInfo(target, ESkillInfoGroupType::CriticalTarget);
+        summary->CriticalEffect(*critical, *self);
+    }
 
     FixedBuffTypeSpAttr(*summary);
     receiver->AddActionData(std::make_shared<AttackActionData>(self.get(), summary, row.IgnoreBlock));

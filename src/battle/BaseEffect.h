@@ -99,6 +99,11 @@ public:
 
 private:
     bool overrideEffectLstBuilt = false;
+    // The level-resolved row as last found, for the id and level it was found for: every summary
+    // of every target asks for it.
+    mutable const Config::BaseSkillConfig* _resolvedRow = nullptr;
+    mutable int32_t _resolvedSkillId = 0;
+    mutable int32_t _resolvedLevel = 0;
 };
 
 // Builds a receiver record per chosen target.

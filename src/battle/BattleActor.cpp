@@ -166,7 +166,7 @@ void BattleActor::BPChange(int32_t change, bool critical) {
 void BattleActor::MPChange(int32_t change) {
     const int32_t previous = Mp;
     Mp = ClampAdd(Mp, change, 0, GameConsts::MaxMP);
-    if (Mp != previous) MsgManager::Instance().DispatchMsg(EEvent::Client_ActorMPChanged, MsgParam::Of(Self(), previous));
+    if (Mp != previous) Raise(EEvent::Client_ActorMPChanged, Self(), previous);
 }
 
 void BattleActor::LPChange(int32_t change) { luckyPoint = ClampAdd(luckyPoint, change, 0, MaxLuckyPoint); }
@@ -242,8 +242,7 @@ DamageResult BattleActor::BeDamage(const ActorPtr& attacker, AttackActionData& d
     }
     if (total <= 0 && bp <= 0) return result;
     if (!binding.isSelfLogic) {
-        MsgManager::Instance().DispatchMsg(EEvent::ActorBeHit,
-                                           MsgParam::Of(Self(), total, bp, static_cast<const AttackActionData*>(&data)));
+        Raise(EEvent::ActorBeHit, Self(), total, bp, static_cast<const AttackActionData*>(&data));
     }
     return result;
 }
@@ -269,11 +268,7 @@ void BattleActor::ProcessActionDamage(bool isAttackAction) {
 
 bool BattleActor::IsUnderProtected() const {
     IBattleField* field = IBattleField::Current();
-    const ActorPtr self = Self();
-    if (!field || !self) return false;
-    const ActorPtr first = field->GetFirstImpaled(self);
-    if (!first) return false;
-    return std::abs(first->Coord.x) < std::abs(Coord.x);
+    return field && field->FirstImpaledIsNearerFront(*this);
 }
 
 // ---- buffs ----
@@ -376,7 +371,7 @@ void BattleActor::RemoveBuff(const BuffPtr& buff) {
     } else {
         buffDic.Remove(keep->buffId);
     }
-    MsgManager::Instance().DispatchMsg(EEvent::BuffRemove, MsgParam::Of(Self(), keep));
+    Raise(EEvent::BuffRemove, Self(), keep);
     BuffChangeEvent(Self(), false, keep);
 }
 
@@ -664,7 +659,7 @@ int32_t BattleActor::FixedDamagePoint(int32_t damage, bool isMagic) const {
 }
 
 void BattleActor::HandleOnBattleBattleAttrChangeEvent(EBattleAttribute attr, int32_t value) {
-    MsgManager::Instance().DispatchMsg(EEvent::Client_ActorAttrChange, MsgParam::Of(Self(), attr, value));
+    Raise(EEvent::Client_ActorAttrChange, Self(), attr, value);
 }
 
 void BattleActor::GiveBackHealthRate() const {

@@ -26,6 +26,14 @@ const char* SideName(EBattleTeamType team) { return team == EBattleTeamType::Att
 
 std::string CellText(Coordinate c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
 
+// A line starts at a size most lines fit: it grows once at most.
+std::string LineStart(const char* indent) {
+    std::string line;
+    line.reserve(96);
+    line += indent;
+    return line;
+}
+
 std::string BuffName(const std::shared_ptr<BaseBuff>& buff) {
     if (!buff) return "?";
     if (buff->buffConfig && !buff->buffConfig->Name.empty()) return buff->buffConfig->Name;
@@ -51,35 +59,59 @@ BattleEventLog::BattleEventLog(std::shared_ptr<CellBattleField> field) : _field(
     keep(events.cardScenarioStartEvent,
          events.cardScenarioStartEvent.Add([this](const std::shared_ptr<BattleCardScenario>& scenario) {
              if (!scenario || !scenario->card) return;
-             Add("  " + Label(scenario->actor) + " plays " + scenario->card->GetName());
+             std::string line = LineStart("  ");
+             AppendLabel(line, scenario->actor);
+             line += " plays ";
+             line += scenario->card->GetName();
+             Add(std::move(line));
          }));
     keep(events.actorScenarioStartEvent,
          events.actorScenarioStartEvent.Add([this](const std::shared_ptr<BattleActorScenario>& step) {
              if (!step || !step->attackInfo) return;
-             std::string targets;
+             std::string line = LineStart("    ");
+             AppendLabel(line, step->source);
+             line += " -> ";
+             const std::size_t head = line.size();
              for (const auto& receiver : step->attackInfo->receiverDatas) {
                  if (!receiver) continue;
-                 if (!targets.empty()) targets += ", ";
-                 targets += Label(receiver->receiver);
+                 if (line.size() > head) line += ", ";
+                 AppendLabel(line, receiver->receiver);
              }
              for (const auto& summon : step->attackInfo->summonDatas) {
-                 if (!targets.empty()) targets += ", ";
-                 targets += "a summon at " + CellText(summon.coord);
+                 if (line.size() > head) line += ", ";
+                 line += "a summon at ";
+                 line += CellText(summon.coord);
              }
-             if (!targets.empty()) Add("    " + Label(step->source) + " -> " + targets);
+             if (line.size() > head) Add(std::move(line));
          }));
     keep(events.BattleActorHPChangeEvent,
          events.BattleActorHPChangeEvent.Add([this](const ActorPtr& actor, int32_t change, bool critical) {
              if (change == 0) return;
-             Add("    " + Label(actor) + (change < 0 ? " takes " + std::to_string(-change) + " damage"
-                                                    : " heals " + std::to_string(change)) +
-                 (critical ? " (critical)" : "") + ", " + std::to_string(actor->CurrentHp) + "/" +
-                 std::to_string(actor->MaxHp) + " HP");
+             std::string line = LineStart("    ");
+             AppendLabel(line, actor);
+             if (change < 0) {
+                 line += " takes ";
+                 line += std::to_string(-change);
+                 line += " damage";
+             } else {
+                 line += " heals ";
+                 line += std::to_string(change);
+             }
+             if (critical) line += " (critical)";
+             line += ", ";
+             line += std::to_string(actor->CurrentHp);
+             line += "/";
+             line += std::to_string(actor->MaxHp);
+             line += " HP";
+             Add(std::move(line));
          }));
     keep(events.BattleActorBuffChangeEvent, events.BattleActorBuffChangeEvent.Add(
                                                 [this](const ActorPtr& actor, bool added, const BuffPtr& buff) {
-                                                    Add("    " + Label(actor) + (added ? " gains " : " loses ") +
-                                                        BuffName(buff));
+                                                    std::string line = LineStart("    ");
+                                                    AppendLabel(line, actor);
+                                                    line += added ? " gains " : " loses ";
+                                                    line += BuffName(buff);
+                                                    Add(std::move(line));
                                                 }));
     keep(events.BattleActorDeathEvent, events.BattleActorDeathEvent.Add([this](const ActorPtr& actor) {
         Add("  " + Label(actor) + (actor->AliveFlag() ? " leaves the battle" : " falls"));
@@ -113,11 +145,24 @@ void BattleEventLog::Add(std::string line) {
 }
 
 std::string BattleEventLog::Label(const std::shared_ptr<BattleActor>& actor) const {
-    if (!actor) return "nobody";
+    std::string label;
+    AppendLabel(label, actor);
+    return label;
+}
+
+void BattleEventLog::AppendLabel(std::string& out, const std::shared_ptr<BattleActor>& actor) const {
+    if (!actor) {
+        out += "nobody";
+        return;
+    }
     auto it = _labels.find(actor.get());
-    if (it != _labels.end()) return it->second;
+    if (it != _labels.end()) {
+        out += it->second;
+        return;
+    }
     const auto* row = actor->creature ? actor->creature->GetCreatureConfig() : nullptr;
-    return (row ? row->Name : std::string("?")) + "#-";
+    out += row ? row->Name : std::string("?");
+    out += "#-";
 }
 
 }  // namespace Varnok::Base

@@ -38,6 +38,8 @@ public:
     // The closing line: the winner and the half-turns played, or that the battle did not end.
     void AddOutcome(bool ended, EBattleTeamType winner, int32_t turns);
     std::string Label(const std::shared_ptr<BattleActor>& actor) const;
+    // The label appended to a line being made.
+    void AppendLabel(std::string& out, const std::shared_ptr<BattleActor>& actor) const;
 
 private:
     std::shared_ptr<CellBattleField> _field;

@@ -175,6 +175,12 @@ BattleGrid::ActorList BattleGrid::GetActorImpale(const ActorPtr& target, bool in
     return out;
 }
 
+const BattleActor* BattleGrid::FirstImpaledOf(const BattleActor& target) const {
+    for (const auto& a : *Side(GetTeamByCoord(target.Coord)))
+        if (InLaneNextTo(*a, target.Coord)) return a.get();
+    return nullptr;
+}
+
 BattleGrid::ActorPtr BattleGrid::GetFirstImpaled(const ActorPtr& target) const {
     for (const auto& a : *Side(GetTeamByCoord(target->Coord)))
         if (InLaneNextTo(*a, target->Coord)) return a;
@@ -208,9 +214,11 @@ BattleGrid::ActorList BattleGrid::GetFloorCross(const ActorPtr& target, bool inc
 
 BattleGrid::ActorList BattleGrid::GetSelfTeam(const ActorPtr& actor) const {
     ActorList out;
-    if (const ActorList* side = Side(actor->curTeam))
+    if (const ActorList* side = Side(actor->curTeam)) {
+        out.reserve(side->size());
         for (const auto& a : *side)
             if (a->AliveFlag()) out.push_back(a);
+    }
     return out;
 }
 
@@ -220,8 +228,10 @@ BattleGrid::ActorList BattleGrid::GetSelfArea(const ActorPtr& actor) const {
 
 BattleGrid::ActorList BattleGrid::GetEnemyTeam(const ActorPtr& actor) const {
     const EBattleTeamType own = GetTeamByCoord(actor->Coord);
+    const ActorList& side = *Side(own == EBattleTeamType::Attacker ? EBattleTeamType::Defender : EBattleTeamType::Attacker);
     ActorList out;
-    for (const auto& a : *Side(own == EBattleTeamType::Attacker ? EBattleTeamType::Defender : EBattleTeamType::Attacker))
+    out.reserve(side.size());
+    for (const auto& a : side)
         if (a->AliveFlag()) out.push_back(a);
     return out;
 }

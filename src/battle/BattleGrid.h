@@ -84,6 +84,8 @@ public:
     ActorList GetActorImpale(const ActorPtr& target, bool includeSelf) const;
     // The first of those (includeSelf false), or none.
     ActorPtr GetFirstImpaled(const ActorPtr& target) const;
+    // The same of the actor on its cell, with no shared pointer taken.
+    const BattleActor* FirstImpaledOf(const BattleActor& target) const;
     // The actors of the target's side, living or not, at grid distance 1 at most.
     ActorList GetActorCross(const ActorPtr& target, bool includeSelf) const;
     ActorList GetFloorRow(const ActorPtr& target, bool includeSelf) const;

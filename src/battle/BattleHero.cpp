@@ -71,7 +71,9 @@ std::vector<BattleHero::ActorPtr> BattleHero::GetFrontline() const {
     std::vector<ActorPtr> out;
     IBattleField* field = IBattleField::Current();
     if (!field) return out;
-    for (const auto& actor : field->GetCurAreaList(team))
+    const auto& side = field->GetCurAreaList(team);
+    out.reserve(side.size());
+    for (const auto& actor : side)
         if (actor && actor->AliveFlag() && !actor->IsUnderProtected()) out.push_back(actor);
     return out;
 }
@@ -102,18 +104,40 @@ void BattleHero::InitCard(const ActorPtr& actor) {
 }
 
 std::vector<BattleHero::CardPtr> BattleHero::GetActorAllCard(const ActorPtr& actor) const {
-    // Asked for every card check the player and the AI make: the list is made once, at its size.
+    return ActorAllCards(actor);
+}
+
+const std::vector<BattleHero::CardPtr>& BattleHero::ActorAllCards(const ActorPtr& actor) const {
     const auto deck = actorCardDeck.find(actor->guid);
     const std::vector<CardPtr>* own = deck != actorCardDeck.end() ? &deck->second : nullptr;
     const auto& used = actor->curTurnUsedCardLst;
-    auto unused = [&used](const CardPtr& c) { return std::find(used.begin(), used.end(), c->id) == used.end(); };
-    std::vector<CardPtr> cards;
-    cards.reserve((own ? own->size() : 0) + handCards->cardLst.size());
-    if (own)
-        for (const auto& card : *own)
-            if (unused(card)) cards.push_back(card);
+    auto bound = [&actor](const CardPtr& c) { return c->bindingActorGuid == actor->guid; };
+
+    // The cached list stands while the actor's deck, its hand cards and its used cards are the
+    // very ones it was built from (the cache holds them, so none can be a new card at an old address).
+    CardListCache& cache = cardListCache[actor.get()];
+    if (cache.used == used) {
+        std::size_t k = 0;
+        bool same = true;
+        if (own)
+            for (const auto& card : *own)
+                if (!(same = k < cache.from.size() && cache.from[k++] == card)) break;
+        if (same)
+            for (const auto& card : handCards->cardLst)
+                if (bound(card) && !(same = k < cache.from.size() && cache.from[k++] == card)) break;
+        if (same && k == cache.from.size()) return cache.cards;
+    }
+
+    cache.used = used;
+    cache.from.clear();
+    if (own) cache.from = *own;
     for (const auto& card : handCards->cardLst)
-        if (card->bindingActorGuid == actor->guid && unused(card)) cards.push_back(card);
+        if (bound(card)) cache.from.push_back(card);
+    auto unused = [&used](const CardPtr& c) { return std::find(used.begin(), used.end(), c->id) == used.end(); };
+    std::vector<CardPtr>& cards = cache.cards;
+    cards.clear();
+    for (const auto& card : cache.from)
+        if (unused(card)) cards.push_back(card);
     // By cost; among equals a default attack answers -1 and any other card 1, so two ordinary
     // cards of one cost compare as "greater" both ways and the fixed sort order decides.
     Utils::BattleListSort(cards, [](const CardPtr& a, const CardPtr& b) {

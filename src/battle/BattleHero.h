@@ -105,6 +105,8 @@ public:
     // Deck then hand cards of the actor, without those used this turn, by cost with default
     // attacks first among equals.
     std::vector<CardPtr> GetActorAllCard(const ActorPtr& actor) const;
+    // The same list, kept between calls: valid until the next call for this actor.
+    const std::vector<CardPtr>& ActorAllCards(const ActorPtr& actor) const;
     std::vector<CardPtr> GetCurCardLst(const ActorPtr& actor) const;
     // For the ship: its base strategy cards (its own cards in the chess mode), then the strategy hand.
     std::vector<CardPtr> GetActorHandCards(const ActorPtr& actor) const;
@@ -122,6 +124,17 @@ public:
     std::vector<BattleHeroActionOperation> GetActionOperation(IBattleField& field, std::vector<CardPtr>& cards,
                                                               const ActorPtr& actor) const;
     std::vector<BattleHeroActionOperation> GetAIMeleeActions() const { return {}; }
+
+private:
+    // An actor's card list as last built, with what it was built from: the deck and hand cards
+    // it was chosen from, in order, and the cards used this turn. Every card check asks for the
+    // list, and it changes far less often than it is asked for.
+    struct CardListCache {
+        std::vector<int32_t> used;
+        std::vector<CardPtr> from;
+        std::vector<CardPtr> cards;
+    };
+    mutable std::map<const BattleActor*, CardListCache> cardListCache;
 };
 
 }  // namespace Varnok::Base

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "units/Adventurer.h"
 #include "battle/AttackRecords.h"
@@ -191,41 +192,42 @@ void CellBattleField::SubscribeActorEvents(const ActorPtr& actor) {
     std::weak_ptr<bool> alive = _alive;
     CellBattleField* self = this;
     auto guard = [alive]() { return !alive.expired() && *alive.lock(); };
-    std::vector<std::function<void()>>& drops = _relayDrops[actor.get()];
+    std::vector<RelayDrop>& drops = _relayDrops[actor.get()];
+    drops.reserve(drops.size() + 10);  // one for each callback below
     auto keep = [&drops, weak = std::weak_ptr<BattleActor>(actor)](auto& callback, int32_t id) {
-        drops.push_back([weak, &callback, id] {
-            if (weak.lock()) callback.Remove(id);
-        });
+        using Callback = std::remove_reference_t<decltype(callback)>;
+        drops.push_back({weak, &callback, [](void* c, int32_t i) { static_cast<Callback*>(c)->Remove(i); }, id});
     };
-    keep(actor->HpChangeEvent, actor->HpChangeEvent.Add([=](ActorPtr a, int32_t change, bool critical) {
-        if (guard()) self->events.BattleActorHPChangeEvent(std::move(a), change, critical);
+    keep(actor->HpChangeEvent, actor->HpChangeEvent.Add([=](const ActorPtr& a, int32_t change, bool critical) {
+        if (guard()) self->events.BattleActorHPChangeEvent(a, change, critical);
     }));
-    keep(actor->BuffChangeEvent, actor->BuffChangeEvent.Add([=](ActorPtr a, bool isAdd, BuffPtr buff) {
-        if (guard()) self->events.BattleActorBuffChangeEvent(std::move(a), isAdd, std::move(buff));
+    keep(actor->BuffChangeEvent, actor->BuffChangeEvent.Add([=](const ActorPtr& a, bool isAdd, const BuffPtr& buff) {
+        if (guard()) self->events.BattleActorBuffChangeEvent(a, isAdd, buff);
     }));
-    keep(actor->StateBuffChangeEvent, actor->StateBuffChangeEvent.Add([=](ActorPtr a, BuffPtr) {
-        if (guard()) self->events.BattleActorStateChangeEvent(std::move(a));
+    keep(actor->StateBuffChangeEvent, actor->StateBuffChangeEvent.Add([=](const ActorPtr& a, const BuffPtr&) {
+        if (guard()) self->events.BattleActorStateChangeEvent(a);
     }));
-    keep(actor->selfActionStartEvent, actor->selfActionStartEvent.Add([=](ActorPtr a) {
-        if (guard()) self->events.BattleActorSelfStartEvent(std::move(a));
+    keep(actor->selfActionStartEvent, actor->selfActionStartEvent.Add([=](const ActorPtr& a) {
+        if (guard()) self->events.BattleActorSelfStartEvent(a);
     }));
-    keep(actor->willUnderAttackEvent, actor->willUnderAttackEvent.Add([=](ActorPtr a, ActorPtr by) {
-        if (guard()) self->events.BattleActorWillUnderAttackEvent(std::move(a), std::move(by));
+    keep(actor->willUnderAttackEvent, actor->willUnderAttackEvent.Add([=](const ActorPtr& a, const ActorPtr& by) {
+        if (guard()) self->events.BattleActorWillUnderAttackEvent(a, by);
     }));
-    keep(actor->MoveEndEvent, actor->MoveEndEvent.Add([=](ActorPtr a, EMoveEventType kind) {
-        if (guard()) self->events.BattleActorMoveEndEvent(std::move(a), kind);
+    keep(actor->MoveEndEvent, actor->MoveEndEvent.Add([=](const ActorPtr& a, EMoveEventType kind) {
+        if (guard()) self->events.BattleActorMoveEndEvent(a, kind);
     }));
-    keep(actor->MoveEvent, actor->MoveEvent.Add([=](ActorPtr a, Coordinate previous) {
+    keep(actor->MoveEvent, actor->MoveEvent.Add([=](const ActorPtr& a, Coordinate previous) {
         if (guard()) self->UpdateActorPos(a, previous);
     }));
-    keep(actor->BPZeroEvent, actor->BPZeroEvent.Add([=](ActorPtr a) {
+    keep(actor->BPZeroEvent, actor->BPZeroEvent.Add([=](const ActorPtr& a) {
         if (guard()) self->OnActorBPZero(a);
     }));
-    keep(actor->LeaveBattleEvent, actor->LeaveBattleEvent.Add([=](ActorPtr a) {
+    keep(actor->LeaveBattleEvent, actor->LeaveBattleEvent.Add([=](const ActorPtr& a) {
         if (guard()) self->OnActorLeave(a);
     }));
     keep(actor->ActorUseSkillEvent,
-         actor->ActorUseSkillEvent.Add([](ActorPtr, int32_t, std::shared_ptr<Card>, std::shared_ptr<IActorSkill>) {}));
+         actor->ActorUseSkillEvent.Add(
+             [](const ActorPtr&, int32_t, const std::shared_ptr<Card>&, const std::shared_ptr<IActorSkill>&) {}));
     std::weak_ptr<BattleActor> weakActor = actor;
     actor->battleAttr.attributeValueChangeEvent = [weakActor](EBattleAttribute attr, int32_t value) {
         if (auto a = weakActor.lock()) a->HandleOnBattleBattleAttrChangeEvent(attr, value);
@@ -237,7 +239,8 @@ void CellBattleField::UnsubscribeActorEvents(const ActorPtr& actor) {
     if (it == _relayDrops.end()) return;
     const auto drops = std::move(it->second);
     _relayDrops.erase(it);
-    for (const auto& drop : drops) drop();
+    for (const auto& drop : drops)
+        if (drop.actor.lock()) drop.remove(drop.callback, drop.id);
     actor->battleAttr.attributeValueChangeEvent = nullptr;
 }
 
@@ -311,9 +314,10 @@ std::shared_ptr<BattleHero> CellBattleField::GetEnemyHero(EBattleTeamType team) 
     return nullptr;
 }
 
-CellBattleField::ActorList CellBattleField::GetCurAreaList(EBattleTeamType team) {
+const CellBattleField::ActorList& CellBattleField::GetCurAreaList(EBattleTeamType team) {
+    static const ActorList none;
     const ActorList* side = grid.Side(team);
-    return side ? *side : ActorList{};
+    return side ? *side : none;
 }
 
 CellBattleField::ActorList CellBattleField::GetEnemyGroup(EBattleTeamType team) {
@@ -356,9 +360,15 @@ CellBattleField::ActorPtr CellBattleField::GetActorIncludeDeath(const std::strin
 
 std::string CellBattleField::NextActorGuid() {
     // The seed keeps ids of battles with different seeds apart; the count keeps them apart within one.
-    char text[33];
-    std::snprintf(text, sizeof text, "%08x%024llx", static_cast<uint32_t>(setting ? setting->battleInitInfo->seed : 0),
-                  static_cast<unsigned long long>(++_nextActorId));
+    // Eight hex digits of the seed, then twenty-four of the count (written by hand: every actor,
+    // floor and summon takes one).
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text(32, '0');
+    auto put = [&text](std::size_t end, std::size_t digits, uint64_t value) {
+        for (std::size_t i = 0; i < digits && value != 0; ++i, value >>= 4) text[end - 1 - i] = hex[value & 0xF];
+    };
+    put(8, 8, static_cast<uint32_t>(setting ? setting->battleInitInfo->seed : 0));
+    put(32, 24, static_cast<uint64_t>(++_nextActorId));
     return text;
 }
 

@@ -180,7 +180,7 @@ public:
 
     std::shared_ptr<BattleHero> GetCurHero(EBattleTeamType team) override;
     std::shared_ptr<BattleHero> GetEnemyHero(EBattleTeamType team);
-    ActorList GetCurAreaList(EBattleTeamType team) override;
+    const ActorList& GetCurAreaList(EBattleTeamType team) override;
     ActorList GetEnemyGroup(EBattleTeamType team);
     CellMap GetCurAreaDic(EBattleTeamType team);
     CellMap GetEnemyTeamDic(EBattleTeamType team);
@@ -261,6 +261,9 @@ public:
     CardPtr GetCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard);
     EUseCardResult CanUseCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard,
                               bool ignoreStun, const std::shared_ptr<TargetSelect>& targetOverride);
+    // The same check of a card already found (by GetCard with those arguments).
+    EUseCardResult CanUseCard(const ActorPtr& actor, const CardPtr& card, bool isPrintCard, bool ignoreStun,
+                              const std::shared_ptr<TargetSelect>& targetOverride);
     // The screen's check of a card while the player chooses: CanUseCard run on a copy of the
     // battle's generator, so that looking at a card never changes the battle.
     EUseCardResult CheckCard(const ActorPtr& actor, int32_t index, bool indexIsId,
@@ -429,6 +432,7 @@ public:
         return grid.GetActorImpale(target, includeSelf);
     }
     ActorPtr GetFirstImpaled(const ActorPtr& target) override { return grid.GetFirstImpaled(target); }
+    bool FirstImpaledIsNearerFront(const BattleActor& actor) override;
 
 private:
     // The fields behind the accessors, in their places of the field's order.
@@ -477,8 +481,15 @@ private:
 
     // Cleared when the field goes, so that an actor outliving it no longer calls into it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    // Per joined actor, the calls that drop the field's relays from its callbacks.
-    std::map<const BattleActor*, std::vector<std::function<void()>>> _relayDrops;
+    // Per joined actor, how the field's relays are taken back from its callbacks (plain values:
+    // every actor that joins subscribes ten of them).
+    struct RelayDrop {
+        std::weak_ptr<BattleActor> actor;
+        void* callback = nullptr;
+        void (*remove)(void* callback, int32_t id) = nullptr;
+        int32_t id = 0;
+    };
+    std::map<const BattleActor*, std::vector<RelayDrop>> _relayDrops;
 };
 
 }  // namespace Varnok::Base

@@ -276,7 +276,8 @@ void CellBattleField::ForceDoAttack(const ActorPtr& actor, const TargetSelect& t
 
 void CellBattleField::ForceUnderAttack(const ActorPtr& target) {
     const TargetSelect aim(*this, *target);
-    for (const auto& actor : GetCurAreaList(target->curTeam))
+    const ActorList mates = GetCurAreaList(target->curTeam);  // attacks may end some of them
+    for (const auto& actor : mates)
         if (actor != target) ForceDoAttack(actor, aim);
 }
 

@@ -75,7 +75,7 @@ EUseCardResult CellBattleField::CheckCard(const ActorPtr& actor, int32_t index, 
     CardPtr card = GetCard(actor, index, indexIsId, isPrintCard);
     const bool ignoreStun = IgnoresStunAlways(index) || (card && card->cardConfig && card->cardConfig->ignoreStun);
     const Utils::SyncRandom saved = random;
-    const EUseCardResult result = CanUseCard(actor, index, indexIsId, isPrintCard, ignoreStun, targetOverride);
+    const EUseCardResult result = CanUseCard(actor, card, isPrintCard, ignoreStun, targetOverride);
     random = saved;
     return result;
 }
@@ -91,9 +91,7 @@ bool CellBattleField::Action(const OperationPtr& operation) {
     card->level = operation->level;
     const bool ignoreStun = IgnoresStunAlways(index) || (card->cardConfig && card->cardConfig->ignoreStun);
     auto targetOverride = operation->GetTargetOverride();
-    if (CanUseCard(actor, index, operation->indexIsId, isPrintCard, ignoreStun, targetOverride) !=
-        EUseCardResult::Success)
-        return false;
+    if (CanUseCard(actor, card, isPrintCard, ignoreStun, targetOverride) != EUseCardResult::Success) return false;
     auto scenario = card->GenerateScenarios(actor, ignoreStun, isPrintCard, targetOverride, operation);
     if (!scenario) {
         DebugInfo::Warning(actor->Name + " 使用" + card->GetName() + " 执行内容为空");
@@ -136,22 +134,31 @@ CellBattleField::CardPtr CellBattleField::GetCard(const ActorPtr& actor, int32_t
         default: break;
     }
     if (indexIsId && isPrintCard) return actor->GetTempCard(index);
-    const auto cards = GetCurCards(actor);
-    if (!indexIsId) {
-        if (index < 0 || static_cast<std::size_t>(index) >= cards.size()) return nullptr;
-        return cards[static_cast<std::size_t>(index)];
-    }
-    for (auto it = cards.rbegin(); it != cards.rend(); ++it)
-        if ((*it)->id == index) return *it;
-    return nullptr;
+    auto pick = [&](const std::vector<CardPtr>& cards) -> CardPtr {
+        if (!indexIsId) {
+            if (index < 0 || static_cast<std::size_t>(index) >= cards.size()) return nullptr;
+            return cards[static_cast<std::size_t>(index)];
+        }
+        for (auto it = cards.rbegin(); it != cards.rend(); ++it)
+            if ((*it)->id == index) return *it;
+        return nullptr;
+    };
+    // An actor's list is looked up where it is kept; the ship's is put together each time.
+    auto hero = GetCurHero(actor->curTeam);
+    if (!hero) return nullptr;
+    return actor->IsShip() ? pick(hero->GetActorHandCards(actor)) : pick(hero->ActorAllCards(actor));
 }
 
 EUseCardResult CellBattleField::CanUseCard(const ActorPtr& actor, int32_t index, bool indexIsId, bool isPrintCard,
                                            bool ignoreStun, const std::shared_ptr<TargetSelect>& targetOverride) {
+    return CanUseCard(actor, GetCard(actor, index, indexIsId, isPrintCard), isPrintCard, ignoreStun, targetOverride);
+}
+
+EUseCardResult CellBattleField::CanUseCard(const ActorPtr& actor, const CardPtr& card, bool isPrintCard,
+                                           bool ignoreStun, const std::shared_ptr<TargetSelect>& targetOverride) {
     if (IsBattleEnd) return EUseCardResult::GameEnd;
     if (!actor) return EUseCardResult::NoCard;
     if (!ignoreStun && !actor->CanAction()) return EUseCardResult::CannotAction;
-    CardPtr card = GetCard(actor, index, indexIsId, isPrintCard);
     if (!card || !card->cardConfig) return EUseCardResult::NoCard;
     const auto& row = *card->cardConfig;
     if (!isPrintCard && actor->Mp < actor->GetCardMPCost(row)) return EUseCardResult::MPNotEnough;
@@ -202,9 +209,7 @@ void CellBattleField::QuickOperation(const OperationPtr& operation) {
     }
     if (!card) return;
     auto targetOverride = operation->GetTargetOverride();
-    if (CanUseCard(actor, index, operation->indexIsId, isPrintCard, ignoreStun, targetOverride) !=
-        EUseCardResult::Success)
-        return;
+    if (CanUseCard(actor, card, isPrintCard, ignoreStun, targetOverride) != EUseCardResult::Success) return;
     auto scenario = card->GenerateScenarios(actor, ignoreStun, isPrintCard, targetOverride, operation);
     if (!scenario) {
         DebugInfo::Warning(actor->Name + " 使用" + card->GetName() + " 执行内容为空");

@@ -288,6 +288,12 @@ CellBattleField::ActorList CellBattleField::GetFrontLine(const ActorPtr& actor, 
     return taunting;
 }
 
+bool CellBattleField::FirstImpaledIsNearerFront(const BattleActor& actor) {
+    if (actor.weak_from_this().expired()) return false;  // an actor being made stands nowhere yet
+    const BattleActor* first = grid.FirstImpaledOf(actor);
+    return first && std::abs(first->Coord.x) < std::abs(actor.Coord.x);
+}
+
 CellBattleField::ActorList CellBattleField::GetLightFloor(bool isTeam, const ActorPtr& target) {
     ActorList candidates = isTeam ? GetCurAreaList(target->curTeam) : Attackers();
     if (!isTeam) candidates.insert(candidates.end(), Defenders().begin(), Defenders().end());

@@ -45,7 +45,9 @@ enum class EBattleFieldMode : int32_t { Normal = 0, BattleField = 1 };
 template <class... Args>
 class BattleCallback {
 public:
-    using Handler = std::function<void(Args...)>;
+    // Handlers see the call's own copies of the values: a call hands them on without copying
+    // them again for each handler.
+    using Handler = std::function<void(const Args&...)>;
 
     // Returns the id that Remove takes.
     int32_t Add(Handler handler) {
@@ -218,8 +220,9 @@ public:
     // --- sides and cells ---
     // Attacker 1 or Defender 0; none for other values.
     virtual std::shared_ptr<BattleHero> GetCurHero(EBattleTeamType team) = 0;
-    // Every actor placed on the grid for the side, in joining order.
-    virtual std::vector<std::shared_ptr<BattleActor>> GetCurAreaList(EBattleTeamType team) = 0;
+    // Every actor placed on the grid for the side, in joining order. The field's own list: copy it
+    // before anything that may add or remove actors.
+    virtual const std::vector<std::shared_ptr<BattleActor>>& GetCurAreaList(EBattleTeamType team) = 0;
     // The floor actor of the cell in the side's floor map, or none.
     virtual std::shared_ptr<BattleActor> GetFloorActor(EBattleTeamType team, Coordinate cell) = 0;
     // The actor on the cell in the cell map of the cell's side, or none.

@@ -33,6 +33,8 @@ public:
     // The first actor GetActorImpale(target, false) gives, or none: asked by every frontline
     // check, so a battle answers it with no list made.
     virtual std::shared_ptr<BattleActor> GetFirstImpaled(const std::shared_ptr<BattleActor>& target);
+    // That first actor stands nearer the front than the actor (BattleActor::IsUnderProtected).
+    virtual bool FirstImpaledIsNearerFront(const BattleActor& actor);
 
     // The current battle, or nullptr when none is registered.
     static IBattleFieldContext* Current();

@@ -52,12 +52,15 @@ private:
 };
 
 // Raises an event on the game's bus: with no argument, a prepared parameter, or the values of its
-// parameter in order.
+// parameter in order (packed only when the event has listeners: a battle raises thousands that
+// only the window hears).
 inline void Raise(EEvent id, const MsgParam& param = {}) { MsgManager::Instance().DispatchMsg(id, param); }
 template <class First, class... Rest>
     requires(!std::is_same_v<std::decay_t<First>, MsgParam>)
 void Raise(EEvent id, First&& first, Rest&&... rest) {
-    MsgManager::Instance().DispatchMsg(id, MsgParam::Of(std::forward<First>(first), std::forward<Rest>(rest)...));
+    MsgManager& bus = MsgManager::Instance();
+    if (!bus.HasList(id)) return;
+    bus.DispatchMsg(id, MsgParam::Of(std::forward<First>(first), std::forward<Rest>(rest)...));
 }
 
 }  // namespace Varnok::Base

@@ -21,9 +21,13 @@ public:
         }
     }
 
+    // Keeps the first five values. Each is moved into place: a list of values would be copied.
     template <class... Args>
     static MsgParam Of(Args&&... args) {
-        return MsgParam{std::any(std::forward<Args>(args))...};
+        MsgParam param;
+        std::size_t i = 0;
+        ((i < param._param.size() ? void(param._param[i++] = std::forward<Args>(args)) : void()), ...);
+        return param;
     }
 
     const std::any& p1() const { return _param[0]; }

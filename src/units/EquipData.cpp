@@ -143,6 +143,7 @@ EquipData::EquipData(int32_t equipId_, int32_t level_, int32_t rank)
     }
     equipRank = rank;
 
+    baseAttrs.reserve(baseAttrs.size() + row->BaseAttrLst.size() + row->RareAttrPools.size());
     for (const Config::EquipLevelAttrKvp& entry : row->BaseAttrLst) baseAttrs.emplace_back(entry, level);
     for (const Config::EquipLevelAttrKvp& entry : row->RareAttrPools) baseAttrs.emplace_back(entry, level);
 

@@ -73,6 +73,8 @@ void FillOneCategory(CommonReward& bundle, const Config::CommonRewardConfig& def
         case EquipmentCategory: {
             std::vector<int32_t> ids;
             std::vector<float> weights;
+            ids.reserve(definition.equipmentPoolLst.size());
+            weights.reserve(definition.equipmentPoolLst.size());
             for (std::size_t i = 0; i < definition.equipmentPoolLst.size(); ++i) {
                 ids.push_back(static_cast<int32_t>(i));
                 weights.push_back(definition.equipmentPoolLst[i].GetRate());
@@ -108,11 +110,11 @@ void FillOneCategory(CommonReward& bundle, const Config::CommonRewardConfig& def
 
 }  // namespace
 
-std::shared_ptr<CommonReward> GetRewardDrop(const std::vector<int32_t>& rewardIds, int32_t score) {
-    auto bundle = std::make_shared<CommonReward>();
-    Config::CommonRewardConfig definition;
-    for (int32_t id : rewardIds) definition.MergeConfig(RewardRow(id));
+namespace {
 
+// One drop of the definition (one row, or several merged).
+std::shared_ptr<CommonReward> DropOf(const Config::CommonRewardConfig& definition, int32_t score) {
+    auto bundle = std::make_shared<CommonReward>();
     if (definition.isAll) {
         GenerateAllDrop(*bundle, definition, score);
         return bundle;
@@ -121,6 +123,8 @@ std::shared_ptr<CommonReward> GetRewardDrop(const std::vector<int32_t>& rewardId
 
     std::vector<int32_t> categories;
     std::vector<float> weights;
+    categories.reserve(4);
+    weights.reserve(4);
     auto offer = [&](bool present, int32_t category, float weight) {
         if (!present) return;
         categories.push_back(category);
@@ -136,9 +140,18 @@ std::shared_ptr<CommonReward> GetRewardDrop(const std::vector<int32_t>& rewardId
     return bundle;
 }
 
-std::shared_ptr<CommonReward> GetRewardDrop(int32_t rewardId, int32_t score) {
-    return GetRewardDrop(std::vector<int32_t>{rewardId}, score);
+}  // namespace
+
+std::shared_ptr<CommonReward> GetRewardDrop(const std::vector<int32_t>& rewardIds, int32_t score) {
+    // One row merged into an empty definition is that row: it is read where it is (units draw
+    // several of these as they are made).
+    if (rewardIds.size() == 1) return DropOf(RewardRow(rewardIds.front()), score);
+    Config::CommonRewardConfig definition;
+    for (int32_t id : rewardIds) definition.MergeConfig(RewardRow(id));
+    return DropOf(definition, score);
 }
+
+std::shared_ptr<CommonReward> GetRewardDrop(int32_t rewardId, int32_t score) { return DropOf(RewardRow(rewardId), score); }
 
 std::shared_ptr<CommonReward> GetMergedRewardDrop(int32_t rewardId, int32_t count) {
     auto bundle = std::make_shared<CommonReward>();

@@ -166,9 +166,10 @@ public:
     std::shared_ptr<Base::BattleHero> GetCurHero(Base::EBattleTeamType team) override {
         return team == Attacker ? attackerHero : team == Defender ? defenderHero : nullptr;
     }
-    ActorList GetCurAreaList(Base::EBattleTeamType team) override {
+    const ActorList& GetCurAreaList(Base::EBattleTeamType team) override {
+        static const ActorList none;
         const ActorList* side = grid.Side(team);
-        return side ? *side : ActorList{};
+        return side ? *side : none;
     }
     ActorPtr GetFloorActor(Base::EBattleTeamType team, Coordinate cell) override {
         return grid.GetFloorActor(team, cell);
