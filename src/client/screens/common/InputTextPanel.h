@@ -12,7 +12,7 @@ class InputTextPanel : public UIPanel {
 public:
     struct Args {
         std::function<void(const std::string&)> onText;
-        int32_t limit = -1;  // characters; -1: none
+        int32_t limit = -1;  // UTF-16 units; -1: none
         std::string title;
         std::string init;
     };
@@ -20,7 +20,7 @@ public:
     Engine::Text* titleText = nullptr;
     Engine::InputField* inputField = nullptr;
     void OnOpen() override;
-    void ClickConfirm();
+    void OnConfirm();
     void ClickClose() { ClosePanel(); }
 };
 

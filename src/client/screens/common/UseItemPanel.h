@@ -1,0 +1,32 @@
+// Uses up a count of one item of the global store: the items are taken before the caller hears of
+// the count, so what the caller grants is always paid for.
+#pragma once
+
+#include <functional>
+
+#include "client/UIPanel.h"
+
+namespace Varnok::Client {
+
+using UseItemAction = std::function<void(int32_t itemId, int32_t count)>;
+
+class UseItemPanel : public UIPanel {
+public:
+    struct Args {
+        int32_t itemId = 0;
+        UseItemAction itemUseEvent;  // may be none
+    };
+    Args args;
+    Engine::Text* nameText = nullptr;
+    Engine::Text* descText = nullptr;
+    Engine::Slider* countSlider = nullptr;
+    Engine::Text* countText = nullptr;
+    void OnOpen() override;
+    void OnClickConfirmUse();
+    void ClickClose() { ClosePanel(); }
+
+private:
+    void RedrawCount(float value);
+};
+
+}  // namespace Varnok::Client
