@@ -11,6 +11,7 @@
 #include "client/screens/common/ItemSelectCountPanel.h"
 #include "client/screens/common/ItemSelectPanel.h"
 #include "client/screens/common/ResBars.h"
+#include "client/screens/common/SelectCountPanel.h"
 #include "client/screens/common/UseItemPanel.h"
 #include "config/ItemConfig.h"
 #include "core/MsgManager.h"
@@ -256,6 +257,24 @@ TEST_F(Pickers, UsingItemsTakesThemFirstAndNoneHeldGrantsNothing) {
     driver.Frames(1);
     EXPECT_EQ(used.size(), 1u);
     EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::UseItemPanel));
+}
+
+TEST_F(Pickers, TheCountSliderCutsItsValueAndAnswersItsOwner) {
+    auto* count = Widget<SelectCountPanel>("Prefab/UIElements/SelectCountPanel");
+    ASSERT_NE(count, nullptr);
+    int confirmed = 0;
+    count->confirmEvent = [&] { ++confirmed; };
+    count->Init("出售数量", 5);
+    EXPECT_EQ(count->titleText->text(), "出售数量");
+    count->slider->wholeNumbers = false;  // the shipped layout moves in whole steps; a free one is cut
+    count->slider->SetValue(3.7f);
+    EXPECT_EQ(count->GetCurValue(), 3);
+    EXPECT_EQ(count->numText->text(), "3/5");
+    count->Init("出售数量", 2);  // a smaller stock pulls the value back
+    EXPECT_EQ(count->GetCurValue(), 2);
+    driver.Frames(1);
+    ASSERT_TRUE(driver.Click("SelectCountPanel/ConfirmBtn"));
+    EXPECT_EQ(confirmed, 1);
 }
 
 TEST_F(Pickers, TheTextLimitCountsUtf16UnitsAndAFreshOpeningStartsEmpty) {
