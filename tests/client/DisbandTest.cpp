@@ -63,7 +63,7 @@ TEST_F(Disband, TheChosenCityRolesGoToThePlayerDataInOneCallThenAHintAndASave) {
     ClickRow(1);
     ClickRow(2);
     driver.Frames(1);
-    EXPECT_EQ(driver.TextOf("SelectMultiRolePanel/Box/Count"), "已选择 3/3");
+    EXPECT_EQ(driver.TextOf("SelectMultiRolePanel/Box/Count"), "已选择3/3");
     ASSERT_TRUE(driver.Click("SelectMultiRolePanel/Box/ConfirmBtn"));
     EXPECT_EQ(tavern->gone, (std::vector<std::string>{"city:g0", "city:g1", "city:g2"}));
     EXPECT_EQ(tavern->disbands, 1);

@@ -12,6 +12,7 @@
 #include "client/screens/common/ItemSelectPanel.h"
 #include "client/screens/common/ResBars.h"
 #include "client/screens/common/SelectCountPanel.h"
+#include "client/screens/common/SelectMultiRolePanel.h"
 #include "client/screens/common/UseItemPanel.h"
 #include "config/ItemConfig.h"
 #include "core/MsgManager.h"
@@ -275,6 +276,26 @@ TEST_F(Pickers, TheCountSliderCutsItsValueAndAnswersItsOwner) {
     driver.Frames(1);
     ASSERT_TRUE(driver.Click("SelectCountPanel/ConfirmBtn"));
     EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(Pickers, SeveralRolesUpToTheLimitAndNoHintBeyondIt) {
+    const auto roles = player().cityRoleLst;
+    ASSERT_GE(roles.size(), 2u);
+    const int32_t all = static_cast<int32_t>(roles.size());
+    for (int32_t limit : {0, all}) {
+        std::vector<std::shared_ptr<Base::Adventurer>> got{nullptr};
+        ui().OpenPanel(UIPanelType::SelectMultiRolePanel, roles, limit,
+                       SelectRolesAction([&](const std::vector<std::shared_ptr<Base::Adventurer>>& units) { got = units; }));
+        driver.Frames(1);
+        for (int32_t i = 0; i < all; ++i)
+            ASSERT_TRUE(driver.Click("SelectMultiRolePanel/Box/View/Content/RoleRow[" + std::to_string(i) + "]"));
+        const std::string n = Common::ToText(limit);
+        EXPECT_EQ(driver.TextOf("SelectMultiRolePanel/Box/Count"), "已选择" + n + "/" + n);
+        ASSERT_TRUE(driver.Click("SelectMultiRolePanel/Box/ConfirmBtn"));
+        driver.Frames(1);
+        EXPECT_EQ(static_cast<int32_t>(got.size()), limit);
+        EXPECT_EQ(GameHelper::ShowHintCount(), 0);
+    }
 }
 
 TEST_F(Pickers, TheTextLimitCountsUtf16UnitsAndAFreshOpeningStartsEmpty) {

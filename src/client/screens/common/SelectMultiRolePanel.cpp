@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/GameHelper.h"
 #include "client/ScreenRegistry.h"
 #include "platform/base/Format.h"
 #include "player/PlayerData.h"
@@ -30,9 +29,7 @@ void SelectMultiRolePanel::Toggle(const Base::RoleDataPtr& role) {
         chosen.erase(it);
     } else if (static_cast<int32_t>(chosen.size()) < args.limit) {
         chosen.push_back(role);
-    } else {
-        GameHelper::ShowHint("选择的数量已达上限!");
-    }
+    }  // a click beyond the limit is simply not taken
     Redraw();
 }
 
@@ -41,7 +38,7 @@ void SelectMultiRolePanel::Redraw() {
     list_->Init(roles_, nullptr, [this](const Base::RoleDataPtr& role, SelectRoleItem*) { Toggle(role); });
     for (auto* item : list_->GetShowItems())
         item->SetSingleSelected(std::find(chosen.begin(), chosen.end(), item->data) != chosen.end());
-    countText->SetText(Common::StrFormat("已选择 {0}/{1}", chosen.size(), args.limit));
+    countText->SetText(Common::StrFormat("已选择{0}/{1}", chosen.size(), args.limit));
 }
 
 void SelectMultiRolePanel::ClickConfirm() {
