@@ -17,6 +17,7 @@
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
 #include "support/ClientFixture.h"
+#include "support/ConfigFixture.h"
 #include "units/Adventurer.h"
 #include "units/CommonReward.h"
 #include "units/EquipData.h"
@@ -242,19 +243,33 @@ TEST_F(RewardEquip, AWornPieceIsTakenOffOrReplacedAndAnEmptySlotStillReportsAndS
     Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::AdventurerEquipChange);
 }
 
-TEST_F(RewardEquip, ToolsmanModificationsAreListedForTheirSlotKindAlone) {
-    auto first = Piece(Base::EModifyType::ToolsmanModify, 0);
-    auto second = Piece(Base::EModifyType::ToolsmanModify, 1);
-    ASSERT_TRUE(first && second);
-    ASSERT_NE(first->GetEquipConfig()->toolsmanModifyType, second->GetEquipConfig()->toolsmanModifyType);
-    player->cityEquipLst = {first, second, Piece(Base::EModifyType::EquipTemp)};
+TEST_F(RewardEquip, ReplacingAWornModificationListsOnlyItsSlotKindThatTheUnitsProfessionMayUse) {
+    FixtureTables<Config::EquipConfigManager> equips{{"EquipConfig", R"({"data":[
+        {"ID":900,"Name":"worn","modifyType":7,"toolsmanModifyType":0},
+        {"ID":901,"Name":"for the unit","modifyType":7,"toolsmanModifyType":0,"limitProfession":1001},
+        {"ID":902,"Name":"for another","modifyType":7,"toolsmanModifyType":0,"limitProfession":1003},
+        {"ID":903,"Name":"other slot","modifyType":7,"toolsmanModifyType":1},
+        {"ID":904,"Name":"for anyone","modifyType":7,"toolsmanModifyType":0},
+        {"ID":905,"Name":"ordinary","modifyType":2}]})"}};
     auto unit = Unit();
-    const auto kind = static_cast<int32_t>(second->GetEquipConfig()->toolsmanModifyType);
-    GameHelper::ShowToolsmanEquipmentLstPanel(unit, kind);
+    ASSERT_EQ(unit->GetCreatureConfig()->ID, 1001);
+    player->cityEquipLst.clear();
+    std::map<int32_t, Base::EquipPtr> pieces;
+    for (int32_t id : {900, 901, 902, 903, 904, 905}) {
+        pieces[id] = std::make_shared<Base::EquipData>(id, 1, -1);
+        player->AddCityEquipment(pieces[id]);
+    }
+    player->AdventurerEquip(unit, pieces[900], 0);
+    ui().OpenTopPanel(UIPanelType::EquipInfoPanel, pieces[900], static_cast<int32_t>(EquipListType::Equiped), unit, int32_t{0});
+    ClickRow(Info()->btnRoot->gameObject(), 0);
     auto* list = ui().GetCachedPanel<EquipListPanel>(UIPanelType::EquipListPanel);
-    EXPECT_EQ(list->args.equipList, Base::EquipList{second});
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::EquipListPanel));
+    EXPECT_EQ(list->args.equipList, (Base::EquipList{pieces[901], pieces[904]}));
+    EXPECT_EQ(list->args.equipIdx, 0);
+    EXPECT_EQ(saver->saves, 0);
+    // Slot -1 is any slot kind.
     GameHelper::ShowToolsmanEquipmentLstPanel(unit, -1);
-    EXPECT_EQ(list->args.equipList, (Base::EquipList{first, second}));
+    EXPECT_EQ(list->args.equipList, (Base::EquipList{pieces[901], pieces[903], pieces[904]}));
 }
 
 TEST_F(RewardEquip, TheIconShowsAModificationsFaceAndAOneBattlePieceSaysSoInItsTooltip) {
