@@ -101,10 +101,6 @@ void RegisterPopups() {
         .Field("btnRoot", &NetStatus::btnRoot)
         .Bind("OnClickClose", &NetStatus::OnClickClose)
         .Bind("OnClickResend", &NetStatus::OnClickResend);
-    Registry::Register<CommonRewardMessage>("CommonRewardMessage")
-        .Field("title", &CommonRewardMessage::title).Required()
-        .Field("content", &CommonRewardMessage::content).Required()
-        .Bind("ClickClose", &CommonRewardMessage::ClickClose);
 }
 
 void RegisterWidgets() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace Varnok::Base {
 class CommonReward;
+class Creature;
 class EquipData;
 }
 
@@ -44,6 +46,10 @@ void ShowErrorMessageBox(const std::string& str, Action todo = nullptr);
 // Opens the text-input screen; limitCharacter -1 means no limit.
 void ShowInputText(std::function<void(const std::string&)> inputTodo, int32_t limitCharacter, const std::string& title,
                    const std::string& initStr = "");
+// The equipment list over the player's spare pieces for the owner's slot: ordinary pieces, or
+// toolsman modifications of that slot kind (any for -1) that the owner's profession may use.
+void ShowEquipmentLstPanel(const std::shared_ptr<Base::Creature>& owner, int32_t index);
+void ShowToolsmanEquipmentLstPanel(const std::shared_ptr<Base::Creature>& owner, int32_t index);
 // The reward popup on the top layer.
 Engine::GameObject* ShowCommonReward(const std::shared_ptr<Base::CommonReward>& reward);
 // While set, the top overlay hands every reward it would show to it.

@@ -1,5 +1,5 @@
-// Small working versions of parts the later screens replace: the reward popup, and the component
-// that starts the title scene.
+// The component that starts the title scene (the reward popup, once here, is
+// client/screens/common/CommonRewardMessage.h, included for the code that reached it here).
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "client/ClientCore.h"
 #include "client/UIList.h"
 #include "client/UIPanel.h"
+#include "client/screens/common/CommonRewardMessage.h"
 #include "units/SerializableRoleData.h"
 
 namespace Varnok::Base {
@@ -17,17 +18,6 @@ class CommonReward;
 }
 
 namespace Varnok::Client {
-
-// The reward popup ("CommonReward"): the title and one line of what the reward holds.
-class CommonRewardMessage : public Engine::Component {
-public:
-    Engine::Text* title = nullptr;
-    Engine::Text* content = nullptr;
-    std::function<void()> closeEvent;
-    void Init(const std::shared_ptr<Base::CommonReward>& reward, const std::shared_ptr<Base::CommonReward>& extraReward);
-    void InitTitle(const std::string& text);
-    void ClickClose();
-};
 
 // The component that starts the title screen in "StartUp".
 class StartUpSceneInitiator : public SceneBehaviour {

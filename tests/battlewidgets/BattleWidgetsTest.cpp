@@ -27,6 +27,7 @@
 #include "battle/BattleBuilding.h"
 #include "units/SerializableRoleData.h"
 #include "client/screens/common/CommonRewardItem.h"
+#include "client/screens/common/EquipListItem.h"
 #include "client/screens/common/SimpleUnitInfo.h"
 #include "battle/AutoPlayer.h"
 #include "battle/BattleHero.h"
@@ -488,21 +489,20 @@ TEST_F(BattleWidgets, ARewardEntryShowsExactlyTheViewOfItsKind) {
     ASSERT_NE(item, nullptr);
     auto shown = [&] {
         std::string out;
-        if (item->resItem->activeSelf()) out += "res ";
-        if (item->equipItem->activeSelf()) out += "equip ";
+        if (item->resItem->gameObject()->activeSelf()) out += "res ";
+        if (item->equipItem->gameObject()->activeSelf()) out += "equip ";
         if (item->cardItem->gameObject()->activeSelf()) out += "card ";
-        if (item->memberItem->activeSelf()) out += "member ";
-        if (item->modifyItem->activeSelf()) out += "modify ";
+        if (item->memberItem->gameObject()->activeSelf()) out += "member ";
+        if (item->modifyItem->gameObject()->activeSelf()) out += "modify ";
         return out;
     };
     item->DrawToDo(std::make_shared<Base::CommonSingleReward>(Config::ItemKVP{1, 30}));
     EXPECT_EQ(shown(), "res ");
-    EXPECT_NE(driver.TextOf("CommonRewardItem/ResItem/Name").find("x30"), std::string::npos);
+    EXPECT_EQ(driver.TextOf("CommonRewardItem/ResItem/Count"), "30");
     Base::CommonReward bundle;
     bundle.AddEquipByCount(1, 1);
     item->DrawToDo(std::make_shared<Base::CommonSingleReward>(bundle.equipDatas[0]));
     EXPECT_EQ(shown(), "equip ");
-    EXPECT_EQ(obj->Find("EquipListItem/Name")->GetComponent<Engine::Text>()->text(), bundle.equipDatas[0]->GetNameStr());
     item->DrawToDo(std::make_shared<Base::CommonSingleReward>());
     EXPECT_EQ(shown(), "");
 }

@@ -13,7 +13,7 @@ using namespace Varnok::Client;
 class Widgets : public ClientTest {
 protected:
     Widgets() {
-        AddTemplate("Prefab/UI/EquipInfoPanel", R"({"name":"EquipInfoPanel","rect":{"stretch":true},
+        AddTemplate("Prefab/UI/RiderModePanel", R"({"name":"RiderModePanel","rect":{"stretch":true},
           "components":[{"type":"StandInPanel"}],
           "children":[
             {"name":"Popup","rect":{"stretch":true},"components":[{"type":"UICloseMask","mask":"@Mask"}],
@@ -32,7 +32,7 @@ protected:
                          {"name":"Right","rect":{"anchor":[1,0.5],"pivot":[1,0.5],"size":[60,60]},"components":[{"type":"Image"}]}]},
             {"name":"States","rect":{"anchor":[1,0],"pivot":[1,0],"size":[100,100]},"components":[{"type":"UISelect"}],
              "children":[{"name":"S0"},{"name":"S1"},{"name":"S2"}]}]})");
-        panel = ui().OpenPanel(UIPanelType::EquipInfoPanel);
+        panel = ui().OpenPanel(UIPanelType::RiderModePanel);
         driver.Frames(1);
     }
     UIPanel* panel = nullptr;

@@ -26,7 +26,7 @@ const std::set<std::string> kStandIns = {
     "TavernPanel", "StoryPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
     "TradePanel", "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel", "TopPanel", "MissionTeamConfigPanel", "TriggerEventPanel",
-    "PlayerInfoPanel", "EquipListPanel", "EquipInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
+    "PlayerInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
     "NewbieHelpPanel", "CampPanel", "StrategyPanel", "GameSettingPanel",
     "RoleSimpleInfoPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipPanel",
     "LandMissionPanel", "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",

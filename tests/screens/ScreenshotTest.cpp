@@ -10,12 +10,14 @@
 #include "client/Popups.h"
 #include "client/UIList.h"
 #include "client/UIManager.h"
+#include "client/screens/common/CommonRewardMessage.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/sdl/SdlBackend.h"
 #include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
+#include "units/CommonReward.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -80,6 +82,12 @@ TEST_F(Screenshot, EveryBoxInItsFrame) {
         SCOPED_TRACE(name);
         Engine::GameObject* box = engine->Instantiate(std::string("Prefab/UIElements/") + name, UIManager::Instance().topRoot);
         if (auto* text = box->Find("Box/Content")) text->GetComponent<Engine::Text>()->SetText("公会成员已满，请先遣散一名成员。");
+        // The reward popup shows its title and lists once it is given a reward.
+        if (auto* reward = box->GetComponent<CommonRewardMessage>()) {
+            auto gold = std::make_shared<Base::CommonReward>();
+            gold->AddItem(1, 30);
+            reward->Init(gold, nullptr);
+        }
         ASSERT_TRUE(Shoot(std::string("box-") + name));
         EXPECT_GT(Bright(300, 150, 980, 570), 50);
         engine->Destroy(box);

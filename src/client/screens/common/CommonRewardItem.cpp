@@ -1,15 +1,19 @@
 #include "client/screens/common/CommonRewardItem.h"
 
+#include <limits>
+
 #include "battle/BattleActor.h"
 #include "battle/Card.h"
+#include "client/GameHelper.h"
+#include "client/Popups.h"
 #include "client/Resources.h"
 #include "client/ScreenRegistry.h"
 #include "client/screens/battle/HandCardItems.h"
+#include "client/screens/common/EquipListItem.h"
 #include "client/screens/common/SimpleUnitInfo.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
 #include "config/CreatureConfig.h"
-#include "config/EquipConfig.h"
 #include "config/ItemConfig.h"
 #include "core/Coordinate.h"
 #include "platform/base/Format.h"
@@ -17,70 +21,46 @@
 #include "platform/engine/Ui.h"
 #include "player/PlayerData.h"
 #include "units/Adventurer.h"
+#include "units/BaseItem.h"
 #include "units/CommonReward.h"
 #include "units/EquipData.h"
-#include "units/SerializableRoleData.h"
 #include "world/MainGame.h"
 
 namespace Varnok::Client {
 
-namespace {
-
-void SetView(Engine::GameObject* view, const std::string& label, const Engine::Sprite* sprite) {
-    if (!view) return;
-    if (auto* name = view->Find("Name"))
-        if (auto* text = name->GetComponent<Engine::Text>()) text->SetText(label);
-    if (auto* icon = view->Find("Icon"))
-        if (auto* image = icon->GetComponent<Engine::Image>(); image && sprite) image->SetSprite(sprite);
+void CommonRewardMemberItem::DrawToDo(const Base::RoleDataPtr& role) {
+    const auto unit = role ? Base::Utils::GetAdventurerFromData(*role) : nullptr;
+    if (unit) SetUnitPortrait(headIcon, unit.get(), true);
+    const Config::CreatureConfig* row = unit ? unit->GetCreatureConfig() : nullptr;
+    descText->SetText(row ? row->Name : std::string());
 }
 
-}  // namespace
-
-std::string CommonRewardItem::GetLabel(const Base::CommonSingleReward& single) {
-    using K = Base::ECommonRewardType;
-    switch (single.type) {
-        case K::Item: {
-            const auto* row = Config::ItemConfigManager::GetConfig(single.item.itemId);
-            return Common::StrFormat("{0}x{1}", row ? row->Name : Common::ToText(single.item.itemId), single.item.count);
-        }
-        case K::Equip: return single.equipData ? single.equipData->GetNameStr() : std::string();
-        case K::Member: {
-            if (!single.roleData) return {};
-            const auto unit = Base::Utils::GetAdventurerFromData(*single.roleData);
-            const auto* row = unit ? unit->GetCreatureConfig() : nullptr;
-            return row ? row->Name : single.roleData->name;
-        }
-        case K::Modify:
-            return single.roleModify && single.roleModify->modifyData ? single.roleModify->modifyData->GetNameStr()
-                                                                        : std::string();
-        case K::Card: {
-            const auto* row = Config::GetConfig<Config::CardConfig>(single.cardId);
-            return row ? row->Name : std::string();
-        }
-        default: return {};
-    }
+void ModifyItem::DrawToDo(const std::shared_ptr<Base::RoleModify>& modify) {
+    if (!equipItem) return;
+    equipItem->DrawToDo(modify ? modify->modifyData : nullptr);
+    if (modify) equipItem->RefreshModifyTooltipText(*modify);
 }
 
 void CommonRewardItem::DrawToDo(const std::shared_ptr<Base::CommonSingleReward>& single) {
     using K = Base::ECommonRewardType;
-    const K kind = single ? single->type : K::None;
-    auto& resources = ResourceManager::Instance();
-    bool cardShown = false;
+    K kind = single ? single->type : K::None;
     switch (kind) {
-        case K::Item: {
-            const auto* row = Config::ItemConfigManager::GetConfig(single->item.itemId);
-            SetView(resItem, GetLabel(*single), row ? resources.GetItemSprite(row->Icon) : nullptr);
+        case K::Item:
+            // A stack of an item the tables no longer hold has nothing to draw.
+            if (!Config::ItemConfigManager::GetConfig(single->item.itemId)) kind = K::None;
+            else if (resItem) resItem->DrawToDo(std::make_shared<Base::ItemData>(single->item));
             break;
-        }
         case K::Equip:
-            SetView(equipItem, GetLabel(*single), single->equipData && single->equipData->GetEquipConfig()
-                                                      ? resources.GetEquipSprite(single->equipData->GetEquipConfig()->Icon)
-                                                      : nullptr);
+            if (equipItem) equipItem->DrawToDo(single->equipData);
             break;
         case K::Card: {
             // The card's numbers are worked out for the player's headquarters hero.
             const Config::CardConfig* row = Config::GetConfig<Config::CardConfig>(single->cardId);
-            if (row && cardItem) {
+            if (!row) {
+                kind = K::None;
+                break;
+            }
+            if (cardItem) {
                 auto card = std::make_shared<Base::Card>(*row, std::string());
                 const auto& player = Base::MainGame::playerData;
                 cardOwner_ = player && player->HQActor
@@ -89,30 +69,31 @@ void CommonRewardItem::DrawToDo(const std::shared_ptr<Base::CommonSingleReward>&
                                  : nullptr;
                 card->externalActor = cardOwner_;
                 cardItem->DrawToDo(card);
-                cardShown = true;
             }
             break;
         }
-        case K::Member: {
-            const auto unit = single->roleData ? Base::Utils::GetAdventurerFromData(*single->roleData) : nullptr;
-            SetView(memberItem, GetLabel(*single), nullptr);
-            if (unit && memberItem)
-                if (auto* icon = memberItem->Find("Icon")) SetUnitPortrait(icon->GetComponent<Engine::Image>(), unit.get(), true);
+        case K::Member:
+            if (memberItem) memberItem->DrawToDo(single->roleData);
             break;
-        }
-        case K::Modify: SetView(modifyItem, GetLabel(*single), nullptr); break;
+        case K::Modify:
+            if (modifyItem) modifyItem->DrawToDo(single->roleModify);
+            break;
         default: break;
     }
-    if (cardItem) cardItem->gameObject()->SetActive(cardShown);
-    if (resItem) resItem->SetActive(kind == K::Item);
-    if (equipItem) equipItem->SetActive(kind == K::Equip);
-    if (memberItem) memberItem->SetActive(kind == K::Member);
-    if (modifyItem) modifyItem->SetActive(kind == K::Modify);
+    if (cardItem) cardItem->gameObject()->SetActive(kind == K::Card);
+    if (resItem) resItem->gameObject()->SetActive(kind == K::Item);
+    if (equipItem) equipItem->gameObject()->SetActive(kind == K::Equip);
+    if (memberItem) memberItem->gameObject()->SetActive(kind == K::Member);
+    if (modifyItem) modifyItem->gameObject()->SetActive(kind == K::Modify);
 }
 
 void CommonRewardItem::OnDestroy() { cardOwner_.reset(); }
 
 VARNOK_CLASSES(CommonRewardItem) {
+    Engine::Registry::Register<CommonRewardMemberItem>("CommonRewardMemberItem", "BaseUIItem")
+        .Field("headIcon", &CommonRewardMemberItem::headIcon).Required()
+        .Field("descText", &CommonRewardMemberItem::descText).Required();
+    Engine::Registry::Register<ModifyItem>("ModifyItem", "BaseUIItem").Field("equipItem", &ModifyItem::equipItem).Required();
     Engine::Registry::Register<CommonRewardItem>("CommonRewardItem", "BaseUIItem")
         .Field("resItem", &CommonRewardItem::resItem).Required()
         .Field("equipItem", &CommonRewardItem::equipItem).Required()

@@ -1,13 +1,16 @@
 // One entry of a reward in whichever form it has: an item stack, a piece of equipment, a strategy
-// card, a member or a role modification. Exactly one sub-view shows. The card view is the battle's
-// card item; the others show an icon and a name with its count until their own views (ResItem,
-// EquipListItem, CommonRewardMemberItem, ModifyItem) are built over the same objects.
+// card, a member or a role modification. Exactly one sub-view shows: the item view (ResItem), the
+// equipment icon, the battle's card item, the member's head and profession, or the modification
+// drawn as its piece.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "client/UIList.h"
+#include "client/screens/common/ResBars.h"
+#include "player/ItemData.h"
+#include "units/SerializableRoleData.h"
 
 namespace Varnok::Engine {
 class Image;
@@ -17,26 +20,40 @@ class Text;
 namespace Varnok::Base {
 class BattleActor;
 class CommonSingleReward;
+class RoleModify;
 }  // namespace Varnok::Base
 
 namespace Varnok::Client {
 
 class CardItem;
+class EquipListItem;
+class TooltipElement;
+
+// A new member: the unit's head and its profession's name.
+class CommonRewardMemberItem : public UIListItem<Base::RoleDataPtr> {
+public:
+    Engine::Image* headIcon = nullptr;
+    Engine::Text* descText = nullptr;
+    void DrawToDo(const Base::RoleDataPtr& role) override;
+};
+
+// A role modification, drawn as its piece with the modification's tooltip.
+class ModifyItem : public UIListItem<std::shared_ptr<Base::RoleModify>> {
+public:
+    EquipListItem* equipItem = nullptr;
+    void DrawToDo(const std::shared_ptr<Base::RoleModify>& modify) override;
+};
 
 class CommonRewardItem : public UIListItem<std::shared_ptr<Base::CommonSingleReward>> {
 public:
-    // Each sub-view but the card has an "Icon" image and a "Name" text.
-    Engine::GameObject* resItem = nullptr;    // ResItem
-    Engine::GameObject* equipItem = nullptr;  // EquipListItem
+    ResItem* resItem = nullptr;
+    EquipListItem* equipItem = nullptr;
     CardItem* cardItem = nullptr;
-    Engine::GameObject* memberItem = nullptr;  // CommonRewardMemberItem
-    Engine::GameObject* modifyItem = nullptr;  // ModifyItem
+    CommonRewardMemberItem* memberItem = nullptr;
+    ModifyItem* modifyItem = nullptr;
 
     void DrawToDo(const std::shared_ptr<Base::CommonSingleReward>& single) override;
     void OnDestroy() override;
-
-    // The name and count an entry shows in its labelled view.
-    static std::string GetLabel(const Base::CommonSingleReward& single);
 
 private:
     // The headquarters hero the card's numbers are worked out for.
