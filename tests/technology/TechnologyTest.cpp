@@ -4,6 +4,8 @@
 
 #include "client/ClientServices.h"
 #include "client/UIPanelType.h"
+#include "client/GameHelper.h"
+#include "config/HQBuildingConfig.h"
 #include "config/RoomConfig.h"
 #include "core/MsgManager.h"
 #include "core/TimeManager.h"
@@ -122,6 +124,21 @@ TEST_F(Technology, TheDetailScreenClosesOnceItsTechnologyIsNotUpgrading) {
     driver.Frames(1);
     ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::TechLevelUpDetailPanel));
     Base::MsgManager::Instance().DispatchMsg(Base::EEvent::TechCountDownChange);
+    driver.Frames(1);
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TechLevelUpDetailPanel));
+}
+
+TEST_F(Technology, ABuildingsUpgradeOpensItsMainTechnologyOnlyWhenBuilt) {
+    const auto hq = player().GetBuildingByType(Base::EHQBuildingType::HQ);
+    ASSERT_NE(hq, nullptr);
+    GameHelper::UpgradeMainTechnology(Base::EHQBuildingType::HQ);
+    driver.Frames(1);
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::TechLevelUpDetailPanel));
+    EXPECT_EQ(driver.TextOf("TechLevelUpDetailPanel/Box/Tech/Name"),
+              Config::ConfigManager<Config::RoomConfig>::Instance().GetConfig(hq->GetConfig()->MainTechnologyId)->Name);
+    ui().ClearCanvas();
+    std::erase(player().buildingLst, hq);
+    GameHelper::UpgradeMainTechnology(Base::EHQBuildingType::HQ);
     driver.Frames(1);
     EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TechLevelUpDetailPanel));
 }

@@ -4,10 +4,14 @@
 #include "client/UIManager.h"
 #include "client/ScreenRegistry.h"
 #include "client/screens/home/RoomConfigItem.h"
+#include "config/HQBuildingConfig.h"
 #include "config/RoomConfig.h"
+#include "core/DebugInfo.h"
 #include "core/MsgManager.h"
 #include "platform/engine/Ui.h"
+#include "platform/base/Format.h"
 #include "player/PlayerData.h"
+#include "player/ShipData.h"
 #include "world/MainGame.h"
 
 namespace Varnok::Client {
@@ -66,6 +70,21 @@ int32_t FirstTechnology() {
     return rows.empty() ? 0 : rows.front()->ID;
 }
 }  // namespace
+
+namespace GameHelper {
+
+void UpgradeMainTechnology(Base::EHQBuildingType type) {
+    const auto& player = Base::MainGame::playerData;
+    const auto building = player ? player->GetBuildingByType(type) : nullptr;
+    const auto* row = building ? building->GetConfig() : nullptr;
+    if (!row || row->MainTechnologyId == 0) {
+        Base::DebugInfo::Log(Common::StrFormat("没有可升级的建筑({0})", static_cast<int32_t>(type)));
+        return;
+    }
+    UIManager::Instance().OpenPanel(UIPanelType::TechLevelUpDetailPanel, int32_t{row->MainTechnologyId});
+}
+
+}  // namespace GameHelper
 
 VARNOK_SCREEN(TechnologyUpgradePanel) {
     screen.Arg("techId", &TechnologyUpgradePanel::Args::techId)
