@@ -19,6 +19,7 @@ namespace Varnok::Base {
 class CommonReward;
 class Creature;
 class EquipData;
+enum class EHQBuildingType : int32_t;
 }
 
 namespace Varnok::Engine {
@@ -50,6 +51,9 @@ void ShowInputText(std::function<void(const std::string&)> inputTodo, int32_t li
 // toolsman modifications of that slot kind (any for -1) that the owner's profession may use.
 void ShowEquipmentLstPanel(const std::shared_ptr<Base::Creature>& owner, int32_t index);
 void ShowToolsmanEquipmentLstPanel(const std::shared_ptr<Base::Creature>& owner, int32_t index);
+// The level-up screen of the main technology of the player's building of that type; nothing opens
+// for a building the player has not built or one without a main technology.
+void UpgradeMainTechnology(Base::EHQBuildingType type);
 // The reward popup on the top layer.
 Engine::GameObject* ShowCommonReward(const std::shared_ptr<Base::CommonReward>& reward);
 // While set, the top overlay hands every reward it would show to it.
