@@ -34,6 +34,7 @@
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
 #include "support/ClientFixture.h"
+#include "support/OffscreenTest.h"
 #include "units/Adventurer.h"
 #include "units/CommonReward.h"
 #include "units/SerializableRoleData.h"
@@ -476,9 +477,8 @@ TEST_F(BattleScreen, ClosingTheScreenDropsWhatItHungOnTheField) {
 // selected unit's hand, a card waiting for its target, and the result with its reward choice.
 TEST(BattleScreenPictures, TheFirstTurnACardWaitingForItsTargetAndTheResult) {
     std::string why;
-    auto sdl = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
-    if (!sdl) GTEST_SKIP() << "SDL cannot start here: " << why;
-    if (sdl->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+    auto sdl = OffscreenBackend(why);
+    if (!sdl) GTEST_SKIP() << why;
     TempDataDir data;
     LogCapture log;
     ScreenDriver driver(std::move(sdl), false);

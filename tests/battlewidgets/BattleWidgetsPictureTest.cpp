@@ -26,6 +26,7 @@
 #include "client/screens/common/SimpleUnitInfo.h"
 #include "core/MsgManager.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
 #include "units/CommonReward.h"
@@ -40,9 +41,8 @@ class BattleWidgetPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        auto sdl = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
-        if (!sdl) GTEST_SKIP() << "SDL cannot start here: " << why;
-        if (sdl->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+        auto sdl = OffscreenBackend(why);
+        if (!sdl) GTEST_SKIP() << why;
         pixels = sdl.get();
         driver = std::make_unique<ScreenDriver>(std::move(sdl), false);
         RegisterClientClasses();

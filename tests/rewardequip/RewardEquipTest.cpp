@@ -27,12 +27,6 @@ namespace {
 
 using namespace Varnok::Client;
 
-class Saves : public IClientPlayerServices {
-public:
-    void SavePlayerData() override { ++saves; }
-    int saves = 0;
-};
-
 class RewardEquip : public ClientTest {
 protected:
     RewardEquip() {
@@ -40,7 +34,7 @@ protected:
         Base::MainGame::InitGame();
         Base::RegisterPlayerServices();
         player = Base::StartNewGame();
-        saver = std::make_shared<Saves>();
+        saver = std::make_shared<SaveCounter>();
         RegisterClientPlayerServices(saver);
     }
     ~RewardEquip() override {
@@ -86,7 +80,7 @@ protected:
     }
 
     std::shared_ptr<Base::PlayerData> player;
-    std::shared_ptr<Saves> saver;
+    std::shared_ptr<SaveCounter> saver;
 };
 
 // ---------------- the reward popup ----------------

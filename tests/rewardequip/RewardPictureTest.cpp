@@ -11,6 +11,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
+#include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
 #include "units/CommonReward.h"
@@ -24,9 +25,8 @@ using namespace Varnok::Client;
 
 TEST(RewardPictures, TheHomeBasesRewardShowsItsTitleAndARowOfEachKind) {
     std::string why;
-    auto sdl = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
-    if (!sdl) GTEST_SKIP() << "SDL cannot start here: " << why;
-    if (sdl->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+    auto sdl = OffscreenBackend(why);
+    if (!sdl) GTEST_SKIP() << why;
     Engine::SdlBackend* pixels = sdl.get();
     TempDataDir data;
     LogCapture log;

@@ -111,9 +111,8 @@ TEST_F(Screenshot, TheLoadingScreen) {
 // reaches it through the same hit test.
 TEST(ScreenDriverPictures, TheTitleScreensPictureShowsTheTitleAndItsButtonsAnswer) {
     std::string why;
-    auto sdl = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
-    if (!sdl) GTEST_SKIP() << "SDL cannot start here: " << why;
-    if (sdl->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+    auto sdl = OffscreenBackend(why);
+    if (!sdl) GTEST_SKIP() << why;
     Engine::SdlBackend* pixels = sdl.get();
     TempDataDir data;
     LogCapture log;

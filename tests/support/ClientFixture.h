@@ -30,6 +30,13 @@
 
 namespace Varnok::Testing {
 
+// The client's player seam that only counts the saves asked of it (the rest answers as the default).
+class SaveCounter : public Client::IClientPlayerServices {
+public:
+    void SavePlayerData() override { ++saves; }
+    int saves = 0;
+};
+
 class ClientTest : public ::testing::Test {
 protected:
     ClientTest() {

@@ -14,14 +14,29 @@
 
 namespace Varnok::Testing {
 
+// The SDL backend under its offscreen driver, or none with why not (SDL cannot start here, or no
+// Chinese font is installed): the test then skips itself with that reason.
+inline std::unique_ptr<Engine::SdlBackend> OffscreenBackend(std::string& whyNot) {
+    std::string why;
+    auto backend = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
+    if (!backend) {
+        whyNot = "SDL cannot start here: " + why;
+        return nullptr;
+    }
+    if (backend->fontFile().empty()) {
+        whyNot = "no Chinese font on this machine";
+        return nullptr;
+    }
+    return backend;
+}
+
 class OffscreenTest : public ::testing::Test {
 protected:
     // Starts the engine; the test is skipped (and the engine left empty) where SDL cannot draw.
     void StartOffscreen() {
         std::string why;
-        auto backend = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
-        if (!backend) GTEST_SKIP() << "SDL cannot start here: " << why;
-        if (backend->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+        auto backend = OffscreenBackend(why);
+        if (!backend) GTEST_SKIP() << why;
         sdl = backend.get();
         engine = std::make_unique<Engine::Engine>(std::move(backend));
     }

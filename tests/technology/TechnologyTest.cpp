@@ -23,12 +23,6 @@ namespace {
 
 using namespace Varnok::Client;
 
-class Saves : public IClientPlayerServices {
-public:
-    void SavePlayerData() override { ++saves; }
-    int saves = 0;
-};
-
 class Technology : public ClientTest {
 protected:
     Technology() {
@@ -36,7 +30,7 @@ protected:
         Base::MainGame::InitGame();
         Base::RegisterPlayerServices();
         Base::StartNewGame();
-        saver = std::make_shared<Saves>();
+        saver = std::make_shared<SaveCounter>();
         RegisterClientPlayerServices(saver);
         Base::TimeManager::Instance().syncServerTimer = true;
         for (const auto* row : player().GetUnlockedTechnologyLst({Base::ETechnologyType::Attr}))
@@ -62,7 +56,7 @@ protected:
         ui().OpenPanel(UIPanelType::TechnologyUpgradePanel, int32_t{techId});
         driver.Frames(1);
     }
-    std::shared_ptr<Saves> saver;
+    std::shared_ptr<SaveCounter> saver;
     int32_t techId = 0;
     const std::string upgradeBtn = "TechnologyUpgradePanel/Box/View/Content/Room[0]/States/Upgrade/UpgradeBtn";
 };

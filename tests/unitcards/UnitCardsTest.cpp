@@ -17,6 +17,7 @@
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
 #include "support/ClientFixture.h"
+#include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
 #include "units/Adventurer.h"
@@ -107,9 +108,8 @@ TEST_F(UnitCards, AReviewLineTellsBreaksAndProfessionLevelAndARecruitWhileTheThi
 
 TEST(UnitCardPictures, TheReviewLineAndRoleSlotsDraw) {
     std::string why;
-    auto sdl = Engine::SdlBackend::Create(Engine::SdlOptions::Offscreen(), &why);
-    if (!sdl) GTEST_SKIP() << "SDL cannot start here: " << why;
-    if (sdl->fontFile().empty()) GTEST_SKIP() << "no Chinese font on this machine";
+    auto sdl = OffscreenBackend(why);
+    if (!sdl) GTEST_SKIP() << why;
     Engine::SdlBackend* pixels = sdl.get();
     TempDataDir data;
     LogCapture log;
