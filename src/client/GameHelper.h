@@ -22,6 +22,11 @@ class EquipData;
 enum class EHQBuildingType : int32_t;
 }
 
+namespace Varnok::Config {
+struct CustomStoryData;
+struct NPCConfig;
+}
+
 namespace Varnok::Engine {
 struct Sprite;
 }
@@ -91,6 +96,10 @@ std::string GetItemCountStr(const Config::ItemKVP& item);
 // The player's portrait ("Player_Male" for index 0, "Player_Female" otherwise); none for -1.
 const Engine::Sprite* GetPlayerPortrait(bool isHead);
 const Engine::Sprite* GetOtherPlayerPortrait(int32_t portraitIndex, bool isHead);
+// An NPC's portrait: its first own portrait, else its profession's first; "Player" is the player's.
+const Engine::Sprite* GetNPCPortrait(const Config::NPCConfig& npc, bool isHead);
+// A story of one line said by a profession (a borrowed hero's message), for the story player.
+std::shared_ptr<Config::CustomStoryData> MakeCustomStoryData(int32_t professionId, const std::string& text);
 
 // ---- formats and clock ----
 std::string GetPlayTimeStr(int64_t seconds);
@@ -118,6 +127,15 @@ std::string GetMapDirectory();
 // Sprites by naming convention.
 std::string GetTerrainSpritePath(int32_t cellType);
 std::string GetWorldMapBgPath(const std::string& name);
+// The background picture of that name (the story player's and the world map's).
+const Engine::Sprite* GetWorldMapBg(const std::string& name);
 void SetItemIcon(Engine::GameObject* imgObj, int32_t itemId);
 
 }  // namespace Varnok::Client::GameHelper
+
+namespace Varnok::Client::ExtendTools {
+
+// A new copy of the template beside it, for the owner (the pool never hands an object back).
+Engine::GameObject* GetPoolUIObject(Engine::Component* owner, Engine::GameObject* templateObj);
+
+}  // namespace Varnok::Client::ExtendTools

@@ -75,8 +75,10 @@ void RiderSceneInitiator::Start() {
     });
     AddListener(Base::EEvent::TriggerGuide, [this](const Base::MsgParam& p) {
         const auto* step = std::any_cast<std::string>(&p.p1());
-        if (Engine::Registry::SendMessage(*gameObject(), "DoForceGuide", step ? Engine::Value(*step) : Engine::Value()) == 0)
-            Base::DebugInfo::Log("No tutorial guide runs in the home base");
+        const int served = Engine::Registry::SendMessage(*gameObject(), "DoForceGuide", step ? Engine::Value(*step) : Engine::Value());
+        if (served == 0) Base::DebugInfo::Log("No tutorial guide runs in the home base");
+        // The story player waits for the step only when a guide took it.
+        else if (const auto* flag = std::any_cast<std::shared_ptr<bool>>(&p.p2()); flag && *flag) **flag = true;
     });
     UIManager::Instance().OpenTopPanel(UIPanelType::TopPanel);
     OpenShipStatePanel();

@@ -11,6 +11,13 @@ const std::vector<int32_t>& EventNode::GetSpeakerPosLst(int32_t posType) const {
     return none;
 }
 
+std::shared_ptr<EventConfig> CustomStoryData::GetEventConfig() const {
+    auto row = std::make_shared<EventConfig>();
+    row->SetInfo(0, "");
+    row->eventNodes = nodeLst;
+    return row;
+}
+
 std::vector<const EventTagConfig*> EventTagConfigManager::GetGoodsLst() {
     std::vector<const EventTagConfig*> out;
     ConfigManager<EventTagConfig>::Instance().Foreach([&out](const EventTagConfig& row) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,14 @@ struct EventConfig : BaseConfig {
     VARNOK_REFLECT(EventConfig, BaseConfig, hiddenBlur, eventNodes, nextEventIDs, options, joinNPCs, unlockSystems,
                    rewardId)
 };
+
+// A story made in code rather than read from the table (a borrowed hero's message); it is played
+// as an event of id 0 and never recorded as completed.
+struct CustomStoryData {
+    std::vector<EventNode> nodeLst;
+    std::shared_ptr<EventConfig> GetEventConfig() const;
+};
+using CustomStoryDataPtr = std::shared_ptr<CustomStoryData>;
 
 struct EventTagConfig : BaseConfig {
     Base::EEventTagType tagType = Base::EEventTagType::Goods;

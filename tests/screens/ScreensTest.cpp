@@ -23,7 +23,7 @@ using namespace Varnok::Client;
 const std::set<std::string> kStandIns = {
     "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleListPanel", "RoleInfoPanel",
     "RewardPanel", "DialogPanel", "MapEditorPanel", "NPCInteractPanel", "BattleUIPanel", "MissionEditorPanel",
-    "TavernPanel", "StoryPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
+    "TavernPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
     "TradePanel", "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel", "TopPanel", "MissionTeamConfigPanel", "TriggerEventPanel",
     "PlayerInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",

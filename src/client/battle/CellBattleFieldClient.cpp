@@ -210,8 +210,10 @@ void CellBattleFieldClient::InitClient() {
     AttachGuide();
     AddListener(EEvent::TriggerGuide, [this](const MsgParam& p) {
         const auto* step = Arg<std::string>(p.p1());
-        if (Engine::Registry::SendMessage(*gameObject(), "DoForceGuide", step ? Engine::Value(*step) : Engine::Value()) == 0)
-            Base::DebugInfo::Log("No tutorial guide runs in this battle");
+        const int served = Engine::Registry::SendMessage(*gameObject(), "DoForceGuide", step ? Engine::Value(*step) : Engine::Value());
+        if (served == 0) Base::DebugInfo::Log("No tutorial guide runs in this battle");
+        // The story player waits for the step only when a guide took it.
+        else if (const auto* flag = Arg<std::shared_ptr<bool>>(p.p2()); flag && *flag) **flag = true;
     });
 }
 
