@@ -70,6 +70,7 @@ protected:
     void Events(const std::vector<std::string>& rows) {
         std::string list;
         for (const auto& r : rows) list += (list.empty() ? "" : ",") + r;
+        events.reset();
         events = std::make_unique<Fixture<Config::EventConfig>>(Docs{{"EventConfig", R"({"data":[)" + list + "]}"}});
     }
     StoryPanel* Open(int32_t id, std::function<void()> todo = {}) {
@@ -161,6 +162,13 @@ TEST_F(StoryPlayer, ADialogueLineNamesItsSpeakerAndWaitsForATapOnly) {
     EXPECT_EQ(Wait(), Waiting::Narrator);
     driver.Seconds(2.1);
     EXPECT_EQ(Line(), "完");
+    EXPECT_TRUE(Panel()->blurMask->enabled());
+    Tap();
+
+    // A story that asks for no blur behind it.
+    Events({R"({"ID":914,"hiddenBlur":true,"eventNodes":[)" + kEnd + "]}"});
+    Open(914);
+    EXPECT_FALSE(Panel()->blurMask->enabled());
 }
 
 TEST_F(StoryPlayer, AConfirmBoxHidesTheStoryUntilItIsClosed) {
@@ -336,6 +344,16 @@ TEST_F(StoryPlayer, AStoryAskedForWhileOnePlaysWaitsItsTurn) {
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "a2", "b", "b2", "c"}));
     EXPECT_EQ(ended, (std::vector<int32_t>{950, 951, 952}));
     EXPECT_EQ(StoryPanel::QueuedCount(), 0u);
+
+    // Leaving the scene takes the story playing and those waiting behind it.
+    Open(950, [&] { ran.push_back("gone"); });
+    Open(951, [&] { ran.push_back("gone"); });
+    EXPECT_EQ(StoryPanel::QueuedCount(), 1u);
+    ui().CleanOpeningPanel();
+    driver.Frames(3);
+    EXPECT_EQ(StoryPanel::QueuedCount(), 0u);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(ran.back(), "c");
 }
 
 TEST_F(StoryPlayer, AStoryTaskIsPlayedOnceRecordedCompleteAndSaved) {
