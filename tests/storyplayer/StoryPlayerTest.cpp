@@ -12,6 +12,8 @@
 #include "client/Resources.h"
 #include "client/screens/expedition/StoryPanel.h"
 #include "config/EventConfig.h"
+#include "config/NPCConfig.h"
+#include "config/ProfessionConfig.h"
 #include "core/MsgManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
@@ -93,6 +95,14 @@ protected:
         driver.Frames(1);
     }
     Base::PlayerData& player() { return *Base::MainGame::playerData; }
+    // An empty file among the test's own assets: a picture or a piece of music that exists.
+    void AssetFile(const std::string& path) {
+        AddTemplate("Prefab/UI/Unused", R"({"name": "Unused"})");
+        const auto file = data.Path() / "assets" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream{file};
+        driver.engine().assets().Rescan();
+    }
 
     std::shared_ptr<SaveCountingPlayer> saver;
     std::unique_ptr<Fixture<Config::EventConfig>> events;
@@ -169,6 +179,32 @@ TEST_F(StoryPlayer, ADialogueLineNamesItsSpeakerAndWaitsForATapOnly) {
     Events({R"({"ID":914,"hiddenBlur":true,"eventNodes":[)" + kEnd + "]}"});
     Open(914);
     EXPECT_FALSE(Panel()->blurMask->enabled());
+}
+
+TEST_F(StoryPlayer, ASpeakersPortraitIsItsOwnItsProfessionsOrThePlayers) {
+    const auto* guide = Config::NPCConfigManager::Instance().GetConfig(4);   // no portrait of its own
+    const auto* captain = Config::NPCConfigManager::Instance().GetConfig(1);  // "Player"
+    ASSERT_TRUE(guide && guide->Portraits.empty() && captain);
+    const auto* profession = Config::ProfessionConfigManager::Instance().GetConfig(guide->Profession);
+    ASSERT_TRUE(profession && !profession->Portraits.empty());
+    AssetFile(ResourceManager::GetUnitPortraitPath(profession->Portraits.front()) + ".png");
+    AssetFile(ResourceManager::GetUnitPortraitPath("Player_Female") + ".png");
+    const Engine::Sprite* own = GameHelper::GetNPCPortrait(*guide, false);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->name, profession->Portraits.front());
+    player().portraitIndex = -1;
+    EXPECT_EQ(GameHelper::GetNPCPortrait(*captain, true), nullptr);
+    player().portraitIndex = 1;
+    const Engine::Sprite* mine = GameHelper::GetNPCPortrait(*captain, true);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_NE(mine->path.find("Player_Female"), std::string::npos);
+
+    // The player speaking without a portrait yet: the line shows, the empty head does not.
+    player().portraitIndex = -1;
+    Events({Row(915, {Dialog(1, "是我。")})});
+    Open(915);
+    EXPECT_EQ(Line(), "是我。");
+    EXPECT_FALSE(driver.IsVisible("StoryPanel/Root/DialogRoot/HeadFrame/HeadIcon"));
 }
 
 TEST_F(StoryPlayer, AConfirmBoxHidesTheStoryUntilItIsClosed) {
@@ -263,10 +299,7 @@ TEST_F(StoryPlayer, AStoryWithoutARowOrMadeInCodeRecordsNothing) {
 
 TEST_F(StoryPlayer, MusicChangedByTheStoryIsPutBackAndOtherwiseLeftAlone) {
     Events({Row(930, {NodeOf(3, "story"), kEnd}), Row(931, {kEnd})});
-    AddTemplate("Prefab/UI/Unused", R"({"name": "Unused"})");
-    std::filesystem::create_directories(data.Path() / "assets" / "Bgm");
-    for (const char* name : {"theme", "story", "town", "battle_02"}) std::ofstream(data.Path() / "assets" / "Bgm" / (std::string(name) + ".ogg"));
-    driver.engine().assets().Rescan();
+    for (const char* name : {"theme", "story", "town", "battle_02"}) AssetFile("Bgm/" + std::string(name) + ".ogg");
     auto& audio = AudioManager::Instance();
     audio.PlayBGM("theme");
     Open(930);
