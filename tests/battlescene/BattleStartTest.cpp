@@ -3,7 +3,7 @@
 // for; a replay checked before it is watched, then watched line for line as headless.
 #include "battlescene/BattleSceneFixture.h"
 
-#include "config/StoryTaskConfig.h"
+#include "config/EventConfig.h"
 #include "support/ConfigFixture.h"
 #include "world/CellBuilding.h"
 
@@ -53,13 +53,13 @@ protected:
 TEST_F(BattleStart, AStoryWithoutARowOrWithoutAPlayerDoesNotHoldTheBattleBack) {
     Boot();
     StoryPlayer player;
-    Load(AtCampaignBuilding(2, 201, 302));  // no story 302 ships
+    Load(AtCampaignBuilding(2, 201, 999999));  // no such story ships
     EXPECT_TRUE(player.heard.empty());
     EXPECT_EQ(Round(), 1);
     EXPECT_TRUE(ScreenOpen());
     EXPECT_TRUE(driver.Dump().find("战斗开始") != std::string::npos);
 
-    FixtureTables<Config::ConfigManager<Config::StoryConfig>> stories({{"StoryConfig", R"({"data":[{"ID":302}]})"}});
+    FixtureTables<Config::ConfigManager<Config::EventConfig>> stories({{"EventConfig", R"({"data":[{"ID":302}]})"}});
     Load(AtCampaignBuilding(2, 201, 302));  // nobody takes it
     EXPECT_EQ(player.heard, std::vector<int32_t>{302});
     EXPECT_EQ(Round(), 1);
@@ -67,7 +67,7 @@ TEST_F(BattleStart, AStoryWithoutARowOrWithoutAPlayerDoesNotHoldTheBattleBack) {
 
 TEST_F(BattleStart, AStoryThatIsPlayedStartsTheBattleOnceWhenItEnds) {
     Boot();
-    FixtureTables<Config::ConfigManager<Config::StoryConfig>> stories({{"StoryConfig", R"({"data":[{"ID":302}]})"}});
+    FixtureTables<Config::ConfigManager<Config::EventConfig>> stories({{"EventConfig", R"({"data":[{"ID":302}]})"}});
     StoryPlayer player;
     player.takes = true;
     Load(AtCampaignBuilding(2, 201, 302));

@@ -28,7 +28,7 @@
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
 #include "config/CreatureConfig.h"
-#include "config/StoryTaskConfig.h"
+#include "config/EventConfig.h"
 #include "core/DebugInfo.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
@@ -251,7 +251,7 @@ void CellBattleFieldClient::StartFirstRound() {
         _driver->StartFirstTurn();
     };
     const int32_t storyId = StoryEventId(Base::BattleFieldManager::Instance().settings->building);
-    if (storyId == 0 || !Config::GetConfig<Config::StoryConfig>(storyId)) {
+    if (storyId == 0 || !Config::GetConfig<Config::EventConfig>(storyId)) {
         continuation();
         return;
     }
