@@ -25,7 +25,7 @@ const std::set<std::string> kStandIns = {
     "RewardPanel", "DialogPanel", "MapEditorPanel", "NPCInteractPanel", "BattleUIPanel", "MissionEditorPanel",
     "TavernPanel", "StoryPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
     "TradePanel", "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
-    "GuardTaskPanel", "TeamInteractPanel", "TopPanel", "MissionTeamConfigPanel", "TriggerEventPanel",
+    "GuardTaskPanel", "TeamInteractPanel", "MissionTeamConfigPanel", "TriggerEventPanel",
     "PlayerInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
     "NewbieHelpPanel", "CampPanel", "StrategyPanel", "GameSettingPanel",
     "RoleSimpleInfoPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipPanel",
