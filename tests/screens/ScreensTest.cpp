@@ -36,7 +36,7 @@ const std::set<std::string> kStandIns = {
     "SoldierTrainPanel", "SoldierLevelUpPanel", "HospitalPanel", "OpenBoxPanel", "RecycleEquipRecipePanel",
     "HQPanel", "BuildPanel", "InnPanel", "GuildTaskPanel", "GuildTaskDetailPanel", "RewardCodePanel",
     "HQShopPanel", "HeroUnlockPanel", "ConnectShipPanel", "ShipWarehousePanel", "GameOverPanel",
-    "BaseBuildingPanel", "TrainRolePanel",
+    "TrainRolePanel",
     "RoleAdskillTrainPanel", "DrawCardPanel", "HQWarehousePanel", "WarzonePanel",
     "WarzoneSelectPanel", "MessagePanel", "SmithyPanel", "EquipLevelUpPanel", "AreaSelectPanel",
     "ServerHelpDataPanel", "TravellerInfoPanel", "UploadRolePanel", "HousekeeperPanel", "RankListPanel",
