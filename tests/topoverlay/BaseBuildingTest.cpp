@@ -13,6 +13,7 @@
 #include "client/texts/GameHelperTexts.h"
 #include "config/HQBuildingConfig.h"
 #include "config/ItemConfig.h"
+#include "core/MsgManager.h"
 #include "core/TimeManager.h"
 #include "platform/base/Paths.h"
 #include "player/PlayerData.h"
@@ -229,6 +230,22 @@ TEST_F(NoRefillItem, TheProductionShowsWithoutARefill) {
     ASSERT_NE(Open(EHQBuildingType::Farm), nullptr);
     EXPECT_TRUE(driver.IsVisible("BaseBuildingPanel/Box/Production/LeftTime"));
     EXPECT_FALSE(driver.IsVisible("BaseBuildingPanel/Box/Production/Reload"));
+}
+
+TEST_F(NoRefillItem, ALayoutWithoutTheProductionGroupSkipsTheProduction) {
+    AddTemplate("Prefab/UI/BaseBuildingPanel", R"({"name": "BaseBuildingPanel", "template": "Prefab/UIElements/DialogFrame",
+      "components": [{"type": "BaseBuildingPanel", "titleText": "@Box/Title", "contentText": "@Box/Content", "buildingBtnLstRoot": "@Box/Functions"}],
+      "children": [
+        {"name": "Prefabs", "active": false, "children": [
+          {"name": "FunctionBtn", "template": "Prefab/UIElements/Button", "components": [{"type": "BaseBuildingBtnItem", "nameText": "@Label"}]}]},
+        {"name": "Content", "components": [{"type": "Text"}]},
+        {"name": "Functions", "rect": {"size": [600, 60]},
+         "components": [{"type": "UIListRoot", "itemTemplate": "@../Prefabs/FunctionBtn"}, {"type": "HorizontalLayoutGroup"}]}]})");
+    ASSERT_NE(Open(EHQBuildingType::Farm), nullptr);
+    EXPECT_EQ(Buttons().size(), 1 + Config::GetConfig<Config::HQBuildingConfig>(9)->buildingFunctions.size());
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::TechnologyChange);
+    driver.Frames(1);
+    EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::BaseBuildingPanel));
 }
 
 }  // namespace
