@@ -1,7 +1,9 @@
 #include "client/UIManager.h"
 
 #include <map>
+#include <set>
 
+#include "client/ClientCore.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Template.h"
@@ -130,8 +132,21 @@ void UIManager::CleanOpeningPanel() {
 void UIManager::ClearCanvas() {
     CleanOpeningPanel();
     Engine::Engine& engine = Engine::Engine::Get();
+    // The client core's own overlays (network and advert status, the tooltip) live on as single
+    // objects moved onto the top layer and back: they go home hidden, never destroyed.
+    std::set<Engine::GameObject*> held;
+    ClientCore* core = ClientCore::TryInstance();
+    if (auto* refs = core ? core->gameObject()->GetComponent<GameObjectRefs>() : nullptr)
+        for (const auto& [name, obj] : refs->RefsTable()) held.insert(obj);
     for (Engine::GameObject* layer : {canvasRoot, topRoot})
-        for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) engine.Destroy(ch.get());
+        for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) {
+            if (held.count(ch.get())) {
+                ch->SetActive(false);
+                ch->SetParent(core->gameObject());
+            } else {
+                engine.Destroy(ch.get());
+            }
+        }
 }
 
 }  // namespace Varnok::Client

@@ -66,8 +66,9 @@ public:
     std::vector<std::string> CachedNames() const;
     // Every cached screen, open or closed, is closed once more and destroyed (each scene change).
     void CleanOpeningPanel();
-    // Every cached screen and everything else on both layers (popups, overlays) destroyed: a clean
-    // canvas between one screen's picture or test and the next.
+    // Every cached screen and everything else on both layers (popups, boxes) destroyed, the client
+    // core's own overlays hidden and sent home: a clean canvas between one screen's picture or test
+    // and the next.
     void ClearCanvas();
 
     // The template a screen is made from: its file, or the generated stand-in of a screen that is

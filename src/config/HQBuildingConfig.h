@@ -17,6 +17,8 @@ struct BuildingFunction {
     std::string panelName;     // a screen type name; empty = none
     std::string functionName;  // empty = none
 
+    friend bool operator==(const BuildingFunction&, const BuildingFunction&) = default;
+
     VARNOK_REFLECT(BuildingFunction, Varnok::Reflect::NoBase, btnName, panelName, functionName)
 };
 

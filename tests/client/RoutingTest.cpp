@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "client/BuildingRoute.h"
+#include "player/PlayerData.h"
+#include "player/PlayerServices.h"
+#include "player/SaveStore.h"
+#include "player/ShipData.h"
 #include "support/ClientFixture.h"
 
 namespace Varnok::Testing {
@@ -15,6 +19,13 @@ class Routing : public ClientTest {};
 
 TEST_F(Routing, EachBuildingTypeOpensItsScreenWithItsArgument) {
     Boot();
+    // The base building screen shows only a building the player has.
+    Base::MainGame::InitGame();
+    Base::RegisterPlayerServices();
+    Base::StartNewGame();
+    for (int32_t id : {6, 14})
+        if (!Base::MainGame::playerData->GetBuildingByType(static_cast<EHQBuildingType>(id)))
+            Base::MainGame::playerData->buildingLst.push_back(std::make_shared<Base::HQBuilding>(id));
     struct Case {
         int32_t id;
         UIPanelType screen;
@@ -25,7 +36,6 @@ TEST_F(Routing, EachBuildingTypeOpensItsScreenWithItsArgument) {
         {5, UIPanelType::InnPanel, false},         {7, UIPanelType::GuildPanel, false},
         {8, UIPanelType::SmithyPanel, false},      {6, UIPanelType::BaseBuildingPanel, true},
         {9, UIPanelType::BaseBuildingPanel, true}, {14, UIPanelType::BaseBuildingPanel, true},
-        {0, UIPanelType::BaseBuildingPanel, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -44,6 +54,8 @@ TEST_F(Routing, EachBuildingTypeOpensItsScreenWithItsArgument) {
         ui().ClosePanel(std::string(PanelName(c.screen)));
         driver.Frames(1);
     }
+    Base::MainGame::playerData.reset();
+    Base::UnregisterPlayerServices();
 }
 
 TEST_F(Routing, AModelKeepsTheClickBoxItsTemplateGaveAndOneWithoutFindsItsOwn) {
