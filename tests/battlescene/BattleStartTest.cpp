@@ -28,57 +28,41 @@ protected:
         LoadScene(false);
         driver.Frames(2);
     }
-    // A story player: hears the opening story and, when it takes it, keeps its continuation.
-    struct StoryPlayer {
-        bool takes = false;
-        std::vector<int32_t> heard;
-        std::function<void()> continuation;
-        StoryPlayer() {
-            Base::MsgManager::Instance().AddListener(
-                this, Base::EEvent::TriggerEvent,
-                [this](const Base::MsgParam& p) {
-                    heard.push_back(p.Get<int32_t>(0));
-                    if (!takes) return;
-                    continuation = p.Get<std::function<void()>>(1);
-                    *p.Get<std::shared_ptr<bool>>(2) = true;
-                },
-                -1, false);
-        }
-        ~StoryPlayer() { Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::TriggerEvent); }
-    };
+    // The opening story as the event table holds it: one line to tap through, or none.
+    static std::string StoryRow(bool withLine) {
+        return R"({"data":[{"ID":302,"eventNodes":[)" +
+               std::string(withLine ? R"({"nodeType":0,"speaker":1,"strParam":"出发!"})" : "") + "]}]}";
+    }
+    bool StoryOpen() { return ui().IsPanelOpening(Client::UIPanelType::StoryPanel); }
     int32_t Round() { return client()->renderBattleField->round; }
     bool ScreenOpen() { return ui().IsPanelOpening(Client::UIPanelType::CellBattleUIPanel); }
 };
 
-TEST_F(BattleStart, AStoryWithoutARowOrWithoutAPlayerDoesNotHoldTheBattleBack) {
+TEST_F(BattleStart, AStoryWithoutARowOrWithoutLinesDoesNotHoldTheBattleBack) {
     Boot();
-    StoryPlayer player;
     Load(AtCampaignBuilding(2, 201, 999999));  // no such story ships
-    EXPECT_TRUE(player.heard.empty());
     EXPECT_EQ(Round(), 1);
     EXPECT_TRUE(ScreenOpen());
     EXPECT_TRUE(driver.Dump().find("战斗开始") != std::string::npos);
 
-    FixtureTables<Config::ConfigManager<Config::EventConfig>> stories({{"EventConfig", R"({"data":[{"ID":302}]})"}});
-    Load(AtCampaignBuilding(2, 201, 302));  // nobody takes it
-    EXPECT_EQ(player.heard, std::vector<int32_t>{302});
+    FixtureTables<Config::ConfigManager<Config::EventConfig>> stories({{"EventConfig", StoryRow(false)}});
+    Load(AtCampaignBuilding(2, 201, 302));
+    EXPECT_FALSE(StoryOpen());
     EXPECT_EQ(Round(), 1);
 }
 
 TEST_F(BattleStart, AStoryThatIsPlayedStartsTheBattleOnceWhenItEnds) {
     Boot();
-    FixtureTables<Config::ConfigManager<Config::EventConfig>> stories({{"EventConfig", R"({"data":[{"ID":302}]})"}});
-    StoryPlayer player;
-    player.takes = true;
+    FixtureTables<Config::ConfigManager<Config::EventConfig>> stories({{"EventConfig", StoryRow(true)}});
     Load(AtCampaignBuilding(2, 201, 302));
-    ASSERT_TRUE(player.continuation);
+    ASSERT_TRUE(StoryOpen());
     EXPECT_EQ(Round(), 0);
     EXPECT_FALSE(ScreenOpen());
     int turnChanges = 0;
     client()->onTurnChange = [&](bool) { ++turnChanges; };
-    player.continuation();
-    player.continuation();
-    driver.Frames(2);
+    ASSERT_TRUE(driver.Click("StoryPanel/Root/TapArea"));
+    driver.Frames(3);
+    EXPECT_FALSE(StoryOpen());
     EXPECT_EQ(turnChanges, 1);
     EXPECT_EQ(Round(), 1);
     EXPECT_TRUE(ScreenOpen());
