@@ -26,6 +26,10 @@ namespace Varnok::Engine {
 struct Sprite;
 }
 
+namespace Varnok::Config {
+struct ProfessionConfig;
+}
+
 namespace Varnok::Client {
 class UIPanel;
 }
@@ -119,5 +123,12 @@ std::string GetMapDirectory();
 std::string GetTerrainSpritePath(int32_t cellType);
 std::string GetWorldMapBgPath(const std::string& name);
 void SetItemIcon(Engine::GameObject* imgObj, int32_t itemId);
+
+// ---- the role screens' figure ----
+// The one figure object that the role screens show, kept under the client core (made at the
+// first call). Our units are pictures, not skeletal models: the profession's whole unit image
+// stands on it, in its Image.
+Engine::GameObject* UISkeletonObject();
+void ChangeUISkeletonRoot(const Config::ProfessionConfig& profession);
 
 }  // namespace Varnok::Client::GameHelper

@@ -16,6 +16,7 @@
 #include "client/ClientClasses.h"
 #include "client/ClientCore.h"
 #include "client/ClientPlayerServices.h"
+#include "client/ClientServices.h"
 #include "client/GameHelper.h"
 #include "client/NetClient.h"
 #include "client/UIManager.h"
@@ -32,6 +33,13 @@ namespace Varnok::Testing {
 
 // The client's player seam that only counts the saves asked of it (the rest answers as the default).
 class SaveCounter : public Client::IClientPlayerServices {
+public:
+    void SavePlayerData() override { ++saves; }
+    int saves = 0;
+};
+
+// The player data's own answers (costs are paid from it), with the saves only counted.
+class PlayerSaveCounter : public Client::PlayerForClient {
 public:
     void SavePlayerData() override { ++saves; }
     int saves = 0;
