@@ -508,6 +508,15 @@ TEST_F(RoleScreens, TheProfessionItemsDrawTheirRowsAndMoveTheirPicture) {
     button->DrawToDo(row->ID);
     EXPECT_EQ(button->professionName->text(), row->Name);
 
+    auto* portrait = driver.engine().Instantiate("Prefab/UIElements/RoleListItem", canvas)->GetComponent<RoleListItem>();
+    portrait->DrawToDo(nullptr);
+    EXPECT_FALSE(portrait->GetRefsGameObject("Image")->activeSelf());
+    EXPECT_EQ(portrait->GetRefsText("Name")->text(), "");
+    portrait->DrawToDo(unit);
+    EXPECT_TRUE(portrait->GetRefsGameObject("Image")->activeSelf());
+    EXPECT_FALSE(portrait->GetRefsGameObject("Hire")->activeSelf()) << "a barracks role is not in the formation";
+    EXPECT_EQ(portrait->GetRefsText("Name")->text(), unit->Name);
+
     auto* pool = driver.engine().Instantiate("Prefab/UIElements/RolePoolUpItem1", canvas)->GetComponent<RolePoolUpItem1>();
     pool->gameObject()->rect.sizeDelta = {400, 500};
     pool->DrawToDo(row);

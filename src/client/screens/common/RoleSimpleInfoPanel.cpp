@@ -6,6 +6,7 @@
 #include "client/screens/common/RoleSideWidgets.h"
 #include "client/screens/common/SimpleUnitInfo.h"
 #include "config/ProfessionConfig.h"
+#include "platform/base/Format.h"
 #include "platform/engine/Ui.h"
 #include "player/PlayerData.h"
 #include "units/Adventurer.h"
@@ -27,6 +28,10 @@ void RoleSimpleInfoPanel::OnOpen() {
     unitInfo->DrawToDo(SimpleUnitInfoData(unit));
     if (unitInfo->nameText && unit && unit->professionConfig) unitInfo->nameText->SetText(unit->professionConfig->Name);
     DrawRoleEquipmentSlot(*roleEquipmentItem, unit, false);
+    // The card shows the profession, so the unit's own name stands beside it.
+    if (roleText && unit)
+        roleText->SetText(unit->Name + "\n" + Common::StrFormat("Lv.{0}  突破:{1} 职业等级:{2}", unit->Level,
+                                                                unit->soldierBreakCount, unit->professionLevel));
     toggleGroup->indexChangedEvent = [this](int32_t index) { uiSelectRoot->SetSelectIdx(index); };
     toggleGroup->SetActiveIndex(0);
     uiSelectRoot->SetSelectIdx(0);
@@ -52,6 +57,7 @@ VARNOK_SCREEN(RoleSimpleInfoPanel) {
         .Field("toggleGroup", &RoleSimpleInfoPanel::toggleGroup).Required()
         .Field("uiSelectRoot", &RoleSimpleInfoPanel::uiSelectRoot).Required()
         .Field("closeBtn", &RoleSimpleInfoPanel::closeBtn)
+        .Field("roleText", &RoleSimpleInfoPanel::roleText)
         .Bind("ClickClose", &RoleSimpleInfoPanel::ClickClose)
         .Preview([] { return PanelArgs{PreviewUnit()}; });
 }

@@ -34,6 +34,7 @@ public:
     UITabRoot* toggleGroup = nullptr;
     UISelect* uiSelectRoot = nullptr;
     Engine::GameObject* closeBtn = nullptr;  // optional
+    Engine::Text* roleText = nullptr;        // optional: the unit's own name and progress
 
     void OnOpen() override;
     void ClickClose() { ClosePanel(); }

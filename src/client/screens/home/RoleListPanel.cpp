@@ -75,6 +75,24 @@ void RoleLstItem::DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) {
                            : std::string());
 }
 
+void RoleListItem::DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) {
+    Engine::Image* image = GetRefsImage("Image");
+    Engine::GameObject* hire = GetRefsGameObject("Hire");
+    image->gameObject()->SetActive(unit != nullptr);
+    auto* player = Player();
+    hire->SetActive(unit && player && player->IsMemberEmbattle(unit->guid));
+    GetRefsText("Name")->SetText(unit ? unit->Name : std::string());
+    if (unit) SetUnitPortrait(image, unit.get(), true);
+}
+
+void RoleListItem::Refresh(const std::shared_ptr<Base::Adventurer>& unit) {
+    if (unit == data) return;
+    data = unit;
+    if (!unit) return;
+    SetUnitPortrait(GetRefsImage("Image"), unit.get(), false);
+    GetRefsText("Name")->SetText(unit->Name);
+}
+
 // ---------------------------------------------------------------- opening and the list
 
 void RoleListPanel::Awake() {
@@ -320,6 +338,7 @@ PanelArgs PreviewArgs() {
 }  // namespace
 
 VARNOK_CLASSES(RoleListPanel) {
+    Engine::Registry::Register<RoleListItem>("RoleListItem", "BaseUIItem");
     Engine::Registry::Register<RoleLstItem>("RoleLstItem", "BaseUIItem")
         .Field("unitInfo", &RoleLstItem::unitInfo).Required()
         .Field("infoText", &RoleLstItem::infoText).Required();

@@ -52,6 +52,15 @@ public:
     void DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) override;
 };
 
+// The small portrait item of the formation lists: head portrait, name and, for a unit in the
+// player's formation, the "Hire" mark (children "Image", "Name", "Hire").
+class RoleListItem : public UIListItem<std::shared_ptr<Base::Adventurer>> {
+public:
+    void DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) override;
+    // The whole portrait and the name, redrawn only for another unit than the one shown.
+    void Refresh(const std::shared_ptr<Base::Adventurer>& unit);
+};
+
 class RoleListPanel : public UIPanel {
 public:
     using AdventurerPtr = std::shared_ptr<Base::Adventurer>;
