@@ -350,9 +350,9 @@ void RoleData::ClickProfessionTalent(const std::shared_ptr<Base::RoleTalentPool>
     Base::EquipList talents;
     for (const auto& talent : pool->talentLst)
         if (talent) talents.push_back(talent->modify);
-    auto self = gameObject();
+    std::weak_ptr<Engine::GameObject> self = gameObject()->weak_from_this();
     EquipSelectAction choose = [this, self, pool](const Base::EquipPtr& chosen) {
-        if (self->IsDestroyed()) return;
+        if (!StillStanding(self)) return;
         ChooseProfessionTalent(pool, chosen);
     };
     UIManager::Instance().OpenPanel(UIPanelType::EquipListPanel, talents, std::shared_ptr<Base::Creature>(),
@@ -371,12 +371,12 @@ void RoleData::ChooseProfessionTalent(const std::shared_ptr<Base::RoleTalentPool
         return;
     }
     const Config::ItemKVP cost{Base::SpecialItem::DestinyItem, 1};
-    auto self = gameObject();
+    std::weak_ptr<Engine::GameObject> self = gameObject()->weak_from_this();
     GameHelper::ShowConfirmMessageBox(
         "使用" + GameHelper::GetItemCountStr(cost) + "来切换新专精？" +
             GameHelper::GetEquipAttrStr(*(*it)->modify, nullptr),
         [this, self, pool, newIndex] {
-            if (self->IsDestroyed()) return;
+            if (!StillStanding(self)) return;
             ConfirmProfessionTalent(pool, newIndex);
         });
 }

@@ -34,6 +34,12 @@ class UISelect;
 // one made only to be looked at).
 bool WriteBackRoleRecord(const Base::Adventurer& unit);
 
+// Whether the object a later answer (a box, a list's choice) refers to still stands.
+inline bool StillStanding(const std::weak_ptr<Engine::GameObject>& obj) {
+    const auto standing = obj.lock();
+    return standing && !standing->IsDestroyed();
+}
+
 struct RoleAttrData {
     Base::AbilityType type = Base::AbilityType::Strength;
     std::string curValue;

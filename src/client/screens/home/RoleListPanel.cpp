@@ -243,9 +243,9 @@ void RoleListPanel::ClickDisband() {
         GameHelper::ShowHint(refusal);
         return;
     }
-    auto self = gameObject();
+    std::weak_ptr<Engine::GameObject> self = gameObject()->weak_from_this();
     GameHelper::ShowConfirmMessageBox("是否遣散?", [this, self, unit] {
-        if (!self->IsDestroyed()) Disband(unit);
+        if (StillStanding(self)) Disband(unit);
     });
 }
 
@@ -271,13 +271,13 @@ void RoleListPanel::Disband(const AdventurerPtr& unit) {
 void RoleListPanel::ClickProfessionLevelUp() {
     const auto unit = selectedActor;
     if (!unit || unit->IsProfessionLevelMax()) return;
-    auto self = gameObject();
+    std::weak_ptr<Engine::GameObject> self = gameObject()->weak_from_this();
     GameHelper::ShowConfirmMessageBox(
         Common::StrFormat("职业等级{0}->{1},消耗{2}点职业专精提升？", unit->professionLevel, unit->professionLevel + 1,
                           unit->GetProfessionLevelUpPointCost()),
         [this, self, unit] {
             auto* player = Player();
-            if (self->IsDestroyed() || !player) return;
+            if (!StillStanding(self) || !player) return;
             bool raised = false;
             try {
                 raised = player->TryProfessionLevelUp(unit);
@@ -304,9 +304,9 @@ void RoleListPanel::ClickAddExp() {
         GameHelper::ShowHint("经验值已满!");
         return;
     }
-    auto self = gameObject();
+    std::weak_ptr<Engine::GameObject> self = gameObject()->weak_from_this();
     UseItemAction use = [this, self, unit](int32_t, int32_t count) {
-        if (!self->IsDestroyed()) UseExpItems(unit, count);
+        if (StillStanding(self)) UseExpItems(unit, count);
     };
     UIManager::Instance().OpenPanel(UIPanelType::UseItemPanel, int32_t{Base::SpecialItem::ExpItem}, use,
                                     GetUsableExpItemCount(*unit));
