@@ -185,6 +185,15 @@ TEST_F(RoleScreens, ASkillWithoutGlossaryHidesTheGlossaryButtonAndNoSkillHidesTh
             EXPECT_EQ(sheet.skillText->text().rfind("<color=red>【", 0), 0u);
         }
     }
+    // A sheet that puts its glossary away does so at every selection, even after the player opened it.
+    const auto icons = GetRoleSkillIcons(*unit);
+    ASSERT_FALSE(icons.empty());
+    sheet.showTermAway = false;
+    sheet.termLstRoot->gameObject()->SetActive(false);
+    sheet.ToggleGameTerm();
+    EXPECT_TRUE(sheet.termLstRoot->gameObject()->activeSelf());
+    sheet.HandleClickSkillInfo(icons.front());
+    EXPECT_FALSE(sheet.termLstRoot->gameObject()->activeSelf());
 }
 
 TEST_F(RoleScreens, TheTalentSwitchIsPaidFirstWrittenIntoTheRecordAndSavedAndTheCurrentTalentIsFree) {
@@ -220,7 +229,14 @@ TEST_F(RoleScreens, TheTalentSwitchIsPaidFirstWrittenIntoTheRecordAndSavedAndThe
         ASSERT_EQ(list->args.equipList.size(), 2u);
         list->args.selectToDo(list->args.equipList[c.choice]);
         driver.Frames(1);
-        if (c.name != "current") Confirm();
+        if (c.name == "current") {
+            // Nor does a piece that is not one of the pool's talents ask for anything.
+            list->args.selectToDo(Piece(5));
+            driver.Frames(1);
+            EXPECT_FALSE(driver.IsVisible("ConfirmMessageBox"));
+        } else {
+            Confirm();
+        }
         const auto written = player().GetCityRole("丁");
         ASSERT_NE(written, nullptr);
         EXPECT_EQ(written->talentPoolLst->back()->selectedIndex, c.selectedAfter);
@@ -387,6 +403,23 @@ TEST_F(RoleScreens, TheProfessionLevelCostsItsPointsIsSavedAndItsButtonGoesAtThe
     record->professionLevel = 3;
     OpenBarracks(record->guid);
     EXPECT_FALSE(driver.IsVisible("RoleListPanel/Box/RightRoot/LevelUpBtn"));
+}
+
+TEST_F(RoleScreens, AnExpeditionMemberWithoutARecordRaisesItsProfessionLevelAndIsSaved) {
+    AdventurerPtr member = Unit(player().cityRoleLst.front());
+    member->guid = "队员";
+    member->isCitySoldier = false;
+    member->professionLevel = 0;
+    ASSERT_FALSE(player().IsCityRole(member->guid));
+    ui().OpenPanel(UIPanelType::RoleListPanel, int32_t{0}, member->guid, std::vector<AdventurerPtr>{member});
+    driver.Frames(1);
+    member->professionMasterPoint = member->GetProfessionLevelUpPointCost();
+    const int32_t level = member->professionLevel;
+    ASSERT_TRUE(driver.Click("RoleListPanel/Box/RightRoot/LevelUpBtn"));
+    Confirm();
+    EXPECT_EQ(member->professionLevel, level + 1);
+    EXPECT_EQ(member->professionMasterPoint, 0);
+    EXPECT_EQ(saver->saves, 1);
 }
 
 TEST_F(RoleScreens, ExperienceItemsAreCappedAtWhatTheUnitCanUseAndWrittenIntoItsRecord) {
