@@ -31,6 +31,10 @@ namespace Varnok::Engine {
 struct Sprite;
 }
 
+namespace Varnok::Config {
+struct ProfessionConfig;
+}
+
 namespace Varnok::Client {
 class UIPanel;
 }
@@ -130,6 +134,13 @@ std::string GetWorldMapBgPath(const std::string& name);
 // The background picture of that name (the story player's and the world map's).
 const Engine::Sprite* GetWorldMapBg(const std::string& name);
 void SetItemIcon(Engine::GameObject* imgObj, int32_t itemId);
+
+// ---- the role screens' figure ----
+// The one figure object that the role screens show, kept under the client core (made at the
+// first call). Our units are pictures, not skeletal models: the profession's whole unit image
+// stands on it, in its Image.
+Engine::GameObject* UISkeletonObject();
+void ChangeUISkeletonRoot(const Config::ProfessionConfig& profession);
 
 }  // namespace Varnok::Client::GameHelper
 

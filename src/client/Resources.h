@@ -52,6 +52,9 @@ public:
     // The creature's portrait; a failure logs "<name><row name>没有立绘！" and is passed on.
     const Engine::Sprite* GetUnitImage(const Base::Creature& creature, bool head);
     static std::string GetUnitImageName(const Base::Creature& creature);
+    // The picture of a map avatar: the image of its template "Prefab/MapAvator/<name>" (read from a
+    // copy made and destroyed at once), else the sprite "Sprite/MapAvator/<name>"; none for "".
+    const Engine::Sprite* GetNPCImage(const std::string& name);
 
 private:
     const Engine::Material* greyMat_ = nullptr;

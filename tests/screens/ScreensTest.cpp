@@ -21,14 +21,14 @@ using namespace Varnok::Client;
 
 // The screens not built yet. A screen that gets built leaves this list; nothing joins it.
 const std::set<std::string> kStandIns = {
-    "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleListPanel", "RoleInfoPanel",
+    "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel",
     "RewardPanel", "DialogPanel", "MapEditorPanel", "NPCInteractPanel", "BattleUIPanel", "MissionEditorPanel",
     "TavernPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
     "TradePanel", "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel", "MissionTeamConfigPanel", "TriggerEventPanel",
     "PlayerInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
     "NewbieHelpPanel", "CampPanel", "StrategyPanel", "GameSettingPanel",
-    "RoleSimpleInfoPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipPanel",
+    "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipPanel",
     "LandMissionPanel", "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
     "ShopPanel", "DivinationPanel", "BattleGuidePanel", "TempRewardPanel",
     "RewardExchangePanel", "UnitUnlockPanel", "ProfessionUnlockPanel", "ProfessionTreePanel",

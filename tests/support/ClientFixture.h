@@ -38,7 +38,8 @@ public:
     int saves = 0;
 };
 
-// The player data's own answers (its name, its portrait...), with the saves only counted.
+// The player data's own answers (its name, its portrait; costs are paid from it), with the saves
+// only counted.
 class SaveCountingPlayer : public Client::PlayerForClient {
 public:
     void SavePlayerData() override { ++saves; }

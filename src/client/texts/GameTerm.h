@@ -14,6 +14,7 @@ struct GameTerm {
     static GameTerm InitBuff(int32_t buffId);
     static GameTerm InitMelee() { return {"近战", "该技能会触发目标的反击技能。"}; }
     static GameTerm InitBaseCard() { return {"基础技能", "基础技能获取的概率是普通技能的3倍。"}; }
+    bool operator==(const GameTerm&) const = default;
 };
 
 // The icon record of a unit's special skill (its strike, charge or passive slot).
@@ -26,6 +27,8 @@ struct SPSkillIconInfo {
     bool isCard = false;
     int32_t spSkillIndex = 0;
     std::string typeName;
+    int32_t level = 1;  // a passive skill's level; id -1 stands for no skill at all
+    bool operator==(const SPSkillIconInfo&) const = default;
 };
 
 }  // namespace Varnok::Client

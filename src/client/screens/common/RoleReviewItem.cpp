@@ -1,6 +1,7 @@
 #include "client/screens/common/RoleReviewItem.h"
 
 #include "client/ScreenRegistry.h"
+#include "client/screens/common/RoleSideWidgets.h"
 #include "client/texts/GameHelperTexts.h"
 #include "config/ConfigManager.h"
 #include "config/SkillConfig.h"
@@ -40,6 +41,7 @@ void RoleReviewItem::DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) {
     if (!unit) return;
     if (statusText) statusText->SetText(GetReviewStatusText(*unit));
     if (skillText) skillText->SetText(GetReviewSkillName(*unit));
+    if (equipmentItem) equipmentItem->Init(unit, unit->GetModify(Base::EModifyType::EquipTemp, 0), false, false);
 }
 
 VARNOK_CLASSES(RoleReviewItem) {
@@ -48,7 +50,8 @@ VARNOK_CLASSES(RoleReviewItem) {
     Engine::Registry::Register<RoleReviewItem>("RoleReviewItem", "BaseUIItem")
         .Field("roleInfo", &RoleReviewItem::roleInfo).Required()
         .Field("statusText", &RoleReviewItem::statusText).Required()
-        .Field("skillText", &RoleReviewItem::skillText).Required();
+        .Field("skillText", &RoleReviewItem::skillText).Required()
+        .Field("equipmentItem", &RoleReviewItem::equipmentItem).Required();
 }
 
 }  // namespace Varnok::Client

@@ -19,6 +19,8 @@ class Adventurer;
 
 namespace Varnok::Client {
 
+class RoleEquipmentItem;
+
 // A role slot: empty, or holding a role's record.
 struct ChooseRoleData {
     bool hasRole = false;
@@ -51,6 +53,7 @@ public:
     SimpleUnitInfo* roleInfo = nullptr;
     Engine::Text* statusText = nullptr;
     Engine::Text* skillText = nullptr;
+    RoleEquipmentItem* equipmentItem = nullptr;  // shows the worn piece; a click only looks at it
     void DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) override;
 };
 

@@ -3,54 +3,97 @@
 #include <algorithm>
 
 #include "client/ScreenRegistry.h"
+#include "client/UIManager.h"
+#include "client/UIPanelType.h"
+#include "client/screens/common/SimpleUnitInfo.h"
+#include "config/Formulas.h"
+#include "battle/UnitFormulas.h"
 #include "platform/base/Format.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/Ui.h"
 #include "player/PlayerData.h"
 #include "units/Adventurer.h"
-#include "world/MainGame.h"
 #include "units/SerializableRoleData.h"
+#include "world/MainGame.h"
 
 namespace Varnok::Client {
 
-void SelectRoleItem::DrawToDo(const Base::RoleDataPtr& role) {
-    GetRefsText("Label")->SetText(role ? Common::StrFormat("{0}  Lv.{1}", role->name, role->level) : std::string());
+void RoleSelectItem::DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) {
+    SetSelected(false);
+    if (!unit) return;
+    nameText->SetText(unit->Name);
+    const int32_t maxHp = unit->GetFixedMaxHP();
+    hpText->SetText(Common::StrFormat("HP:{0}/{1}", Base::Formulas::GetCurHP(maxHp, unit->HPRate), maxHp));
+    bpText->SetText(Common::StrFormat("BP:{0}/{0}", unit->GetFixedMaxBP()));
+    shieldText->SetText(Common::StrFormat("护盾x{0}", unit->FixedArmor()));
+    costText->SetText(Common::StrFormat("Cost:{0}", Base::UnitFormulas::CalcActorMPCost(*unit)));
+    staminaText->SetText(
+        Common::StrFormat("体力:{0}/{1}", unit->curStamina, Base::Utils::GetMaxStamina(unit->soldierBreakCount)));
+    SetUnitPortrait(portrait, unit.get(), false);
+}
+
+void RoleSelectItem::SetSelected(bool selected) {
+    isSelected = selected;
+    selectedObj->SetActive(selected);
+}
+
+void RoleSelectItem::ClickDetail() {
+    if (data) UIManager::Instance().OpenTopPanel(UIPanelType::RoleSimpleInfoPanel, data);
 }
 
 void SelectMultiRolePanel::OnOpen() {
-    roles_ = args.roles;
-    chosen.clear();
+    roleLst.clear();
+    for (const auto& role : args.roles)
+        if (role) roleLst.push_back(Base::Utils::GetAdventurerFromData(*role));
     descText->SetText(args.desc);
-    if (!list_) list_ = UIList<Base::RoleDataPtr, SelectRoleItem>::Create(listRoot, false);
-    Redraw();
+    if (!list_) list_ = UIList<std::shared_ptr<Base::Adventurer>, RoleSelectItem>::Create(listRoot, false);
+    list_->Init(roleLst, nullptr, [this](const std::shared_ptr<Base::Adventurer>&, RoleSelectItem* item) { Toggle(item); });
+    RedrawCount();
 }
 
-void SelectMultiRolePanel::Toggle(const Base::RoleDataPtr& role) {
-    auto it = std::find(chosen.begin(), chosen.end(), role);
-    if (it != chosen.end()) {
-        chosen.erase(it);
-    } else if (static_cast<int32_t>(chosen.size()) < args.limit) {
-        chosen.push_back(role);
-    }  // a click beyond the limit is simply not taken
-    Redraw();
+void SelectMultiRolePanel::OnClose() {
+    if (list_)
+        for (auto* item : list_->GetShowItems()) item->SetSelected(false);
 }
 
-void SelectMultiRolePanel::Redraw() {
-    if (!list_) return;
-    list_->Init(roles_, nullptr, [this](const Base::RoleDataPtr& role, SelectRoleItem*) { Toggle(role); });
-    for (auto* item : list_->GetShowItems())
-        item->SetSingleSelected(std::find(chosen.begin(), chosen.end(), item->data) != chosen.end());
-    countText->SetText(Common::StrFormat("已选择{0}/{1}", chosen.size(), args.limit));
+std::vector<std::shared_ptr<Base::Adventurer>> SelectMultiRolePanel::Chosen() const {
+    std::vector<std::shared_ptr<Base::Adventurer>> units;
+    if (list_)
+        for (auto* item : list_->GetShowItems())
+            if (item->isSelected && item->data) units.push_back(item->data);
+    return units;
+}
+
+void SelectMultiRolePanel::Toggle(RoleSelectItem* item) {
+    if (item->isSelected) item->SetSelected(false);
+    else if (args.limit >= static_cast<int32_t>(Chosen().size()) + 1) item->SetSelected(true);
+    // a click beyond the limit is simply not taken
+    RedrawCount();
+}
+
+void SelectMultiRolePanel::RedrawCount() {
+    countText->SetText(Common::StrFormat("已选择{0}/{1}", Chosen().size(), args.limit));
 }
 
 void SelectMultiRolePanel::ClickConfirm() {
     auto action = args.action;
-    std::vector<std::shared_ptr<Base::Adventurer>> units;
-    for (const auto& role : chosen)
-        if (role) units.push_back(Base::Utils::GetAdventurerFromData(*role));
+    const auto units = Chosen();
     ClosePanel();
     if (action) action(units);
 }
 
-VARNOK_CLASSES(SelectMultiRolePanel) { Engine::Registry::Register<SelectRoleItem>("SelectRoleItem"); }
+VARNOK_CLASSES(SelectMultiRolePanel) {
+    Engine::Registry::Register<RoleSelectItem>("RoleSelectItem", "BaseUIItem")
+        .Field("nameText", &RoleSelectItem::nameText).Required()
+        .Field("hpText", &RoleSelectItem::hpText).Required()
+        .Field("shieldText", &RoleSelectItem::shieldText).Required()
+        .Field("bpText", &RoleSelectItem::bpText).Required()
+        .Field("costText", &RoleSelectItem::costText).Required()
+        .Field("staminaText", &RoleSelectItem::staminaText).Required()
+        .Field("portrait", &RoleSelectItem::portrait).Required()
+        .Field("selectedObj", &RoleSelectItem::selectedObj).Required()
+        .Bind("ClickDetail", &RoleSelectItem::ClickDetail);
+}
 
 VARNOK_SCREEN(SelectMultiRolePanel) {
     screen.Arg("roles", &SelectMultiRolePanel::Args::roles).Required()

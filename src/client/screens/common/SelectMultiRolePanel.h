@@ -15,14 +15,31 @@ namespace Varnok::Base {
 class Adventurer;
 }
 
+namespace Varnok::Engine {
+class Image;
+class Text;
+}  // namespace Varnok::Engine
+
 namespace Varnok::Client {
 
 using SelectRolesAction = std::function<void(const std::vector<std::shared_ptr<Base::Adventurer>>&)>;
 
-// One row: the role's name and level; its "SingleSelected" mark shows it is chosen.
-class SelectRoleItem : public UIListItem<Base::RoleDataPtr> {
+// One row: the unit's portrait, name, health, shield, BP, cost and stamina, its selection mark
+// and a button to its sheet.
+class RoleSelectItem : public UIListItem<std::shared_ptr<Base::Adventurer>> {
 public:
-    void DrawToDo(const Base::RoleDataPtr& role) override;
+    Engine::Text* nameText = nullptr;
+    Engine::Text* hpText = nullptr;
+    Engine::Text* shieldText = nullptr;
+    Engine::Text* bpText = nullptr;
+    Engine::Text* costText = nullptr;
+    Engine::Text* staminaText = nullptr;
+    Engine::Image* portrait = nullptr;
+    Engine::GameObject* selectedObj = nullptr;
+    bool isSelected = false;
+    void DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) override;
+    void SetSelected(bool selected);
+    void ClickDetail();
 };
 
 class SelectMultiRolePanel : public UIPanel {
@@ -37,16 +54,18 @@ public:
     UIListRoot* listRoot = nullptr;
     Engine::Text* descText = nullptr;
     Engine::Text* countText = nullptr;
-    std::vector<Base::RoleDataPtr> chosen;
+    std::vector<std::shared_ptr<Base::Adventurer>> roleLst;  // fresh units of the records, rebuilt at each opening
     void OnOpen() override;
+    void OnClose() override;
     void ClickConfirm();
     void ClickClose() { ClosePanel(); }
+    // The chosen units, in list order.
+    std::vector<std::shared_ptr<Base::Adventurer>> Chosen() const;
 
 private:
-    void Toggle(const Base::RoleDataPtr& role);
-    void Redraw();
-    std::unique_ptr<UIList<Base::RoleDataPtr, SelectRoleItem>> list_;
-    std::vector<Base::RoleDataPtr> roles_;
+    void Toggle(RoleSelectItem* item);
+    void RedrawCount();
+    std::unique_ptr<UIList<std::shared_ptr<Base::Adventurer>, RoleSelectItem>> list_;
 };
 
 }  // namespace Varnok::Client

@@ -1,5 +1,7 @@
 #include "client/screens/common/UseItemPanel.h"
 
+#include <algorithm>
+
 #include "client/ClientCore.h"
 #include "client/GameHelper.h"
 #include "client/ScreenRegistry.h"
@@ -18,10 +20,16 @@ void UseItemPanel::OnOpen() {
     descText->SetText(row ? row->desc : std::string());
     const auto& player = Base::MainGame::playerData;
     countSlider->onValueChanged.RemoveAllListeners();
-    countSlider->maxValue = static_cast<float>(player ? player->GetItemCountScoreWarehouse(args.itemId) : 0);
+    countSlider->maxValue = static_cast<float>(MaxUsable());
     countSlider->SetValue(1, false);
     countSlider->onValueChanged.AddListener([this](float v) { RedrawCount(v); });
     RedrawCount(countSlider->value());
+}
+
+int32_t UseItemPanel::MaxUsable() const {
+    const auto& player = Base::MainGame::playerData;
+    const int32_t held = player ? player->GetItemCountScoreWarehouse(args.itemId) : 0;
+    return args.maxCount < 0 ? held : std::min(held, args.maxCount);
 }
 
 void UseItemPanel::RedrawCount(float value) {
@@ -30,7 +38,7 @@ void UseItemPanel::RedrawCount(float value) {
 }
 
 void UseItemPanel::OnClickConfirmUse() {
-    const auto count = static_cast<int32_t>(countSlider->value());
+    const auto count = std::min(static_cast<int32_t>(countSlider->value()), MaxUsable());
     if (!GameHelper::CostScoreItem(Config::ItemKVP{args.itemId, count})) return;
     auto action = args.itemUseEvent;
     const int32_t itemId = args.itemId;
@@ -43,6 +51,7 @@ void UseItemPanel::OnClickConfirmUse() {
 VARNOK_SCREEN(UseItemPanel) {
     screen.Arg("itemId", &UseItemPanel::Args::itemId).Required()
         .Arg("itemUseEvent", &UseItemPanel::Args::itemUseEvent)
+        .Arg("maxCount", &UseItemPanel::Args::maxCount)
         .Field("nameText", &UseItemPanel::nameText).Required()
         .Field("descText", &UseItemPanel::descText).Required()
         .Field("countSlider", &UseItemPanel::countSlider).Required()

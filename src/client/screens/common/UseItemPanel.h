@@ -15,6 +15,7 @@ public:
     struct Args {
         int32_t itemId = 0;
         UseItemAction itemUseEvent;  // may be none
+        int32_t maxCount = -1;       // at most this many may be used; -1: as many as are held
     };
     Args args;
     Engine::Text* nameText = nullptr;
@@ -27,6 +28,7 @@ public:
 
 private:
     void RedrawCount(float value);
+    int32_t MaxUsable() const;
 };
 
 }  // namespace Varnok::Client
