@@ -18,7 +18,6 @@ void UseItemPanel::OnOpen() {
     const auto* row = Config::ItemConfigManager::GetConfig(args.itemId);
     nameText->SetText(row ? row->Name : std::string());
     descText->SetText(row ? row->desc : std::string());
-    const auto& player = Base::MainGame::playerData;
     countSlider->onValueChanged.RemoveAllListeners();
     countSlider->maxValue = static_cast<float>(MaxUsable());
     countSlider->SetValue(1, false);
