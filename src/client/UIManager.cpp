@@ -1,7 +1,9 @@
 #include "client/UIManager.h"
 
+#include <algorithm>
 #include <map>
 
+#include "client/ClientCore.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Template.h"
@@ -130,8 +132,17 @@ void UIManager::CleanOpeningPanel() {
 void UIManager::ClearCanvas() {
     CleanOpeningPanel();
     Engine::Engine& engine = Engine::Engine::Get();
+    // The client core's waiting overlays are its own single objects, only lent to the top layer
+    // while a request or an advert runs: they are hidden, never destroyed.
+    std::vector<Engine::GameObject*> kept;
+    if (ClientCore::HasInstance())
+        for (const char* name : {"NetStatus", "AdsStatus"})
+            if (Engine::GameObject* overlay = ClientCore::Instance().GetGameObject(name)) kept.push_back(overlay);
     for (Engine::GameObject* layer : {canvasRoot, topRoot})
-        for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) engine.Destroy(ch.get());
+        for (auto& ch : std::vector<std::shared_ptr<Engine::GameObject>>(layer->children())) {
+            if (std::find(kept.begin(), kept.end(), ch.get()) != kept.end()) ch->SetActive(false);
+            else engine.Destroy(ch.get());
+        }
 }
 
 }  // namespace Varnok::Client
