@@ -239,6 +239,8 @@ void ShipPanel::RefreshBuildingBtns() {
     for (auto* model : initiator->cityInitPosObjLst) {
         if (!model) continue;
         Engine::GameObject* obj = CloneObject(buildingBtnPrefab);
+        // Named after its slot, so each overlay is found by name.
+        obj->SetName("BuildingBtn" + std::to_string(BuildingBtnLst.size()));
         obj->SetParent(buildingBtnRoot);
         obj->SetActive(true);
         obj->localPosition = {0, 0, 0};
