@@ -67,12 +67,22 @@ void BuildingBtn::Awake() {
     };
 }
 
+bool BuildingBtn::ModelAlive() {
+    if (!TargetBuilding) return false;
+    if (seen_ != TargetBuilding) {
+        seen_ = TargetBuilding;
+        model_ = TargetBuilding->gameObject()->shared_from_this();
+    }
+    const auto model = model_.lock();
+    return model && !model->IsDestroyed();
+}
+
 int32_t BuildingBtn::BuildingId() const {
     return TargetBuilding && TargetBuilding->HQBuilding ? TargetBuilding->HQBuilding->id : 0;
 }
 
 void BuildingBtn::Init() {
-    if (!TargetBuilding || TargetBuilding->gameObject()->IsDestroyed()) return;
+    if (!ModelAlive()) return;
     Engine::GameObject* parent = gameObject()->parent();
     Engine::Camera* camera = OverlayCamera();
     if (!parent || !camera) return;

@@ -4,6 +4,7 @@
 // view an overlay shows.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "client/SceneSingleton.h"
@@ -52,6 +53,12 @@ public:
     void ClickGetReward();
     void SetRedPointStr(const std::string& text);
     int32_t BuildingId() const;
+
+private:
+    // The model's object as last seen, so an overlay outliving its scene stops following it.
+    const WorldBuildingObject* seen_ = nullptr;
+    std::weak_ptr<Engine::GameObject> model_;
+    bool ModelAlive();
 };
 
 // Decides the notice of a building overlay: the headquarters, which leads to the warzones, says
