@@ -324,7 +324,7 @@ void BuildHomeBaseView(Engine::GameObject* root) {
     const float length = lastX - firstX + 10;
 
     // The virtual camera starts over the headquarters' end of the town; the ship screen moves it.
-    const Engine::Vec3 eye{firstX + 6, RiderSceneInitiator::kCameraHeight, -RiderSceneInitiator::kCameraDistance};
+    const Engine::Vec3 eye{firstX + 4.5f, RiderSceneInitiator::kCameraHeight, -RiderSceneInitiator::kCameraDistance};
     Engine::GameObject* camObj = E().CreateObject("Main Camera", root);
     camObj->tag = "MainCamera";
     camObj->localPosition = eye;

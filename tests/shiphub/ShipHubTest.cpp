@@ -355,3 +355,42 @@ TEST_F(ShipHub, TheHomeBaseDrawsItsStandingUnitsAndStillDrawsWithoutPlayerData) 
 
 }  // namespace
 }  // namespace Varnok::Testing
+
+namespace Varnok::Testing {
+namespace {
+
+TEST_F(ShipHub, TravellersMailAndTheBookReachTheirScreens) {
+    EnterHomeBase();
+    auto traveller = std::make_shared<Base::TravellerData>();
+    traveller->type = Base::ETravellerType::Task;
+    ASSERT_FALSE(player().cityRoleLst.empty());
+    traveller->roleData = player().cityRoleLst.front();
+    player().travellerLst.push_back(traveller);
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::TravellerChanged);
+    driver.Frames(1);
+    EXPECT_TRUE(driver.IsVisible("ShipPanel/Travellers"));
+    // The newcomer is the last row.
+    const std::string row = "ShipPanel/Travellers/View/Content/Traveller[" + std::to_string(player().travellerLst.size() - 1) + "]";
+    EXPECT_EQ(driver.TextOf(row + "/Type"), "任务");
+    player().travellerLst = {traveller};
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::TravellerChanged);
+    driver.Frames(1);
+    ASSERT_TRUE(driver.Click("ShipPanel/Travellers/View/Content/Traveller[0]"));
+    driver.Frames(1);
+    EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::TravellerInfoPanel));
+    ui().ClosePanel(std::string("TravellerInfoPanel"));
+    driver.Frames(1);
+
+    // The mail badge counts the mails the service gave.
+    EXPECT_FALSE(driver.IsVisible("ShipPanel/Header/Buttons/MailBtn/Badge"));
+    player().SetMailLst({std::make_shared<Base::MailData>(), std::make_shared<Base::MailData>()});
+    driver.Frames(1);
+    EXPECT_EQ(driver.TextOf("ShipPanel/Header/Buttons/MailBtn/Badge/Count"), "2");
+
+    ASSERT_TRUE(driver.Click("ShipPanel/BottomBar/Buttons/BookBtn"));
+    driver.Frames(1);
+    EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::RoleListPanel));
+}
+
+}  // namespace
+}  // namespace Varnok::Testing
