@@ -353,12 +353,6 @@ TEST_F(ShipHub, TheHomeBaseDrawsItsStandingUnitsAndStillDrawsWithoutPlayerData) 
     EXPECT_NE(Engine::Camera::main(), nullptr);
 }
 
-}  // namespace
-}  // namespace Varnok::Testing
-
-namespace Varnok::Testing {
-namespace {
-
 TEST_F(ShipHub, TravellersMailAndTheBookReachTheirScreens) {
     EnterHomeBase();
     auto traveller = std::make_shared<Base::TravellerData>();
@@ -390,6 +384,24 @@ TEST_F(ShipHub, TravellersMailAndTheBookReachTheirScreens) {
     ASSERT_TRUE(driver.Click("ShipPanel/BottomBar/Buttons/BookBtn"));
     driver.Frames(1);
     EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::RoleListPanel));
+}
+
+TEST_F(ShipHub, TheHubGivesWayWhenTheShipLandsAndARoomCellNamesItsTechnology) {
+    EnterHomeBase();
+    player().shipData->shipState = Base::EShipState::LandMission;
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::ShipStateChange);
+    driver.Frames(2);
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::ShipPanel));
+
+    Engine::GameObject* obj = driver.engine().Instantiate("Prefab/UIElements/RoomCellItem", ui().canvasRoot);
+    auto* cell = obj->GetComponent<RoomCellItem>();
+    ASSERT_NE(cell, nullptr);
+    cell->DrawToDo(RoomCell(0));
+    EXPECT_EQ(cell->nameText->text(), "空地");
+    RoomCell owned(1);
+    owned.technology = player().shipData->technologyLst.front();
+    cell->DrawToDo(owned);
+    EXPECT_EQ(cell->nameText->text(), owned.technology->GetName() + "Lv." + std::to_string(owned.technology->level));
 }
 
 }  // namespace
