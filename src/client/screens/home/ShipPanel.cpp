@@ -387,7 +387,12 @@ void ShipPanel::ClickTestBattle() {
     if (!TestControlsAllowed()) return;
     auto building = Base::CellBuilding::Create(1, 1, 0);
     const auto add = [&](int32_t profession, int32_t index) {
-        if (auto unit = Base::Utils::GetSpecialRole(profession, 5, 1, true)) building->AddRole(*unit, index);
+        const auto* row = Config::ProfessionConfigManager::Instance().GetConfig(profession);
+        if (!row) {
+            Base::DebugInfo::Warning(Common::StrFormat("No profession {0} for the test battle", profession));
+            return;
+        }
+        building->AddRole(*Base::Utils::GetAdventurer(*row, 5, 1, true), index);
     };
     add(2102, 4);
     add(2000, 5);
