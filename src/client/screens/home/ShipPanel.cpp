@@ -12,6 +12,7 @@
 #include "client/screens/common/ResBars.h"
 #include "client/screens/common/SimpleUnitInfo.h"
 #include "client/screens/home/BuildingBtn.h"
+#include "battle/BattleBuilding.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/StoryTaskConfig.h"
@@ -24,7 +25,6 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Scene3D.h"
 #include "platform/engine/Ui.h"
-#include "battle/BattleBuilding.h"
 #include "player/PlayerData.h"
 #include "player/PlayerRecords.h"
 #include "player/ShipData.h"
@@ -252,11 +252,6 @@ void ShipPanel::RefreshBuildingBtns() {
         RedPointManager::Instance().RefreshBuildingBtn(*btn);
         BuildingBtnLst.push_back(btn);
     }
-}
-
-void ShipPanel::UpdateBuildingState(int32_t buildingId) {
-    for (auto* btn : BuildingBtnLst)
-        if (btn->BuildingId() == buildingId) btn->UpdateState();
 }
 
 void ShipPanel::HandleDrag(Engine::Vec2 position, Engine::Vec2 delta) {

@@ -99,7 +99,6 @@ public:
     void RefreshTravellers();
     void RefreshHouseKeeper();
     void RefreshBuildingBtns();
-    void UpdateBuildingState(int32_t buildingId);
     void SpeakTip();
     // The whole tip the bubble is writing.
     const std::string& CurrentTip() const { return tipText_; }
