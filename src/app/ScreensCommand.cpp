@@ -19,6 +19,7 @@
 #include "platform/base/Paths.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
+#include "player/PlayerData.h"
 #include "player/SaveStore.h"
 #include "world/MainGame.h"
 
@@ -85,6 +86,25 @@ Client::UIPanel* OpenOverABattle(Engine::Engine& engine) {
     return screen;
 }
 
+// The ship hub is only itself over the home base: the home-base scene on the new game, as a player
+// sees it once the leader is made (role creation and the screens not built yet put aside).
+Client::UIPanel* OpenOverTheHomeBase(Engine::Engine& engine) {
+    if (Base::MainGame::playerData && Base::MainGame::playerData->portraitIndex == -1) Base::MainGame::playerData->portraitIndex = 0;
+    Client::ClientCore::Instance();
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    Client::UIManager::Instance().ClearCanvas();
+    engine.scenes().LoadSceneAsync(Client::ClientCore::kRiderScene, Engine::LoadMode::Single);
+    Client::UIPanel* screen = nullptr;
+    for (int i = 0; i < 120 && !screen; ++i) {
+        engine.Step(kFrame);
+        screen = Client::UIManager::Instance().GetCachedPanel(Client::UIPanelType::ShipPanel);
+    }
+    for (auto type : {Client::UIPanelType::TopPanel, Client::UIPanelType::CreateRolePanel})
+        if (!ScreenRegistry::Find(std::string(Client::PanelName(type)))) Client::UIManager::Instance().ClosePanel(std::string(Client::PanelName(type)));
+    for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+    return screen;
+}
+
 }  // namespace
 
 int RunListScreensCommand(std::FILE* out) {
@@ -135,9 +155,13 @@ int RunShotsCommand(const ShotsOptions& options, std::FILE* out, std::FILE* err)
             std::fprintf(err, "varnok: %s\n", message.c_str());
         }
     });
-    // The battle screen last: the battle scene it needs stays behind it.
+    // The hub and the battle screen last: the scene each needs stays behind it.
     std::stable_partition(screens.begin(), screens.end(),
                           [](const ScreenDesc* d) { return d->name != Client::PanelName(Client::UIPanelType::CellBattleUIPanel); });
+    std::stable_partition(screens.begin(), screens.end(), [](const ScreenDesc* d) {
+        return d->name != Client::PanelName(Client::UIPanelType::ShipPanel) &&
+               d->name != Client::PanelName(Client::UIPanelType::CellBattleUIPanel);
+    });
     for (const ScreenDesc* d : screens) {
         errors = 0;
         const fs::path file = fs::path(options.dir) / (d->name + ".png");
@@ -145,8 +169,10 @@ int RunShotsCommand(const ShotsOptions& options, std::FILE* out, std::FILE* err)
         bool ok = false;
         try {
             const bool battle = d->name == Client::PanelName(Client::UIPanelType::CellBattleUIPanel);
+            const bool hub = d->name == Client::PanelName(Client::UIPanelType::ShipPanel);
             Client::UIPanel* panel =
                 battle ? OpenOverABattle(engine)
+                : hub  ? OpenOverTheHomeBase(engine)
                        : Client::UIManager::Instance().OpenPanel(d->name, std::any(d->preview ? d->preview() : Client::PanelArgs{}), false);
             for (int i = 0; i < 6; ++i) engine.Step(1.0 / 60);
             engine.backend().RequestScreenshot(file);

@@ -28,6 +28,7 @@ struct NPCConfig;
 }
 
 namespace Varnok::Engine {
+class Camera;
 struct Sprite;
 }
 
@@ -120,6 +121,9 @@ std::pair<int32_t, int32_t> CalcUICoordToBuildingCoord(Engine::Vec3 uiPos);
 Engine::Vec3 CalcWorldMapCoordToUICoord(Engine::Vec2 pos);
 Engine::Vec2 CalcUICoordToWorldMapCoord(Engine::Vec3 uiPos);
 float VectorAngle(Engine::Vec2 from, Engine::Vec2 to);
+// The scene point under a screen point (pixels, origin bottom-left) at the camera's own depth; the
+// point itself (depth 0) without a camera.
+Engine::Vec3 ScreenPointToWorldPoint(const Engine::Camera* camera, float x, float y);
 Engine::Vec2 Lerp(Engine::Vec2 from, Engine::Vec2 to, float p);
 Engine::Color HexToColor(const std::string& hex);
 std::string ToRedFormat(const std::string& str);

@@ -6,6 +6,9 @@
 #include "client/GameHelper.h"
 #include "client/Resources.h"
 #include "client/UIManager.h"
+#include "platform/engine/CameraRig.h"
+#include "units/SerializableRoleData.h"
+#include "units/Adventurer.h"
 #include "config/HQBuildingConfig.h"
 #include "core/DebugInfo.h"
 #include "player/CurrentPlayer.h"
@@ -39,14 +42,38 @@ void ClearChildren(Engine::GameObject* root) {
     for (auto* c : ChildrenOf(root)) E().Destroy(c);
 }
 
-// The building's model from "Prefab/HQBuilding/<modelPath>"; a model not drawn yet is a labelled
-// tile with a click box of its own.
-Engine::GameObject* MakeBuildingModel(const std::string& modelPath) {
+// A flat tinted piece of the home base's backdrop (sky, hull, planks, plots).
+constexpr const char* kFlatSprite = "Sprite/Home/white";
+
+Engine::GameObject* Flat(const std::string& name, Engine::GameObject* parent, Engine::Vec3 pos, Engine::Vec2 size,
+                         Engine::Color tint, int order) {
+    Engine::GameObject* obj = E().CreateObject(name, parent);
+    obj->localPosition = pos;
+    auto* sprite = obj->AddComponent<Engine::SpriteRenderer>();
+    sprite->SetSpritePath(kFlatSprite);
+    sprite->size = size;
+    sprite->color = tint;
+    sprite->sortingOrder = order;
+    return obj;
+}
+
+// Drawing order of the home base, back to front.
+enum SceneOrder : int { kSky = -10, kCloud = -9, kHull = -6, kPlanks = -5, kPlot = -4, kBuilding = 0, kUnit = 2 };
+
+// The building's model from "Prefab/HQBuilding/<modelPath>"; a model without one is its icon
+// standing on its plot, with a click box round it (an empty plot's icon is smaller and faint).
+Engine::GameObject* MakeBuildingModel(const std::string& modelPath, bool empty) {
     if (!modelPath.empty() && E().assets().HasTemplate("Prefab/HQBuilding/" + modelPath))
         return ResourceManager::Instance().GetHQBuildingObject(modelPath);
     Engine::GameObject* obj = E().CreateObject(modelPath.empty() ? std::string("HQBuilding") : modelPath);
-    obj->AddComponent<Engine::SpriteRenderer>()->SetSpritePath("Sprite/HQBuilding/" + modelPath);
-    obj->AddComponent<Engine::BoxCollider>();
+    auto* sprite = obj->AddComponent<Engine::SpriteRenderer>();
+    sprite->SetSpritePath("Sprite/HQBuilding/" + modelPath);
+    sprite->size = empty ? Engine::Vec2{1.3f, 1.3f} : Engine::Vec2{2.4f, 2.4f};
+    if (empty) sprite->color = {1, 1, 1, 0.55f};
+    sprite->sortingOrder = kBuilding;
+    auto* box = obj->AddComponent<Engine::BoxCollider>();
+    box->center = {0, 0.25f, 0};
+    box->size = {3.2f, 3.3f, 0.2f};
     return obj;
 }
 
@@ -63,6 +90,12 @@ void RiderSceneInitiator::Start() {
     cityInitPosObjLst.clear();
     playerCustomPosObjLst.clear();
     InitHQBuilding();
+    RefreshHeroLst();
+    RefreshRoleLst();
+    AddListener(Base::EEvent::MemberChange, [this](const Base::MsgParam&) {
+        RefreshHeroLst();
+        RefreshRoleLst();
+    });
     AddListener(Base::EEvent::ShipStateChange, [this](const Base::MsgParam&) { OpenShipStatePanel(); });
     AddListener(Base::EEvent::SetUpGuide, [this](const Base::MsgParam& p) {
         const auto* name = std::any_cast<std::string>(&p.p1());
@@ -105,7 +138,7 @@ void RiderSceneInitiator::InitHQBuilding() {
             building->customPosIndex = static_cast<int32_t>(i);
         }
         const auto* row = building->GetConfig();
-        Engine::GameObject* model = MakeBuildingModel(row ? row->modelPath : std::string());
+        Engine::GameObject* model = MakeBuildingModel(row ? row->modelPath : std::string(), building->id == 0);
         model->SetParent(cityInitPosLst[i]);
         model->localPosition = {0, 0, 0};
         auto* view = model->GetOrAddComponent<WorldBuildingObject>();
@@ -134,14 +167,48 @@ void RiderSceneInitiator::RefreshHouse() {
     }
 }
 
-// The standing city figure is not built yet: the rows are cleared and left empty.
-void RiderSceneInitiator::RefreshRoleLst() {
-    ClearChildren(roleRoot);
-    Base::DebugInfo::Log("The standing city roles are not drawn yet");
+// The heroes stand first along the front of the deck, the city roles after them.
+namespace {
+constexpr float kUnitStartX = -1.2f;
+constexpr float kUnitSpacing = 1.15f;
+constexpr float kUnitY = -2.0f;
+constexpr std::size_t kMostStanding = 36;
+}  // namespace
+
+void RiderSceneInitiator::StandUnit(Engine::GameObject* root, const Base::Creature& unit, int32_t index, float startX) {
+    const std::string portrait = ResourceManager::GetUnitImageName(unit);
+    if (portrait.empty()) return;
+    Engine::GameObject* obj = E().CreateObject(unit.Name.empty() ? std::string("Unit") : unit.Name, root);
+    obj->localPosition = {startX + kUnitSpacing * static_cast<float>(index), 0, 0};
+    auto* sprite = obj->AddComponent<Engine::SpriteRenderer>();
+    sprite->SetSpritePath("Sprite/unit/Profession/" + portrait);
+    sprite->size = {1.0f, 1.0f};
+    sprite->sortingOrder = kUnit;
 }
+
 void RiderSceneInitiator::RefreshHeroLst() {
     ClearChildren(heroRoot);
-    Base::DebugInfo::Log("The standing heroes are not drawn yet");
+    const auto& player = Base::CurrentPlayerSlot();
+    if (!heroRoot || !player) return;
+    int32_t i = 0;
+    for (const auto& hero : player->GetHeroLst()) {
+        if (!hero || static_cast<std::size_t>(i) >= kMostStanding) continue;
+        StandUnit(heroRoot, *hero, i++, kUnitStartX);
+    }
+}
+
+void RiderSceneInitiator::RefreshRoleLst() {
+    ClearChildren(roleRoot);
+    const auto& player = Base::CurrentPlayerSlot();
+    if (!roleRoot || !player) return;
+    // The roles line up after the heroes.
+    const std::size_t heroes = std::min(player->GetHeroLst().size(), kMostStanding);
+    const float startX = kUnitStartX + kUnitSpacing * static_cast<float>(heroes);
+    int32_t i = 0;
+    for (const auto& record : player->cityRoleLst) {
+        if (!record || heroes + static_cast<std::size_t>(i) >= kMostStanding) continue;
+        if (auto unit = Base::Utils::GetAdventurerFromData(*record)) StandUnit(roleRoot, *unit, i++, startX);
+    }
 }
 
 // ---- the other scenes ----
@@ -247,6 +314,57 @@ Engine::GameObject* SceneRoot(Engine::Scene& scene, const std::string& name) {
 // Slots of the home base: one per building position of the tables, in a row.
 constexpr int kCitySlots = 10;
 constexpr int kCustomSlots = 4;
+float SlotX(int i) { return RiderSceneInitiator::kSlotSpacing * static_cast<float>(i); }
+
+// The cameras and the ship under the town: the sky with its clouds, the hull and its deck, and a
+// plot under every slot.
+void BuildHomeBaseView(Engine::GameObject* root) {
+    using Engine::Color;
+    const float firstX = SlotX(0);
+    const float lastX = SlotX(kCitySlots - 1);
+    const float midX = (firstX + lastX) / 2;
+    const float length = lastX - firstX + 10;
+
+    // The virtual camera starts over the headquarters' end of the town; the ship screen moves it.
+    const Engine::Vec3 eye{firstX + 4.5f, RiderSceneInitiator::kCameraHeight, -RiderSceneInitiator::kCameraDistance};
+    Engine::GameObject* camObj = E().CreateObject("Main Camera", root);
+    camObj->tag = "MainCamera";
+    camObj->localPosition = eye;
+    auto* cam = camObj->AddComponent<Engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = RiderSceneInitiator::kViewHalfHeight;
+    camObj->AddComponent<Engine::CameraBrain>();
+    // Maps the models to the screen for the overlays; it only measures, the main camera draws.
+    Engine::GameObject* bakObj = E().CreateObject("Main Camera_bak", camObj);
+    auto* bak = bakObj->AddComponent<Engine::Camera>();
+    bak->orthographic = true;
+    bak->orthographicSize = RiderSceneInitiator::kViewHalfHeight;
+    bak->SetEnabled(false);
+    Engine::GameObject* cmObj = E().CreateObject("cm", root);
+    cmObj->localPosition = eye;
+    cmObj->AddComponent<Engine::VirtualCamera>();
+
+    Engine::GameObject* view = E().CreateObject("HomeBaseView", root);
+    Flat("Sky", view, {midX, 3, 30}, {length + 60, 30}, Color{0.49f, 0.71f, 0.90f, 1}, kSky);
+    Flat("Horizon", view, {midX, -6, 29}, {length + 60, 6}, Color{0.78f, 0.86f, 0.93f, 1}, kSky);
+    const Engine::Vec3 clouds[] = {{-4, 3.6f, 0}, {5, 4.4f, 0}, {13, 3.2f, 0}, {21, 4.6f, 0}, {29, 3.7f, 0}, {38, 4.2f, 0}};
+    int n = 0;
+    for (const auto& c : clouds) {
+        Engine::GameObject* cloud = E().CreateObject("Cloud" + std::to_string(n), view);
+        cloud->localPosition = {c.x, c.y, 25};
+        auto* sprite = cloud->AddComponent<Engine::SpriteRenderer>();
+        sprite->SetSpritePath("Sprite/Home/cloud");
+        const float size = (n++ % 2 == 0) ? 2.6f : 1.9f;
+        sprite->size = {size, size};
+        sprite->color = {1, 1, 1, 0.9f};
+        sprite->sortingOrder = kCloud;
+    }
+    Flat("Hull", view, {midX, -3.55f, 2}, {length, 2.1f}, Color{0.36f, 0.22f, 0.13f, 1}, kHull);
+    Flat("HullStripe", view, {midX, -3.0f, 1.9f}, {length, 0.14f}, Color{0.80f, 0.62f, 0.30f, 1}, kHull);
+    Flat("Deck", view, {midX, -2.0f, 1}, {length, 1.0f}, Color{0.66f, 0.47f, 0.29f, 1}, kPlanks);
+    for (int i = 0; i < kCitySlots; ++i)
+        Flat("Plot" + std::to_string(i), view, {SlotX(i), -1.35f, 0.5f}, {3.4f, 0.42f}, Color{0.48f, 0.40f, 0.33f, 1}, kPlot);
+}
 
 }  // namespace
 
@@ -262,16 +380,21 @@ void RegisterInitiatorScenes(Engine::SceneManager& scenes) {
         Engine::GameObject* root = E().CreateRoot(scene, "RiderSceneInitiator");
         root->AddComponent<TweenUpdater>();
         root->AddComponent<TimeScaleController>();
+        BuildHomeBaseView(root);
         Engine::GameObject* city = E().CreateObject("CityInitPos", root);
-        for (int i = 0; i < kCitySlots; ++i) E().CreateObject("Pos" + std::to_string(i), city)->localPosition = {4.0f * static_cast<float>(i), 0, 0};
+        for (int i = 0; i < kCitySlots; ++i) E().CreateObject("Pos" + std::to_string(i), city)->localPosition = {SlotX(i), 0, 0};
         Engine::GameObject* custom = E().CreateObject("PlayerCustomPos", root);
-        for (int i = 0; i < kCustomSlots; ++i) E().CreateObject("Custom" + std::to_string(i), custom)->localPosition = {4.0f * static_cast<float>(i), 0, 6};
+        for (int i = 0; i < kCustomSlots; ++i) E().CreateObject("Custom" + std::to_string(i), custom)->localPosition = {SlotX(i), 0, 6};
         auto* initiator = root->AddComponent<RiderSceneInitiator>();
         initiator->cityInitPosRoot = city;
         initiator->playerCustomRoot = custom;
+        initiator->mainCamera = root->Find("Main Camera");
+        initiator->cm = root->Find("cm");
         initiator->houseRoot = E().CreateObject("HouseRoot", root);
         initiator->roleRoot = E().CreateObject("RoleRoot", root);
+        initiator->roleRoot->localPosition = {0, kUnitY, -0.5f};
         initiator->heroRoot = E().CreateObject("HeroRoot", root);
+        initiator->heroRoot->localPosition = {0, kUnitY, -0.5f};
     });
     scenes.Register("MainGame", [](Engine::Scene& scene) { SceneRoot<MainGameInitiator>(scene, "MainGameInitiator"); });
     scenes.Register("EndlessScene", [](Engine::Scene& scene) { SceneRoot<EndlessSceneInitiator>(scene, "EndlessSceneInitiator"); });

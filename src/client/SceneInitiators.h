@@ -11,12 +11,26 @@
 #include "client/SceneSingleton.h"
 #include "platform/engine/CutScene.h"
 
+namespace Varnok::Base {
+class Creature;
+}
+
 namespace Varnok::Client {
 
-// The home base ("RiderScene"): places the building models in their slots and opens the top
-// overlay, then the ship screen or the landed-expedition screen by the ship's state.
+// The home base ("RiderScene"): the ship's deck with the town's building plots in a row, seen
+// from the side through the main camera, which the virtual camera `cm` steers (the ship screen
+// drags it along the row); "Main Camera_bak" rides on the main camera and maps the models to the
+// screen for the overlays. It places the building models in their slots, stands the city roles
+// and heroes on the deck and opens the top overlay, then the ship screen or the
+// landed-expedition screen by the ship's state.
 class RiderSceneInitiator : public SceneSingleton<RiderSceneInitiator> {
 public:
+    // The town's row: slot i stands kSlotSpacing * i along x; the camera's reach over it.
+    static constexpr float kSlotSpacing = 4.0f;
+    static constexpr float kCameraHeight = 0.0f;
+    static constexpr float kCameraDistance = 10.0f;
+    static constexpr float kViewHalfHeight = 5.0f;
+
     Engine::GameObject* mainCamera = nullptr;
     Engine::GameObject* cm = nullptr;
     Engine::GameObject* cityInitPosRoot = nullptr;
@@ -39,6 +53,8 @@ public:
 
 private:
     void InitHQBuilding();
+    // One unit standing on the deck, drawn as its unit icon.
+    void StandUnit(Engine::GameObject* root, const Base::Creature& unit, int32_t index, float startX);
     void OpenShipStatePanel();
 };
 

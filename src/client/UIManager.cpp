@@ -1,5 +1,6 @@
 #include "client/UIManager.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 

@@ -9,6 +9,8 @@
 #include "core/Guid.h"
 #include "core/MsgManager.h"
 #include "platform/base/Format.h"
+#include "player/CurrentPlayer.h"
+#include "player/PlayerData.h"
 #include "player/PlayerWorldServices.h"
 
 namespace Varnok::Base {
@@ -118,6 +120,13 @@ int32_t HQBuilding::GetPosIndex() const {
     if (customPosIndex != -1) return customPosIndex;
     const auto* row = GetConfig();
     return row ? row->InitPos : -1;
+}
+
+int32_t HQBuilding::GetLevel() const {
+    const auto* row = GetConfig();
+    const auto& player = CurrentPlayerSlot();
+    if (!row || row->MainTechnologyId == 0 || !player || !player->shipData) return 0;
+    return player->shipData->GetTechnologyCurLevel(row->MainTechnologyId);
 }
 
 ShipData::ShipData(int32_t /*size*/, int32_t speed)

@@ -116,6 +116,9 @@ public:
 
     const Config::HQBuildingConfig* GetConfig() const;
     int32_t GetPosIndex() const;
+    // The level of its main room in the current player's ship; 0 when that room is not owned, the
+    // row names none, or there is no current player.
+    int32_t GetLevel() const;
 
     VARNOK_REFLECT(HQBuilding, Varnok::Reflect::NoBase, id, guid, customPosIndex, roleLst)
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/UIDrag.h"
 #include "client/UIList.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ui.h"
@@ -166,26 +167,6 @@ public:
     Engine::Text* staminaText = nullptr;
     Engine::Image* portrait = nullptr;
     void DrawToDo(const std::shared_ptr<Base::Adventurer>& member) override;
-};
-
-// Relays the pointer of its element to whoever set the actions.
-class UIDrag : public Engine::Component,
-               public Engine::IPointerDownHandler,
-               public Engine::IPointerUpHandler,
-               public Engine::IDragHandler {
-public:
-    using Action = std::function<void(UIDrag*, Engine::PointerEventData&)>;
-    int32_t id = 0;
-    Action DragEvent, PointerDownEvent, PointerUpEvent;
-    void OnDrag(Engine::PointerEventData& e) override {
-        if (DragEvent) DragEvent(this, e);
-    }
-    void OnPointerDown(Engine::PointerEventData& e) override {
-        if (PointerDownEvent) PointerDownEvent(this, e);
-    }
-    void OnPointerUp(Engine::PointerEventData& e) override {
-        if (PointerUpEvent) PointerUpEvent(this, e);
-    }
 };
 
 struct BattleCellData {
