@@ -1,6 +1,5 @@
 #include "client/UIManager.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 

@@ -8,7 +8,6 @@
 #include "client/ClientCore.h"
 #include "client/ClientPlayerServices.h"
 #include "client/ClientServices.h"
-#include "client/ScreenRegistry.h"
 #include "client/UIManager.h"
 #include "core/MsgManager.h"
 #include "platform/base/Paths.h"
@@ -48,8 +47,10 @@ TEST(ShipHubPicture, TheHubShowsTheTownOnTheDeckUnderTheSky) {
     driver.engine().scenes().LoadSceneAsync(ClientCore::kRiderScene, Engine::LoadMode::Single);
     driver.Frames(20);
     ASSERT_NE(UIManager::Instance().GetCachedPanel(UIPanelType::ShipPanel), nullptr);
-    // The stand-in of the top overlay would cover the town.
-    if (!ScreenRegistry::Find("TopPanel")) UIManager::Instance().ClosePanel(std::string("TopPanel"));
+    // A new game's first town story plays over the hub: skipped.
+    if (UIManager::Instance().IsPanelOpening(UIPanelType::StoryPanel)) {
+        ASSERT_TRUE(driver.Click("StoryPanel/Root/SkipBtn"));
+    }
     driver.Frames(3);
     ASSERT_TRUE(driver.Screenshot(std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / "ShipPanel.png"));
     const Engine::Color sky = pixels->CapturedPixel(640, 150);

@@ -9,7 +9,6 @@
 
 #include "client/ClientServices.h"
 #include "client/SceneInitiators.h"
-#include "client/ScreenRegistry.h"
 #include "client/UIDrag.h"
 #include "client/screens/common/CounterDownItem.h"
 #include "client/screens/home/BuildingBtn.h"
@@ -59,9 +58,12 @@ protected:
         driver.Frames(14);
         ASSERT_TRUE(SceneLoaded("RiderScene"));
         ASSERT_NE(hub(), nullptr);
-        // The top overlay's stand-in is a box over everything; the overlay itself lets the hub through.
-        if (!ScreenRegistry::Find("TopPanel")) ui().ClosePanel(std::string("TopPanel"));
+        // A new game's first town story plays over the hub: skipped, as a player in a hurry would.
+        if (ui().IsPanelOpening(UIPanelType::StoryPanel)) {
+            ASSERT_TRUE(driver.Click("StoryPanel/Root/SkipBtn"));
+        }
         driver.Frames(1);
+        ASSERT_FALSE(ui().IsPanelOpening(UIPanelType::StoryPanel));
         saver = std::make_shared<SaveCounter>();
         RegisterClientPlayerServices(saver);
     }
