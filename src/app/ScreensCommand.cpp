@@ -11,7 +11,9 @@
 #include "client/battle/CellBattleFieldClient.h"
 #include "client/screens/battle/CellBattleUIPanel.h"
 #include "client/screens/battle/HandCardItems.h"
+#include "client/screens/expedition/StoryPanel.h"
 #include "client/ClientClasses.h"
+#include "client/GameHelper.h"
 #include "app/Services.h"
 #include "client/ScreenRegistry.h"
 #include "client/UIManager.h"
@@ -89,7 +91,9 @@ Client::UIPanel* OpenOverABattle(Engine::Engine& engine) {
 // The ship hub is only itself over the home base: the home-base scene on the new game, as a player
 // sees it once the leader is made (role creation and the screens not built yet put aside).
 Client::UIPanel* OpenOverTheHomeBase(Engine::Engine& engine) {
-    if (Base::MainGame::playerData && Base::MainGame::playerData->portraitIndex == -1) Base::MainGame::playerData->portraitIndex = 0;
+    // A fresh new game: the pictures before it (the title's among them) leave theirs changed.
+    Base::StartNewGame();
+    if (Base::MainGame::playerData) Base::MainGame::playerData->portraitIndex = 0;
     Client::ClientCore::Instance();
     for (int i = 0; i < 10; ++i) engine.Step(kFrame);
     Client::UIManager::Instance().ClearCanvas();
@@ -101,6 +105,15 @@ Client::UIPanel* OpenOverTheHomeBase(Engine::Engine& engine) {
     }
     for (auto type : {Client::UIPanelType::TopPanel, Client::UIPanelType::CreateRolePanel})
         if (!ScreenRegistry::Find(std::string(Client::PanelName(type)))) Client::UIManager::Instance().ClosePanel(std::string(Client::PanelName(type)));
+    // The new game's first town story plays over the hub; the story player has its own picture.
+    auto& ui = Client::UIManager::Instance();
+    if (ui.IsPanelOpening(Client::UIPanelType::StoryPanel))
+        if (auto* story = ui.GetCachedPanel<Client::StoryPanel>(Client::UIPanelType::StoryPanel)) {
+            // Its reward is granted as in play, without the popup over the picture.
+            Client::GameHelper::RedirectCommonReward([](const std::shared_ptr<Base::CommonReward>&) {});
+            story->SkipButton();
+            Client::GameHelper::RedirectCommonReward(nullptr);
+        }
     for (int i = 0; i < 30; ++i) engine.Step(kFrame);
     return screen;
 }
