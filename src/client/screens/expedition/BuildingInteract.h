@@ -104,6 +104,21 @@ public:
 
 private:
     InteractList shown_;
+
+    void AddFromTable(InteractList& lst, EBuildingInteractType type) const;
+    InteractList ChooseButtons(bool& nothingHere);
+    void Loot(const std::shared_ptr<Base::CellBuilding>& b);
+    void Recruit(const std::shared_ptr<Base::CellBuilding>& b);
+    void Rescue(const std::shared_ptr<Base::CellBuilding>& b);
+    void Heal(const std::shared_ptr<Base::CellBuilding>& b);
+    void AirDropHeal(const std::shared_ptr<Base::CellBuilding>& b);
+    void Trade(const std::shared_ptr<Base::CellBuilding>& b);
+    void ForceLoot(const std::shared_ptr<Base::CellBuilding>& b);
+    void Bribe(const std::shared_ptr<Base::CellBuilding>& b);
+    void Attack(const std::shared_ptr<Base::CellBuilding>& b);
+    void ReadMessage(const std::shared_ptr<Base::CellBuilding>& b);
+    void GuildTask(const std::shared_ptr<Base::CellBuilding>& b);
+    void NextStage(const std::shared_ptr<Base::CellBuilding>& b);
 };
 
 }  // namespace Varnok::Client
