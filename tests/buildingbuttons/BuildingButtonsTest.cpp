@@ -18,8 +18,11 @@
 #include "client/screens/common/ChooseRolePanel.h"
 #include "client/screens/common/SelectMultiRolePanel.h"
 #include "client/screens/expedition/BuildingInteract.h"
+#include "config/AreaConfig.h"
 #include "config/Formulas.h"
 #include "config/SimpleBuildingConfig.h"
+#include "config/StoryTaskConfig.h"
+#include "platform/base/Format.h"
 #include "config/StageConfig.h"
 #include "core/EEvent.h"
 #include "core/MsgManager.h"
@@ -40,6 +43,7 @@
 #include "world/StageWorld.h"
 #include "world/WorldData.h"
 #include "world/WorldPlayerServices.h"
+#include "world/WorldServices.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -81,6 +85,7 @@ protected:
         ui().ClearCanvas();
         Base::CurrentPlayerSlot().reset();
         Base::UnregisterPlayerServices();
+        Base::RegisterWorldPlayerServices(nullptr);
         Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
     }
 
@@ -88,12 +93,13 @@ public:
     void SetUp() override {
         Boot();
         Base::RegisterPlayerServices();
+        Base::RegisterWorldServices();
         ClientPlayerServices().ResetGame();
         std::vector<std::string> soldiers;
         for (const auto& role : player().GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
         ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
         ASSERT_TRUE(World());
-        saver = std::make_shared<SaveCounter>();
+        saver = std::make_shared<SaveCountingPlayer>();
         RegisterClientPlayerServices(saver);
         auto* obj = driver.engine().Instantiate("Prefab/UIElements/Expedition/BuildingInteract", ui().canvasRoot);
         row = obj->GetComponent<BuildingInteract>();
@@ -185,7 +191,7 @@ public:
 
     BuildingInteract* row = nullptr;
     HostSpy host;
-    std::shared_ptr<SaveCounter> saver;
+    std::shared_ptr<SaveCountingPlayer> saver;
 };
 
 // ---------------- which buttons, in which order ----------------
@@ -311,6 +317,322 @@ TEST_F(BuildingButtons, TheCompletedBossBuildingOffersTheNextStageInPlaceOfTheAd
     b->AddBuildingEvent(EBuildingEvent::Completed);
     Show(b);
     EXPECT_EQ(Shown(), Captions{"宣夺"});
+}
+
+
+// ---------------- the main road's actions ----------------
+
+// The formation's first role, hurt by that much.
+std::shared_ptr<Base::Adventurer> Hurt(Base::PlayerData& p, int32_t damage) {
+    p.RoleDataHPChanged(p.embattleConfigs.front()->role, -damage);
+    return Base::Utils::GetAdventurerFromData(*p.embattleConfigs.front()->role);
+}
+int32_t CurHP(const Base::PlayerData& p) {
+    auto unit = Base::Utils::GetAdventurerFromData(*p.embattleConfigs.front()->role);
+    return Base::Formulas::GetCurHP(unit->GetFixedMaxHP(), unit->HPRate);
+}
+
+TEST_F(BuildingButtons, LootRecruitRescueTradeAttackLeaveAndAdvance) {
+    // Loot: the reward goes to the player, the building keeps none, and the row has nothing left.
+    auto b = Blank(kAllied);
+    b->normalReward->AddItem(1, 7);
+    Show(b);
+    const int32_t gold = player().Gold();
+    int saves = Saves();
+    ASSERT_TRUE(Press("搜刮"));
+    EXPECT_EQ(player().Gold(), gold + 7);
+    EXPECT_FALSE(b->HasReward());
+    EXPECT_GT(Saves(), saves);
+    EXPECT_EQ(Shown(), Captions{"离开"});
+
+    // Recruit: the camp with the building's roles.
+    b = Blank(kAllied);
+    b->AddBuildingEvent(EBuildingEvent::Hire);
+    b->AddNonBattleRole(*Base::Utils::GetSpecialRole(2000, 1, 1, false));
+    Show(b);
+    ASSERT_TRUE(Press("招募"));
+    auto* camp = Opened(UIPanelType::CampPanel);
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(std::any_cast<std::vector<Base::RoleDataPtr>>(camp->GetExtraParamByIndex(0)), b->nonBattleRoles);
+    ui().ClosePanel("CampPanel");
+
+    // Rescue: up to two chosen; confirming with nobody empties the building and gives nothing.
+    b = Blank(kAllied);
+    b->AddBuildingEvent(EBuildingEvent::HireEx);
+    b->AddNonBattleRole(*Base::Utils::GetSpecialRole(2000, 1, 1, false));
+    b->AddNonBattleRole(*Base::Utils::GetSpecialRole(2000, 1, 1, false));
+    Show(b);
+    const auto members = player().GetAllMember().size();
+    ASSERT_TRUE(Press("解救"));
+    auto* pick = ui().GetCachedPanel<SelectMultiRolePanel>(UIPanelType::SelectMultiRolePanel);
+    ASSERT_TRUE(pick && ui().IsPanelOpening(UIPanelType::SelectMultiRolePanel));
+    EXPECT_EQ(pick->args.limit, 2);
+    EXPECT_EQ(pick->args.roles.size(), 2u);
+    pick->args.action({});
+    EXPECT_TRUE(b->nonBattleRoles.empty());
+    EXPECT_EQ(player().GetAllMember().size(), members);
+    EXPECT_EQ(Shown(), Captions{"离开"});
+    ui().ClosePanel("SelectMultiRolePanel");
+    // ... and the one chosen joins.
+    b->AddNonBattleRole(*Base::Utils::GetSpecialRole(2000, 1, 1, false));
+    Show(b);
+    ASSERT_TRUE(Press("解救"));
+    pick = ui().GetCachedPanel<SelectMultiRolePanel>(UIPanelType::SelectMultiRolePanel);
+    pick->args.action({Base::Utils::GetAdventurerFromData(*b->nonBattleRoles.front())});
+    EXPECT_EQ(player().GetAllMember().size(), members + 1);
+    ui().ClosePanel("SelectMultiRolePanel");
+
+    // Trade: a trader's shop, a trainer's smithy, nothing for another building.
+    for (auto [e, shop] : {std::pair{EBuildingEvent::Trader, Base::EShopType::Shop}, std::pair{EBuildingEvent::Train, Base::EShopType::Smith}}) {
+        b = Blank(0);
+        b->AddBuildingEvent(e);
+        AddGoods(b, 2);
+        Show(b);
+        ASSERT_TRUE(Press("交易"));
+        auto* shopPanel = Opened(UIPanelType::ShopPanel);
+        ASSERT_NE(shopPanel, nullptr);
+        EXPECT_EQ(std::any_cast<Base::EShopType>(shopPanel->GetExtraParamByIndex(0)), shop);
+        EXPECT_EQ(std::any_cast<std::vector<Base::GoodsPtr>>(shopPanel->GetExtraParamByIndex(1)), b->goodsLst);
+        ui().ClosePanel("ShopPanel");
+    }
+    b = Blank(0);
+    Show(b);
+    row->name2InteractDic.at(EBuildingInteractType::Trade)->clickToDoEvent();
+    EXPECT_EQ(LastHint(), "未知交易");
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::ShopPanel));
+
+    // Attack raises the pre-battle start with the building.
+    b = Blank(kEnemy);
+    AddSoldier(b);
+    Show(b);
+    {
+        Raised started(Base::EEvent::PreBattleStart);
+        ASSERT_TRUE(Press("讨伐"));
+        ASSERT_EQ(started.values.size(), 1u);
+        EXPECT_EQ(started.values[0].Get<Base::BattleBuildingPtr>(0), Base::BattleBuildingPtr(b));
+    }
+
+    // Leave and advance go through the view.
+    b = Blank(kAllied);
+    Show(b);
+    ASSERT_TRUE(Press("离开"));
+    EXPECT_EQ(host.tempLeaves, 1);
+    b->AddEventTag(3);
+    Show(b);
+    ASSERT_TRUE(Press("前进[神秘遗迹]"));
+    EXPECT_EQ(host.leaves, 1);
+}
+
+TEST_F(BuildingButtons, HealingPaysTheGoldAndTheMedicineTogetherOrNeither) {
+    auto b = Blank(kAllied);
+    b->warehouse.AddItem(Base::ItemData(2, 1));
+    Show(b);
+    // Short of gold: a hint and no chooser.
+    player().GoldChange(99 - player().Gold());
+    ASSERT_TRUE(Press("治疗"));
+    EXPECT_EQ(LastHint(), "金币不足100！");
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::ChooseRolePanel));
+    Settle();
+
+    player().GoldChange(300 - player().Gold());
+    auto unit = Hurt(player(), 10);
+    auto openChooser = [&] {
+        ASSERT_TRUE(Press("治疗"));
+        auto* chooser = ui().GetCachedPanel<ChooseRolePanel>(UIPanelType::ChooseRolePanel);
+        ASSERT_TRUE(chooser && ui().IsPanelOpening(UIPanelType::ChooseRolePanel));
+        EXPECT_EQ(chooser->infoText->text(), "剩余治疗次数:1");
+        ASSERT_FALSE(chooser->args.roles.empty());
+        chooser->args.onClick(chooser->args.roles.front(), nullptr);
+        ui().ClosePanel("ChooseRolePanel");
+        driver.Frames(1);
+    };
+    const int32_t max = unit->GetFixedMaxHP();
+    const int32_t hurt = CurHP(player());
+
+    // The medicine goes while the box is up: neither the gold nor anything else is taken.
+    openChooser();
+    EXPECT_EQ(BoxText(), Common::StrFormat("花费100金币对{0}(HP:{1}/{2})\n", unit->Name, hurt, max));
+    b->warehouse.CostItem(2, 1);
+    Confirm();
+    EXPECT_EQ(LastHint(), "药品不足!");
+    EXPECT_EQ(player().Gold(), 300);
+    EXPECT_EQ(CurHP(player()), hurt);
+    Settle();
+
+    // The gold goes while the box is up: the medicine stays.
+    b->warehouse.AddItem(Base::ItemData(2, 1));
+    Show(b);
+    openChooser();
+    player().GoldChange(-250);
+    Confirm();
+    EXPECT_EQ(LastHint(), "金币不足100！");
+    EXPECT_EQ(b->warehouse.GetItemCount(2), 1);
+    Settle();
+
+    // Both there: both paid, the role whole again, and saved.
+    player().GoldChange(250);
+    openChooser();
+    const int saves = Saves();
+    Confirm();
+    EXPECT_EQ(LastHint(), unit->Name + "的HP完全回复了！");
+    EXPECT_EQ(player().Gold(), 200);
+    EXPECT_EQ(b->warehouse.GetItemCount(2), 0);
+    EXPECT_EQ(CurHP(player()), max);
+    EXPECT_GT(Saves(), saves);
+    EXPECT_EQ(Shown(), Captions{"离开"});  // the last medicine is gone
+}
+
+TEST_F(BuildingButtons, TheAirDropHealsWithTheHealPointsItHas) {
+    auto unit = Hurt(player(), 40);
+    const int32_t max = unit->GetFixedMaxHP();
+    const int32_t hurt = CurHP(player());
+    player().scoreWarehouse->AddItem(Base::ItemData(50, 15));
+    auto b = Blank(kAllied);
+    Show(b);
+    ASSERT_TRUE(Press("空投治疗"));
+    auto* chooser = ui().GetCachedPanel<ChooseRolePanel>(UIPanelType::ChooseRolePanel);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->infoText->text(), "剩余治疗点:15");
+    chooser->args.onClick(chooser->args.roles.front(), nullptr);
+    ui().ClosePanel("ChooseRolePanel");
+    const int32_t amount = std::min(max - hurt, 15);
+    EXPECT_EQ(BoxText(), Common::StrFormat("对{0}(HP:{1}/{2})治疗{3}点HP\n", unit->Name, hurt, max, amount));
+    Confirm();
+    EXPECT_EQ(CurHP(player()), hurt + amount);
+    EXPECT_EQ(player().GetItemCountScoreWarehouse(50), 15 - amount);
+}
+
+TEST_F(BuildingButtons, ForceLootTakesAtMostThreeDistinctGoodsAndLeavesNone) {
+    const std::vector<int32_t> kinds = {1, 2, 43, 44, 45, 46, 80};  // seven different items
+    for (std::size_t n : {std::size_t{2}, std::size_t{7}}) {
+        SCOPED_TRACE(n);
+        auto b = Blank(kAllied);
+        b->AddBuildingEvent(EBuildingEvent::Trader);
+        for (std::size_t i = 0; i < n; ++i) {
+            auto goods = std::make_shared<Base::GoodsData>();
+            goods->itemId = kinds[i];
+            goods->stock = 5;
+            b->AddGoodsData(goods);
+        }
+        Show(b);
+        const int32_t skill = player().GetTeamAdventureSkillLevel(5);
+        Raised rewards(Base::EEvent::GetReward);
+        ASSERT_TRUE(Press("掠夺"));
+        EXPECT_TRUE(b->goodsLst.empty());
+        ASSERT_EQ(rewards.values.size(), 1u);
+        const auto bundle = rewards.values[0].Get<std::shared_ptr<Base::CommonReward>>(0);
+        std::vector<int32_t> taken;
+        for (const auto& item : bundle->items) {
+            EXPECT_EQ(item.count, 1);
+            taken.push_back(item.itemId);
+        }
+        std::sort(taken.begin(), taken.end());
+        EXPECT_EQ(taken.size(), std::min<std::size_t>(n, 3));
+        EXPECT_EQ(std::unique(taken.begin(), taken.end()), taken.end());
+        EXPECT_GE(player().GetTeamAdventureSkillLevel(5), skill);
+        EXPECT_EQ(Shown(), Captions{"离开"});
+    }
+}
+
+TEST_F(BuildingButtons, MessagesTasksAndTheSeer) {
+    // A message opens its screen and leaves its world events at the building.
+    auto b = Blank(kAllied);
+    b->AddMessage(1);
+    Show(b);
+    ASSERT_TRUE(Press("[修女的留言]"));
+    auto* message = Opened(UIPanelType::MessagePanel);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(std::any_cast<int32_t>(message->GetExtraParamByIndex(0)), 1);
+    EXPECT_TRUE(b->messageLst.empty());
+    const auto* row = Config::GetConfig<Config::MessageConfig>(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(b->triggerEventLst, row->eventLst);
+    ui().ClosePanel("MessagePanel");
+
+    b = Blank(kAllied);
+    b->AddBuildingEvent(EBuildingEvent::Divination);
+    Show(b);
+    ASSERT_TRUE(Press("占卜"));
+    EXPECT_NE(Opened(UIPanelType::DivinationPanel), nullptr);
+    ui().ClosePanel("DivinationPanel");
+
+    // A guild task for a token; with every task under way the token stays.
+    b = Blank(kAllied);
+    b->warehouse.AddItem(Base::ItemData(80, 2));
+    Show(b);
+    auto& tasks = player().guildTaskLst;
+    tasks.clear();
+    const int saves = Saves();
+    this->row->name2InteractDic.at(EBuildingInteractType::Task)->clickToDoEvent();
+    if (player().shipData->MaxGuildTaskCount() > 0) {
+        EXPECT_EQ(tasks.size(), 1u);
+        EXPECT_EQ(b->warehouse.GetItemCount(80), 1);
+        EXPECT_EQ(LastHint(), "已接取新任务!");
+        EXPECT_GT(Saves(), saves);
+        Settle();
+    }
+    // The list full and every task started: asked first, then refused without paying.
+    while (static_cast<int32_t>(tasks.size()) < player().shipData->MaxGuildTaskCount()) player().AddOneGuildTask(-1);
+    for (auto& t : tasks) t->State = Base::ETaskState::Accept;
+    const int32_t tokens = b->warehouse.GetItemCount(80);
+    this->row->name2InteractDic.at(EBuildingInteractType::Task)->clickToDoEvent();
+    EXPECT_EQ(BoxText(), "已无法追踪更多的任务!是否刷新任务？");
+    Confirm();
+    EXPECT_EQ(b->warehouse.GetItemCount(80), tokens);
+    EXPECT_EQ(LastHint(), "没有可以刷新的任务!");
+}
+
+TEST_F(BuildingButtons, TheNextStageOrTheEndOfTheExpedition) {
+    auto b = Blank(kAllied);
+    b->id = World()->GetStageConfig()->bossBuilding;
+    b->AddBuildingEvent(EBuildingEvent::Completed);
+    Show(b);
+    Raised over(Base::EEvent::GameOver);
+    const int32_t next = Base::Expedition::GetNextStageId(player());
+    if (next != -1) {
+        ASSERT_TRUE(Press("宣夺"));
+        EXPECT_EQ(BoxText(), "暂时安全了，继续前进或者现在就撤离");
+        ASSERT_TRUE(driver.Click("Confirm2Btn"));
+        driver.Frames(2);
+        EXPECT_EQ(host.tempLeaves, 1);
+        ASSERT_EQ(over.values.size(), 1u);
+        EXPECT_EQ(over.values[0].Get<Base::EGameOverType>(0), Base::EGameOverType::Retreat);
+        over.values.clear();
+    }
+    // The area's last stage with its closing story already seen: the win at once.
+    const auto* area = player().GetAreaConfig();
+    ASSERT_TRUE(area && !area->stageLst.empty());
+    World()->configId = area->stageLst.back();
+    const auto* stage = World()->GetStageConfig();
+    ASSERT_NE(stage, nullptr);
+    b->id = stage->bossBuilding;
+    if (stage->completeStoryId != 0) player().completedStoryLst.push_back(stage->completeStoryId);
+    Show(b);
+    ASSERT_TRUE(Press("宣夺"));
+    ASSERT_EQ(over.values.size(), 1u);
+    EXPECT_EQ(over.values[0].Get<Base::EGameOverType>(0), Base::EGameOverType::Win);
+}
+
+TEST_F(BuildingButtons, NoButtonActsOnABuildingThePartyHasLeft) {
+    auto b = Blank(kAllied);
+    b->normalReward->AddItem(1, 7);
+    b->warehouse.AddItem(Base::ItemData(2, 1));
+    Show(b);
+    World()->ChangeCurBuilding(nullptr);
+    const int32_t gold = player().Gold();
+    for (const char* caption : {"搜刮", "治疗"}) {
+        SCOPED_TRACE(caption);
+        ASSERT_TRUE(Press(caption));
+        EXPECT_EQ(LastHint(), "已不在这座建筑了!");
+        Settle();
+    }
+    EXPECT_EQ(player().Gold(), gold);
+    EXPECT_TRUE(b->HasReward());
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::ChooseRolePanel));
+    // The hint-only buttons of the table that no building offers.
+    World()->ChangeCurBuilding(b);
+    row->name2InteractDic.at(EBuildingInteractType::Occupy)->clickToDoEvent();
+    EXPECT_EQ(LastHint(), "不该出现");
 }
 
 }  // namespace
