@@ -305,7 +305,8 @@ TEST_F(BuildingButtons, HealPointsShowTheAirDropOnEveryAlliedBuildingAndTheGuild
     b->warehouse.AddItem(Base::ItemData(80, 1));
     Show(b);
     const bool hasGuild = player().GetBuildingByType(Base::EHQBuildingType::Guild) != nullptr;
-    EXPECT_EQ(Shown(), hasGuild ? Captions{"任务"} : Captions{"离开"});
+    ASSERT_TRUE(hasGuild);  // a new game has its guild hall
+    EXPECT_EQ(Shown(), Captions{"任务"});
 }
 
 TEST_F(BuildingButtons, TheCompletedBossBuildingOffersTheNextStageInPlaceOfTheAdvance) {
@@ -564,13 +565,12 @@ TEST_F(BuildingButtons, MessagesTasksAndTheSeer) {
     tasks.clear();
     const int saves = Saves();
     this->row->name2InteractDic.at(EBuildingInteractType::Task)->clickToDoEvent();
-    if (player().shipData->MaxGuildTaskCount() > 0) {
-        EXPECT_EQ(tasks.size(), 1u);
-        EXPECT_EQ(b->warehouse.GetItemCount(80), 1);
-        EXPECT_EQ(LastHint(), "已接取新任务!");
-        EXPECT_GT(Saves(), saves);
-        Settle();
-    }
+    ASSERT_GT(player().shipData->MaxGuildTaskCount(), 0);
+    EXPECT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(b->warehouse.GetItemCount(80), 1);
+    EXPECT_EQ(LastHint(), "已接取新任务!");
+    EXPECT_GT(Saves(), saves);
+    Settle();
     // The list full and every task started: asked first, then refused without paying.
     while (static_cast<int32_t>(tasks.size()) < player().shipData->MaxGuildTaskCount()) player().AddOneGuildTask(-1);
     for (auto& t : tasks) t->State = Base::ETaskState::Accept;
@@ -589,16 +589,24 @@ TEST_F(BuildingButtons, TheNextStageOrTheEndOfTheExpedition) {
     Show(b);
     Raised over(Base::EEvent::GameOver);
     const int32_t next = Base::Expedition::GetNextStageId(player());
-    if (next != -1) {
-        ASSERT_TRUE(Press("宣夺"));
-        EXPECT_EQ(BoxText(), "暂时安全了，继续前进或者现在就撤离");
-        ASSERT_TRUE(driver.Click("Confirm2Btn"));
-        driver.Frames(2);
-        EXPECT_EQ(host.tempLeaves, 1);
-        ASSERT_EQ(over.values.size(), 1u);
-        EXPECT_EQ(over.values[0].Get<Base::EGameOverType>(0), Base::EGameOverType::Retreat);
-        over.values.clear();
-    }
+    ASSERT_NE(next, -1);  // the area's first stage has a next one
+    ASSERT_TRUE(Press("宣夺"));
+    EXPECT_EQ(BoxText(), "暂时安全了，继续前进或者现在就撤离");
+    ASSERT_TRUE(driver.Click("Confirm2Btn"));
+    driver.Frames(2);
+    EXPECT_EQ(host.tempLeaves, 1);
+    ASSERT_EQ(over.values.size(), 1u);
+    EXPECT_EQ(over.values[0].Get<Base::EGameOverType>(0), Base::EGameOverType::Retreat);
+    over.values.clear();
+    // Going on builds the next stage.
+    Show(b);
+    ASSERT_TRUE(Press("宣夺"));
+    ASSERT_TRUE(driver.Click("Confirm1Btn"));
+    driver.Frames(2);
+    EXPECT_EQ(World()->configId, next);
+    EXPECT_TRUE(over.values.empty());
+    b = Blank(kAllied);
+    b->AddBuildingEvent(EBuildingEvent::Completed);
     // The area's last stage with its closing story already seen: the win at once.
     const auto* area = player().GetAreaConfig();
     ASSERT_TRUE(area && !area->stageLst.empty());
