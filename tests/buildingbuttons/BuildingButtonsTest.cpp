@@ -643,5 +643,176 @@ TEST_F(BuildingButtons, NoButtonActsOnABuildingThePartyHasLeft) {
     EXPECT_EQ(LastHint(), "不该出现");
 }
 
+
+// ---------------- the ship, world events and the room ----------------
+
+TEST_F(BuildingButtons, TheShipsUpgradesCostPartsByTheTableAndRefuseWhenShort) {
+    auto b = Blank(kAllied);
+    b->AddBuildingEvent(EBuildingEvent::Ship);
+    Show(b);
+    // Short: the part's name and nothing changes.
+    ASSERT_TRUE(Press("影响力Lv.0(0/1)"));
+    EXPECT_EQ(LastHint(), "零件不足!");
+    EXPECT_EQ(b->warehouse.GetItemCount(44), 0);
+    Settle();
+    // Level 0 costs 1, level 1 costs 5.
+    b->warehouse.AddItem(Base::ItemData(43, 6));
+    Show(b);
+    const int saves = Saves();
+    ASSERT_TRUE(Press("影响力Lv.0(6/1)"));
+    EXPECT_EQ(b->warehouse.GetItemCount(44), 1);
+    EXPECT_EQ(b->warehouse.GetItemCount(43), 5);
+    EXPECT_GT(Saves(), saves);
+    EXPECT_EQ(Shown()[1], "影响力Lv.1(5/5)");
+    ASSERT_TRUE(Press("征召Lv.0(5/1)"));
+    EXPECT_EQ(b->warehouse.GetItemCount(45), 1);
+    EXPECT_EQ(b->warehouse.GetItemCount(43), 4);
+    // From level 15 on every level costs 100.
+    for (int32_t level : {14, 15, 20}) {
+        b->warehouse.Clear();
+        b->warehouse.AddItem(Base::ItemData(44, level));
+        Show(b);
+        EXPECT_EQ(Shown()[1], Common::StrFormat("影响力Lv.{0}(0/{1})", level, level == 14 ? 55 : 100));
+    }
+    // The details and the store list are boxes.
+    ASSERT_TRUE(Press("飞艇详情"));
+    EXPECT_EQ(BoxText(), "【飞艇】\r\n科技核心Lv.20每次行军获得20点影响力。\r\n魔法核心Lv.0每次行军刷新0位(最大10)征召兵");
+    Confirm();
+    ASSERT_TRUE(Press("简易仓库"));
+    EXPECT_EQ(BoxText().rfind("【物品列表】\r\n", 0), 0u);
+}
+
+TEST_F(BuildingButtons, WorldEventsAndEventItemsOnlyOpenTheirScreen) {
+    auto b = Blank(kAllied);
+    b->AddTriggerEvent(3);
+    b->warehouse.AddItem(Base::ItemData(67, 3));
+    Show(b);
+    ASSERT_TRUE(Press("古老遗迹"));
+    auto* screen = Opened(UIPanelType::TriggerEventPanel);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(std::any_cast<int32_t>(screen->GetExtraParamByIndex(0)), 3);
+    ui().ClosePanel("TriggerEventPanel");
+    EXPECT_EQ(b->triggerEventLst, std::vector<int32_t>{3});  // taken only when an option is taken
+
+    ASSERT_TRUE(Press("神秘的占卜师"));
+    screen = Opened(UIPanelType::TriggerEventPanel);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(std::any_cast<int32_t>(screen->GetExtraParamByIndex(0)), 5);
+    EXPECT_EQ(b->warehouse.GetItemCount(67), 3);
+}
+
+TEST_F(BuildingButtons, TheRoomsRepairAndDemolitionPayEnginePointsAndParts) {
+    // A room of cost 7: repair asks for 3 parts, demolition refunds 3 when whole and 1 when ruined.
+    Fixture<Config::SimpleBuildingConfig> rooms(
+        {{"SimpleBuildingConfig",
+          R"({"data":[{"ID":1,"Name":"仓库","terrainType":0,"cost":7},{"ID":2,"Name":"碑","terrainType":0,"cost":4,"disableRecycle":true}]})"}});
+    auto b = Blank(kAllied);
+    auto& room = b->RoomData;
+    room.TerrainType = Base::ETerrainType::Normal;
+    room.RoomId = 1;
+    room.RoomState = Base::EFuncRoomState::Ruins;
+    Show(b);
+    EXPECT_EQ(Shown(), (Captions{"维修", "拆除"}));
+
+    auto& world = *World();
+    auto& partsStore = player().shipData->shipBuilding->warehouse;  // where the party's parts are kept
+    const auto partsHeld = [&] { return partsStore.GetItemCount(43); };
+    struct Refusal {
+        int32_t enginePoints, parts;
+        const char* hint;
+    };
+    for (const Refusal& r : {Refusal{0, 10, "工程点不足！"}, Refusal{1, 2, "零件不足!"}}) {
+        SCOPED_TRACE(r.hint);
+        world.enginePoint = r.enginePoints;
+        partsStore.CostItem(43, partsHeld());
+        if (r.parts) player().AddOneItem({43, r.parts});
+        ASSERT_TRUE(Press("维修"));
+        EXPECT_EQ(BoxText(), "是否花费零件x3进行维修?");
+        Confirm();
+        EXPECT_EQ(LastHint(), r.hint);
+        EXPECT_EQ(world.enginePoint, r.enginePoints);  // neither part of the cost is taken
+        EXPECT_EQ(partsHeld(), r.parts);
+        EXPECT_EQ(room.RoomState, Base::EFuncRoomState::Ruins);
+        Settle();
+    }
+    // Demolishing the ruin refunds 1.
+    world.enginePoint = 1;
+    ASSERT_TRUE(Press("拆除"));
+    EXPECT_EQ(BoxText(), "是否拆除获得零件x1?");
+    Confirm();
+    EXPECT_EQ(partsHeld(), 3);
+    EXPECT_EQ(world.enginePoint, 0);
+    EXPECT_TRUE(room.IsEmpty());
+    EXPECT_EQ(Shown(), Captions{"建造"});
+
+    // Repaired and then demolished whole: 3 parts out, 3 back.
+    room.RoomId = 1;
+    room.RoomState = Base::EFuncRoomState::Ruins;
+    world.enginePoint = 2;
+    Show(b);
+    ASSERT_TRUE(Press("维修"));
+    Confirm();
+    EXPECT_EQ(room.RoomState, Base::EFuncRoomState::Normal);
+    EXPECT_EQ(partsHeld(), 0);
+    EXPECT_EQ(world.enginePoint, 1);
+    Show(b);
+    EXPECT_EQ(Shown(), Captions{"拆除"});
+    ASSERT_TRUE(Press("拆除"));
+    EXPECT_EQ(BoxText(), "是否拆除获得零件x3?");
+    Confirm();
+    EXPECT_EQ(partsHeld(), 3);
+
+    // A whole room that cannot be demolished, with no function and nothing in it, offers nothing;
+    // ruined, only the repair.
+    room.RoomId = 2;
+    room.RoomState = Base::EFuncRoomState::Normal;
+    Show(b);
+    EXPECT_EQ(Shown(), Captions{"离开"});
+    room.RoomState = Base::EFuncRoomState::Ruins;
+    Show(b);
+    EXPECT_EQ(Shown(), Captions{"维修"});
+
+    // An empty plot builds through the room picker.
+    room.RoomId = 0;
+    Show(b);
+    ASSERT_TRUE(Press("建造"));
+    auto* picker = Opened(UIPanelType::SimpleBuildingSelectPanel);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<Base::FuncRoomData>>(picker->GetExtraParamByIndex(0)).get(), &room);
+}
+
+TEST_F(BuildingButtons, TheRoomsRestSearchAndDispatch) {
+    auto b = Blank(kAllied);
+    auto& room = b->RoomData;
+    room.TerrainType = Base::ETerrainType::Normal;
+    room.RoomId = 5;  // the field ward: rest, never demolished
+    room.RoomState = Base::EFuncRoomState::Normal;
+    room.rewardLst.push_back(std::make_shared<Base::CommonSingleReward>(Config::ItemKVP(1, 9)));
+    Show(b);
+    EXPECT_EQ(Shown(), (Captions{"休息", "搜查"}));
+
+    Hurt(player(), 30);
+    const int32_t hurt = CurHP(player());
+    ASSERT_TRUE(Press("休息"));
+    EXPECT_GT(CurHP(player()), hurt);
+    EXPECT_TRUE(room.interactFlag);
+    EXPECT_EQ(Shown(), Captions{"搜查"});  // rested once only
+
+    const int32_t gold = player().Gold();
+    ASSERT_TRUE(Press("搜查"));
+    EXPECT_EQ(player().Gold(), gold + 9);
+    EXPECT_TRUE(room.rewardLst.empty());
+    EXPECT_EQ(Shown(), Captions{"离开"});
+
+    // Dispatch with no hired role in the formation is refused.
+    room.RoomId = 1;  // the recruiting post
+    room.interactFlag = false;
+    for (const auto& entry : player().embattleConfigs) entry->role->isHire = false;
+    Show(b);
+    ASSERT_TRUE(Press("调遣"));
+    EXPECT_EQ(LastHint(), "没有可调换的角色!");
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::SelectMultiRolePanel));
+}
+
 }  // namespace
 }  // namespace Varnok::Testing

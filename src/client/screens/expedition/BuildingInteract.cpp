@@ -26,6 +26,7 @@
 #include "platform/engine/Ui.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
+#include "player/PlayerBuilding.h"
 #include "player/PlayerEnums.h"
 #include "player/ShipData.h"
 #include "units/Adventurer.h"
@@ -81,6 +82,13 @@ bool StillHere(const CellBuildingPtr& building) {
 }
 
 void Save() { ClientCore::Instance().SavePlayerData(); }
+
+// Parts, like every plain item the party gains, are kept in the ship's store: repairs are paid
+// from there, where the refunds of a demolition go.
+Base::Warehouse* PartsStore() {
+    auto& ship = Player().shipData;
+    return ship && ship->shipBuilding ? &ship->shipBuilding->warehouse : nullptr;
+}
 
 bool HasGoods(const CellBuilding& b) { return !b.goodsLst.empty(); }
 bool HasEvent(const CellBuilding& b, EBuildingEvent e) { return b.HasBuildingEvent(e); }
@@ -536,7 +544,7 @@ void BuildingInteract::SetupSimpleBuilding(InteractList& lst) {
                 // The engineering point and the parts are paid together or not at all.
                 if (!player.HasEnginePoint(1)) {
                     GameHelper::ShowHint("工程点不足！");
-                } else if (player.GetItemCountTeamAndWarehouse(kParts) < repair || !player.CostItem(kParts, repair)) {
+                } else if (!PartsStore() || !PartsStore()->CostItem(kParts, repair)) {
                     GameHelper::ShowHint("零件不足!");
                 } else {
                     player.CostEnginePoint(1);
