@@ -641,6 +641,31 @@ TEST_F(BuildingButtons, NoButtonActsOnABuildingThePartyHasLeft) {
     World()->ChangeCurBuilding(b);
     row->name2InteractDic.at(EBuildingInteractType::Occupy)->clickToDoEvent();
     EXPECT_EQ(LastHint(), "不该出现");
+
+    // A box the row opened and that outlives it does nothing.
+    row->name2InteractDic.at(EBuildingInteractType::Bribe)->clickToDoEvent();
+    EXPECT_EQ(BoxText(), "是否花费30金币收买？");
+    player().GoldChange(100);
+    driver.engine().Destroy(row->gameObject());
+    driver.Frames(1);
+    Confirm();
+    EXPECT_EQ(player().Gold(), gold + 100);
+    EXPECT_EQ(b->owner, kAllied);
+}
+
+TEST_F(BuildingButtons, BribingPaysThirtyGoldAndTakesTheBuilding) {
+    auto b = Blank(0);
+    Show(b);
+    player().GoldChange(29 - player().Gold());
+    row->name2InteractDic.at(EBuildingInteractType::Bribe)->clickToDoEvent();
+    Confirm();
+    EXPECT_EQ(b->owner, 0);
+    ASSERT_TRUE(driver.Click("OkBtn"));  // "金币不足！"
+    player().GoldChange(1);
+    row->name2InteractDic.at(EBuildingInteractType::Bribe)->clickToDoEvent();
+    Confirm();
+    EXPECT_EQ(player().Gold(), 0);
+    EXPECT_TRUE(Base::WorldData::IsAlliesOwner(b->owner));
 }
 
 
@@ -812,6 +837,33 @@ TEST_F(BuildingButtons, TheRoomsRestSearchAndDispatch) {
     ASSERT_TRUE(Press("调遣"));
     EXPECT_EQ(LastHint(), "没有可调换的角色!");
     EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::SelectMultiRolePanel));
+
+    // A hired hand swapped for a free city role: the new one picked, then the one leaving.
+    auto hand = player().embattleConfigs.back()->role;
+    hand->isHire = true;
+    auto cityRole = std::make_shared<Base::SerializableRoleData>(*Base::Utils::GetSpecialRole(2000, 1, 1, false));
+    ASSERT_TRUE(player().AddCityRole(cityRole, true));
+    ASSERT_TRUE(Press("调遣"));
+    auto* pick = ui().GetCachedPanel<SelectMultiRolePanel>(UIPanelType::SelectMultiRolePanel);
+    ASSERT_TRUE(pick && ui().IsPanelOpening(UIPanelType::SelectMultiRolePanel));
+    EXPECT_EQ(pick->args.limit, 1);
+    ASSERT_TRUE(std::any_of(pick->args.roles.begin(), pick->args.roles.end(),
+                            [&](const Base::RoleDataPtr& r) { return r->guid == cityRole->guid; }));
+    pick->args.action({Base::Utils::GetAdventurerFromData(*cityRole)});
+    ui().ClosePanel("SelectMultiRolePanel");
+    driver.Frames(1);
+    ASSERT_TRUE(driver.Click("OkBtn")) << driver.Dump();  // "选择要替换的角色"
+    driver.Frames(2);
+    pick = ui().GetCachedPanel<SelectMultiRolePanel>(UIPanelType::SelectMultiRolePanel);
+    ASSERT_TRUE(pick && ui().IsPanelOpening(UIPanelType::SelectMultiRolePanel));
+    ASSERT_EQ(pick->args.roles.size(), 1u);
+    EXPECT_EQ(pick->args.roles.front()->guid, hand->guid);
+    const int saves = Saves();
+    pick->args.action({Base::Utils::GetAdventurerFromData(*hand)});
+    EXPECT_FALSE(player().IsMemberEmbattle(hand->guid));
+    EXPECT_TRUE(player().IsMemberEmbattle(cityRole->guid));
+    EXPECT_TRUE(room.interactFlag);
+    EXPECT_GT(Saves(), saves);
 }
 
 }  // namespace

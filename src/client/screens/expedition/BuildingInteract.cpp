@@ -70,6 +70,14 @@ constexpr const char* kNotHereHint = "已不在这座建筑了!";
 
 Base::PlayerData& Player() { return Base::CurrentPlayer(); }
 
+// The action, run only while the row that made it is still there.
+template <class F>
+auto WhileAlive(const std::shared_ptr<bool>& alive, F action) {
+    return [alive, action](auto&&... args) mutable {
+        if (*alive) action(std::forward<decltype(args)>(args)...);
+    };
+}
+
 CellBuildingPtr CurrentBuilding() {
     auto world = Base::WorldPlayerServices().CurWorld();
     return world ? world->curBuilding : nullptr;
@@ -274,7 +282,7 @@ void BuildingInteract::Rescue(const CellBuildingPtr& b) {
     SelectMultiRolePanel::Args args;
     args.roles = b->nonBattleRoles;
     args.limit = kRescueLimit;
-    args.action = [this, b](const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
+    args.action = WhileAlive(alive_, [this, b](const std::vector<std::shared_ptr<Base::Adventurer>>& chosen) {
         if (!StillHere(b)) return;
         b->nonBattleRoles.clear();
         auto reward = std::make_shared<Base::CommonReward>();
@@ -283,7 +291,7 @@ void BuildingInteract::Rescue(const CellBuildingPtr& b) {
         Player().AddReward(reward);
         Save();
         redraw();
-    };
+    });
     UIManager::Instance().Open<SelectMultiRolePanel>(std::move(args));
 }
 
@@ -297,23 +305,23 @@ void BuildingInteract::Heal(const CellBuildingPtr& b) {
     args.fillInfo = [b](Engine::Text* text) {
         if (text) text->SetText(Common::StrFormat("剩余治疗次数:{0}", StoreCount(*b, kHealCharge)));
     };
-    args.onClick = [this, b](const std::shared_ptr<Base::Adventurer>& unit, TavernRoleBtn*) {
+    args.onClick = WhileAlive(alive_, [this, b](const std::shared_ptr<Base::Adventurer>& unit, TavernRoleBtn*) {
         if (!unit) return;
         const std::string question = Common::StrFormat("花费{0}金币对{1}{2}\n", kHealGold, unit->Name, HpText(*unit));
-        GameHelper::ShowConfirmMessageBox(question, [this, b, unit] {
+        GameHelper::ShowConfirmMessageBox(question, WhileAlive(alive_, [this, b, unit] {
             if (!StillHere(b)) return;
             // Gold and medicine are paid together or not at all.
             if (Player().Gold() < kHealGold) {
                 GameHelper::ShowHint(Common::StrFormat("金币不足{0}！", kHealGold));
-            } else if (StoreCount(*b, kHealCharge) < 1 || !Base::Expedition::HealAtBuilding(Player(), *b, *unit)) {
+            } else if (StoreCount(*b, kHealCharge) < 1) {
                 GameHelper::ShowHint("药品不足!");
-            } else {
+            } else if (Base::Expedition::HealAtBuilding(Player(), *b, *unit)) {
                 GameHelper::ShowHint(unit->Name + "的HP完全回复了！");
                 Save();
             }
             redraw();
-        });
-    };
+        }));
+    });
     UIManager::Instance().Open<ChooseRolePanel>(std::move(args));
 }
 
@@ -323,21 +331,20 @@ void BuildingInteract::AirDropHeal(const CellBuildingPtr& b) {
     args.fillInfo = [](Engine::Text* text) {
         if (text) text->SetText(Common::StrFormat("剩余治疗点:{0}", Player().GetItemCountScoreWarehouse(kHealPoint)));
     };
-    args.onClick = [this, b](const std::shared_ptr<Base::Adventurer>& unit, TavernRoleBtn*) {
+    args.onClick = WhileAlive(alive_, [this, b](const std::shared_ptr<Base::Adventurer>& unit, TavernRoleBtn*) {
         if (!unit) return;
         const int32_t maxHp = unit->GetFixedMaxHP();
         const int32_t cur = Base::Formulas::GetCurHP(maxHp, unit->HPRate);
         const int32_t amount = std::min(maxHp - cur, Player().GetItemCountScoreWarehouse(kHealPoint));
         const std::string question = Common::StrFormat("对{0}{1}治疗{2}点HP\n", unit->Name, HpText(*unit), amount);
-        GameHelper::ShowConfirmMessageBox(question, [this, b, unit, amount] {
+        GameHelper::ShowConfirmMessageBox(question, WhileAlive(alive_, [this, b, unit, amount] {
             if (!StillHere(b)) return;
-            if (amount > 0 && Player().GetItemCountScoreWarehouse(kHealPoint) >= amount) {
-                GameHelper::HealPointHealRole(unit->guid, amount);
-                Save();
-            }
+            const int32_t before = Player().GetItemCountScoreWarehouse(kHealPoint);
+            if (amount > 0) GameHelper::HealPointHealRole(unit->guid, amount);
+            if (Player().GetItemCountScoreWarehouse(kHealPoint) != before) Save();
             redraw();
-        });
-    };
+        }));
+    });
     UIManager::Instance().Open<ChooseRolePanel>(std::move(args));
 }
 
@@ -367,7 +374,7 @@ void BuildingInteract::ForceLoot(const CellBuildingPtr& b) {
 }
 
 void BuildingInteract::Bribe(const CellBuildingPtr& b) {
-    GameHelper::ShowConfirmMessageBox(Common::StrFormat("是否花费{0}金币收买？", kBribeGold), [this, b] {
+    GameHelper::ShowConfirmMessageBox(Common::StrFormat("是否花费{0}金币收买？", kBribeGold), WhileAlive(alive_, [this, b] {
         if (!StillHere(b)) return;
         if (Player().Gold() < kBribeGold) {
             GameHelper::ShowMessageBox("金币不足！");
@@ -377,7 +384,7 @@ void BuildingInteract::Bribe(const CellBuildingPtr& b) {
         b->Occupy(Base::GameConsts::PlayerGuild);
         Save();
         redraw();
-    });
+    }));
 }
 
 void BuildingInteract::Attack(const CellBuildingPtr& b) {
@@ -411,7 +418,7 @@ void BuildingInteract::GuildTask(const CellBuildingPtr& b) {
     if (Player().guildTaskLst.size() < static_cast<std::size_t>(std::max(0, Player().shipData->MaxGuildTaskCount())))
         take();
     else
-        GameHelper::ShowConfirmMessageBox("已无法追踪更多的任务!是否刷新任务？", take);
+        GameHelper::ShowConfirmMessageBox("已无法追踪更多的任务!是否刷新任务？", WhileAlive(alive_, take));
 }
 
 void BuildingInteract::NextStage(const CellBuildingPtr& b) {
@@ -421,15 +428,16 @@ void BuildingInteract::NextStage(const CellBuildingPtr& b) {
     if (next != -1) {
         GameHelper::ShowMultiConfirmMessageBox(
             "暂时安全了，继续前进或者现在就撤离", "前进", "撤退",
-            [this, next] {
+            WhileAlive(alive_, [this, next] {
                 if (builidngInfo) builidngInfo->TempLeave();
                 Base::Expedition::StartStage(Player(), next);
-            },
-            [this] {
+                Save();
+            }),
+            WhileAlive(alive_, [this] {
                 if (builidngInfo) builidngInfo->TempLeave();
                 Base::MsgManager::Instance().DispatchMsg(Base::EEvent::GameOver,
                                                          Base::MsgParam::Of(Base::EGameOverType::Retreat));
-            });
+            }));
         return;
     }
     const auto world = Base::WorldPlayerServices().CurWorld();
@@ -538,7 +546,7 @@ void BuildingInteract::SetupSimpleBuilding(InteractList& lst) {
             if (!StillHere(b)) return;
             const auto* row = b->RoomData.GetRoomConfig();
             const int32_t repair = row ? row->cost / 2 : 0;
-            GameHelper::ShowConfirmMessageBox(Common::StrFormat("是否花费零件x{0}进行维修?", repair), [this, b, repair] {
+            GameHelper::ShowConfirmMessageBox(Common::StrFormat("是否花费零件x{0}进行维修?", repair), WhileAlive(alive_, [this, b, repair] {
                 if (!StillHere(b)) return;
                 auto& player = Player();
                 // The engineering point and the parts are paid together or not at all.
@@ -552,13 +560,13 @@ void BuildingInteract::SetupSimpleBuilding(InteractList& lst) {
                     Save();
                 }
                 redraw();
-            });
+            }));
         }));
     if (!cfg->disableRecycle)
         lst.push_back(std::make_shared<TeamInteractData>("拆除", [this, b] {
             if (!StillHere(b)) return;
             const int32_t refund = b->RoomData.GetRecyclePoint();
-            GameHelper::ShowConfirmMessageBox(Common::StrFormat("是否拆除获得零件x{0}?", refund), [this, b] {
+            GameHelper::ShowConfirmMessageBox(Common::StrFormat("是否拆除获得零件x{0}?", refund), WhileAlive(alive_, [this, b] {
                 if (!StillHere(b) || b->RoomData.IsEmpty()) return;
                 auto& player = Player();
                 if (!player.CostEnginePoint(1)) {
@@ -570,7 +578,7 @@ void BuildingInteract::SetupSimpleBuilding(InteractList& lst) {
                 if (points > 0) player.AddOneItem({kParts, points});
                 Save();
                 redraw();
-            });
+            }));
         }));
     if (room.RoomState == Base::EFuncRoomState::Normal) SetupRoomEvent(lst);
 }
@@ -631,14 +639,14 @@ void BuildingInteract::ChangeRoleFunc() {
     SelectMultiRolePanel::Args pickNew;
     pickNew.roles = Player().GetFreeCityRoleLst(false);
     pickNew.limit = 1;
-    pickNew.action = [this, b, hired](const std::vector<std::shared_ptr<Base::Adventurer>>& chosenNew) {
+    pickNew.action = WhileAlive(alive_, [this, b, hired](const std::vector<std::shared_ptr<Base::Adventurer>>& chosenNew) {
         if (chosenNew.empty() || !chosenNew.front()) return;
         const auto newRole = chosenNew.front();
-        GameHelper::ShowMessageBox("选择要替换的角色", [this, b, hired, newRole] {
+        GameHelper::ShowMessageBox("选择要替换的角色", WhileAlive(alive_, [this, b, hired, newRole] {
             SelectMultiRolePanel::Args pickOld;
             pickOld.roles = hired;
             pickOld.limit = 1;
-            pickOld.action = [this, b, newRole](const std::vector<std::shared_ptr<Base::Adventurer>>& chosenOld) {
+            pickOld.action = WhileAlive(alive_, [this, b, newRole](const std::vector<std::shared_ptr<Base::Adventurer>>& chosenOld) {
                 if (chosenOld.empty() || !chosenOld.front() || !StillHere(b) || b->RoomData.interactFlag) return;
                 auto& player = Player();
                 // Both roles are checked again: a role that left meanwhile is not swapped.
@@ -649,10 +657,10 @@ void BuildingInteract::ChangeRoleFunc() {
                 b->RoomData.SetInteract(true);
                 Save();
                 redraw();
-            };
+            });
             UIManager::Instance().Open<SelectMultiRolePanel>(std::move(pickOld));
-        });
-    };
+        }));
+    });
     UIManager::Instance().Open<SelectMultiRolePanel>(std::move(pickNew));
 }
 
