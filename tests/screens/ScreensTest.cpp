@@ -25,7 +25,7 @@ const std::set<std::string> kStandIns = {
     "RewardPanel", "DialogPanel", "MapEditorPanel", "NPCInteractPanel", "BattleUIPanel", "MissionEditorPanel",
     "TavernPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
     "TradePanel", "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
-    "GuardTaskPanel", "TeamInteractPanel", "MissionTeamConfigPanel", "TriggerEventPanel",
+    "GuardTaskPanel", "TeamInteractPanel", "MissionTeamConfigPanel",
     "PlayerInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
     "NewbieHelpPanel", "CampPanel", "StrategyPanel", "GameSettingPanel",
     "CraftPanel", "EndlessModePanel", "RiderModePanel",
