@@ -38,7 +38,7 @@ const std::set<std::string> kStandIns = {
     "HQShopPanel", "HeroUnlockPanel", "ConnectShipPanel", "ShipWarehousePanel", "GameOverPanel",
     "TrainRolePanel",
     "RoleAdskillTrainPanel", "DrawCardPanel", "HQWarehousePanel", "WarzonePanel",
-    "WarzoneSelectPanel", "MessagePanel", "SmithyPanel", "EquipLevelUpPanel", "AreaSelectPanel",
+    "WarzoneSelectPanel", "MessagePanel", "SmithyPanel", "EquipLevelUpPanel",
     "ServerHelpDataPanel", "TravellerInfoPanel", "UploadRolePanel", "HousekeeperPanel", "RankListPanel",
     "ChessBattleInfoPanel", "BattleReplayLstPanel", "GemSetupPanel", "CartLstPanel", "EquipCraftPanel",
     "ItemExchangePanel", "SimpleBuildingSelectPanel", "TeacherPanel", "EmailPanel",
