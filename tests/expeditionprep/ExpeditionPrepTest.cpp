@@ -368,5 +368,51 @@ TEST_F(ExpeditionPrep, ATemplateFillsOnlyTheOpenSlotsAndOnlyForItsOwnAccount) {
     EXPECT_TRUE(prep->unitInfoDataLst[0].role);  // left as it was
 }
 
+TEST_F(ExpeditionPrep, TheWarzonePickerAndTheTemplateScreensOpenWithWhatTheyNeed) {
+    EnterHomeBase();
+    AreaSelectPanel* prep = OpenFromTheHub();
+    ASSERT_NE(prep, nullptr);
+    EXPECT_TRUE(driver.Click("AreaSelectPanel/Box/Warzone/ChangeBtn"));
+    driver.Frames(1);
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::WarzoneSelectPanel));
+    const std::any given = ui().GetCachedPanel(UIPanelType::WarzoneSelectPanel)->GetExtraParamByIndex(0);
+    const auto* choose = std::any_cast<std::function<void(int32_t)>>(&given);
+    ASSERT_TRUE(choose && *choose);
+    (*choose)(1);
+    EXPECT_EQ(driver.TextOf("AreaSelectPanel/Box/Warzone/Name"), "黑石要塞");
+    ui().ClosePanel(std::string(PanelName(UIPanelType::WarzoneSelectPanel)));
+    driver.Frames(1);
+
+    EXPECT_TRUE(driver.Click("AreaSelectPanel/Box/Team/LoadTemplateBtn"));
+    driver.Frames(1);
+    EXPECT_TRUE(HasHint("暂未配置战术小队!"));
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TeamTemplatePanel));
+
+    // Saved as named, then listed.
+    EXPECT_TRUE(driver.Click(Slot(0)));
+    driver.Frames(1);
+    Pick(1);
+    EXPECT_TRUE(driver.Click("AreaSelectPanel/Box/Team/SaveTemplateBtn"));
+    driver.Frames(1);
+    EXPECT_TRUE(driver.Click("ConfirmMessageBox/Box/Confirm1Btn"));
+    driver.Frames(2);
+    driver.Type("InputTextPanel/Box/Input", "先锋队");
+    EXPECT_TRUE(driver.Click("InputTextPanel/Box/ConfirmBtn"));
+    driver.Frames(2);
+    ASSERT_EQ(player().teamTemplateLst.size(), 1u);
+    EXPECT_EQ(player().teamTemplateLst[0]->name, "先锋队");
+    ASSERT_EQ(player().teamTemplateLst[0]->roleLst.size(), 1u);
+    EXPECT_EQ(player().teamTemplateLst[0]->roleLst[0]->guid, prep->unitInfoDataLst[0].role->guid);
+    EXPECT_TRUE(HasHint("模板已保存"));
+    EXPECT_EQ(saver->saves, 1);
+    EXPECT_TRUE(driver.Click("AreaSelectPanel/Box/Team/LoadTemplateBtn"));
+    driver.Frames(1);
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::TeamTemplatePanel));
+    const std::any listed = ui().GetCachedPanel(UIPanelType::TeamTemplatePanel)->GetExtraParamByIndex(0);
+    const auto* templates = std::any_cast<std::vector<std::shared_ptr<Base::TeamTemplate>>>(&listed);
+    ASSERT_NE(templates, nullptr);
+    EXPECT_EQ(*templates, player().teamTemplateLst);
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
