@@ -532,6 +532,7 @@ public:
     const Config::AreaConfig* GetAreaConfig() const;
     // The highest completed story area; 0 when none.
     int32_t GetMaxAreaId() const;
+    bool IsAreaCompleted(int32_t areaId) const;
     // The days a stage run has left at that alert level.
     static int32_t CalcStageWorldLeftDay(int32_t alertLevel);
     // Buys the whole stock of a shop entry: paid in its currency, then delivered (gold-priced goods
@@ -588,6 +589,9 @@ namespace Utils {
 int32_t CalcAdskillExp(const std::vector<SelectItemData>& items);
 // Whether a formation slot lies in a strategy card's target area (EmbattleData::IsTarget).
 bool IsEmbattleTarget(int32_t index, Config::EStrategyTarget target);
+// Whether the current player's run store holds every item the world-event option costs; an
+// option without a cost always can be taken, a cost without a player never.
+bool SatisfyOptionCost(const Config::WorldEventOption& option);
 }  // namespace Utils
 
 }  // namespace Varnok::Base

@@ -145,4 +145,10 @@ void PlayerData::RefreshMission() {
     });
 }
 
+bool Utils::SatisfyOptionCost(const Config::WorldEventOption& option) {
+    if (option.requireItemLst.empty()) return true;
+    const auto& player = CurrentPlayerSlot();
+    return player && player->warehouse && player->warehouse->HasItem(option.requireItemLst);
+}
+
 }  // namespace Varnok::Base

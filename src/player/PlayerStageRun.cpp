@@ -63,6 +63,10 @@ void PlayerData::ProcessSearchPhase() {
 
 const Config::AreaConfig* PlayerData::GetAreaConfig() const { return Config::GetConfig<Config::AreaConfig>(areaId); }
 
+bool PlayerData::IsAreaCompleted(int32_t areaId) const {
+    return std::find(completedAreaLst.begin(), completedAreaLst.end(), areaId) != completedAreaLst.end();
+}
+
 int32_t PlayerData::GetMaxAreaId() const {
     std::optional<int32_t> best;
     for (int32_t id : completedAreaLst) {

@@ -59,9 +59,9 @@ TEST_F(ScreenKit, ANameThatIsNoScreenIsRefusedAndTheWorldEventOpensItsScreen) {
     EXPECT_EQ(ui().OpenPanel("WorldEventPanel", std::any(7), false), nullptr);
     EXPECT_TRUE(log.Contains("\"WorldEventPanel\" is no screen"));
     EXPECT_TRUE(ui().CachedNames().empty());
-    ClientForModel().OpenWorldEventPanel(7);
+    ClientForModel().OpenWorldEventPanel(1);  // an event of the shipped table
     ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::TriggerEventPanel));
-    EXPECT_EQ(std::any_cast<int32_t>(ui().GetCachedPanel(UIPanelType::TriggerEventPanel)->GetExtraParamByIndex(0)), 7);
+    EXPECT_EQ(std::any_cast<int32_t>(ui().GetCachedPanel(UIPanelType::TriggerEventPanel)->GetExtraParamByIndex(0)), 1);
 }
 
 TEST_F(ScreenKit, ArgumentsArriveTypedOrTheOpenIsRefusedNamingScreenArgumentAndTypes) {

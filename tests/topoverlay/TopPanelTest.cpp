@@ -13,6 +13,7 @@
 #include "client/screens/common/CommonRewardMessage.h"
 #include "client/screens/common/ItemSelectPanel.h"
 #include "client/screens/common/TopPanel.h"
+#include "client/screens/expedition/TriggerEventPanel.h"
 #include "config/HQBuildingConfig.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
@@ -199,11 +200,8 @@ TEST_F(TopOverlay, EachOfItsSubscriptionsAnswersItsEvent) {
              EXPECT_EQ(ArgOf<std::shared_ptr<Base::WorldMapTeam>>(panel, 0), team);
              EXPECT_FALSE(ArgOf<bool>(panel, 1));
          }},
-        {"5 team at an event", EEvent::PlayerTeamTriggerEvent, MsgParam::Of(place), [&] {
-             UIPanel* panel = Opened(UIPanelType::TriggerEventPanel);
-             EXPECT_EQ(ArgOf<std::shared_ptr<Base::WorldEventPlace>>(panel, 0), place);
-             EXPECT_FALSE(ArgOf<bool>(panel, 1));
-         }},
+        {"5 team at an event place: the place names no world event to show", EEvent::PlayerTeamTriggerEvent,
+         MsgParam::Of(place), [&] { EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TriggerEventPanel)); }},
         {"6 wave", EEvent::WaveStart, MsgParam::Of(int32_t{2}), [&] { EXPECT_TRUE(Shows("第3波")); }},
         {"7 member joins", EEvent::MemberJoin, MsgParam::Of(swordsman), [&] { EXPECT_TRUE(Shows("阿尔加入！")); }},
         {"8 reward exchange", EEvent::RewardExchange, MsgParam::Of(swordsman), [&] {
@@ -215,8 +213,10 @@ TEST_F(TopOverlay, EachOfItsSubscriptionsAnswersItsEvent) {
         {"10 ship repair", EEvent::ShipRepair, MsgParam::Of(int32_t{30}, int32_t{50}), [&] {
              EXPECT_TRUE(Shows("飞船进行修复!效果50,实际修复30！"));
          }},
-        {"11 item event", EEvent::TriggerItemEvent, MsgParam::Of(int32_t{7}), [&] {
-             EXPECT_EQ(ArgOf<int32_t>(Opened(UIPanelType::TriggerEventPanel), 0), 7);
+        {"11 item event", EEvent::TriggerItemEvent, MsgParam::Of(int32_t{1}), [&] {
+             auto* panel = dynamic_cast<TriggerEventPanel*>(Opened(UIPanelType::TriggerEventPanel));
+             ASSERT_NE(panel, nullptr);
+             EXPECT_EQ(panel->args.worldEventId, 1);
          }},
         {"12 member leaves", EEvent::MemberLeave, MsgParam::Of(swordsman), [&] {
              EXPECT_TRUE(Shows("【" + Profession(2000) + "】阿尔濒死撤退"));

@@ -81,4 +81,13 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
     return out;
 }
 
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
 }  // namespace Varnok::Common

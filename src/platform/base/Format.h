@@ -61,4 +61,7 @@ std::string StrFormat(std::string_view fmt, const Args&... args) {
 // A number with a fixed count of decimals, rounded half away from zero on the decimal value.
 std::string FixedText(double v, int decimals);
 
+// The parts one after another with the separator between them.
+std::string Join(const std::vector<std::string>& parts, std::string_view separator);
+
 }  // namespace Varnok::Common

@@ -137,8 +137,10 @@ void OnPlayerTeamBeAttack(const MsgParam& p) {
 }
 
 void OnPlayerTeamTriggerEvent(const MsgParam& p) {
-    UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, OnlyIf<std::shared_ptr<Base::WorldEventPlace>>(p.p1()),
-                                    false);
+    // The world-event screen shows an event of the table by its id; the older map's event places
+    // carry none, so a team reaching one has nothing to show there yet.
+    const auto* place = As<std::shared_ptr<Base::WorldEventPlace>>(p.p1());
+    Base::DebugInfo::Log(Common::StrFormat("事件点({0})没有可显示的世界事件", place && *place ? (*place)->name : std::string()));
 }
 
 void OnWaveStart(const MsgParam& p) { GameHelper::ShowHint("第" + std::to_string(IntOf(p.p1()) + 1) + "波"); }
