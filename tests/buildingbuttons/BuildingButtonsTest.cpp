@@ -718,12 +718,21 @@ TEST_F(BuildingButtons, WorldEventsAndEventItemsOnlyOpenTheirScreen) {
     EXPECT_EQ(std::any_cast<int32_t>(screen->GetExtraParamByIndex(0)), 3);
     ui().ClosePanel("TriggerEventPanel");
     EXPECT_EQ(b->triggerEventLst, std::vector<int32_t>{3});  // taken only when an option is taken
+    // The screen uses the event up through what the button handed it, when an option is taken.
+    ASSERT_TRUE(Press("古老遗迹"));
+    screen = Opened(UIPanelType::TriggerEventPanel);
+    ASSERT_NE(screen, nullptr);
+    std::any_cast<std::function<void()>>(screen->GetExtraParamByIndex(1))();
+    EXPECT_TRUE(b->triggerEventLst.empty());
+    ui().ClosePanel("TriggerEventPanel");
 
     ASSERT_TRUE(Press("神秘的占卜师"));
     screen = Opened(UIPanelType::TriggerEventPanel);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(std::any_cast<int32_t>(screen->GetExtraParamByIndex(0)), 5);
     EXPECT_EQ(b->warehouse.GetItemCount(67), 3);
+    std::any_cast<std::function<void()>>(screen->GetExtraParamByIndex(1))();
+    EXPECT_EQ(b->warehouse.GetItemCount(67), 2);
 }
 
 TEST_F(BuildingButtons, TheRoomsRepairAndDemolitionPayEnginePointsAndParts) {

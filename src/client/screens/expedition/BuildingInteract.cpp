@@ -504,9 +504,15 @@ void BuildingInteract::SetupShip(InteractList& lst) {
 void BuildingInteract::SetupTriggerEventLst(InteractList& lst) {
     if (!cellBuilding) return;
     const CellBuildingPtr b = cellBuilding;
+    auto redrawn = WhileAlive(alive_, [this] { redraw(); });
     for (int32_t worldEventId : b->triggerEventLst)
-        lst.push_back(std::make_shared<TeamInteractData>(WorldEventName(worldEventId), [b, worldEventId] {
-            if (StillHere(b)) UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, worldEventId);
+        lst.push_back(std::make_shared<TeamInteractData>(WorldEventName(worldEventId), [b, worldEventId, redrawn] {
+            if (!StillHere(b)) return;
+            std::function<void()> consume = [b, worldEventId, redrawn]() mutable {
+                b->RemoveTriggerEvent(worldEventId);
+                redrawn();
+            };
+            UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, worldEventId, consume);
         }));
 }
 
@@ -518,8 +524,15 @@ void BuildingInteract::SetupItemEventLst(InteractList& lst) {
         const auto* row = Config::ItemConfigManager::GetConfig(stack->ID());
         if (!row || row->worldEventId == 0) continue;
         const int32_t worldEventId = row->worldEventId;
-        lst.push_back(std::make_shared<TeamInteractData>(WorldEventName(worldEventId), [b, worldEventId] {
-            if (StillHere(b)) UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, worldEventId);
+        const int32_t itemId = stack->ID();
+        auto redrawn = WhileAlive(alive_, [this] { redraw(); });
+        lst.push_back(std::make_shared<TeamInteractData>(WorldEventName(worldEventId), [b, worldEventId, itemId, redrawn] {
+            if (!StillHere(b)) return;
+            std::function<void()> consume = [b, itemId, redrawn]() mutable {
+                b->warehouse.RemoveItem(itemId, 1);
+                redrawn();
+            };
+            UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, worldEventId, consume);
         }));
     }
 }
