@@ -16,6 +16,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
+#include "core/Random.h"
 #include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
@@ -65,6 +66,8 @@ TEST(BuildingButtonsPicture, TheShipsButtonsAnEventAndTheRoomWrapInReadableRows)
             Base::RegisterWorldPlayerServices(nullptr);
         }
     } cleanup;
+    // The stage is drawn from the shared generator: one seed, one stage, whatever ran before.
+    Base::Utils::RandomTool::Reseed(1);
     std::vector<std::string> soldiers;
     for (const auto& role : Base::CurrentPlayer().GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
     ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
