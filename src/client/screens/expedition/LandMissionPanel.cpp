@@ -232,6 +232,8 @@ void LandMissionPanel::CheckCurBuilding(const std::shared_ptr<Base::CellBuilding
             return;
         }
         building->Occupy(Base::GameConsts::PlayerGuild);
+        // Its entry in the target list turns to the player's side at once.
+        RefreshTargets();
     }
     Raise(Base::EEvent::ShowBuildingOperation, building);
 }
