@@ -75,6 +75,7 @@ public:
     BuildingInteractHost* builidngInfo = nullptr;
 
     void Awake() override;
+    void OnDestroy() override { *alive_ = false; }
     // Shows the building's buttons; the host's TempLeave and LeaveCurBuilding serve leave and advance.
     void Init(std::shared_ptr<Base::CellBuilding> building, BuildingInteractHost* buildingInfo);
     // Chooses the building's buttons again and shows them.
@@ -104,6 +105,23 @@ public:
 
 private:
     InteractList shown_;
+    // Cleared when the row goes, so a box or a screen it opened and that outlives it does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    void AddFromTable(InteractList& lst, EBuildingInteractType type) const;
+    InteractList ChooseButtons(bool& nothingHere);
+    void Loot(const std::shared_ptr<Base::CellBuilding>& b);
+    void Recruit(const std::shared_ptr<Base::CellBuilding>& b);
+    void Rescue(const std::shared_ptr<Base::CellBuilding>& b);
+    void Heal(const std::shared_ptr<Base::CellBuilding>& b);
+    void AirDropHeal(const std::shared_ptr<Base::CellBuilding>& b);
+    void Trade(const std::shared_ptr<Base::CellBuilding>& b);
+    void ForceLoot(const std::shared_ptr<Base::CellBuilding>& b);
+    void Bribe(const std::shared_ptr<Base::CellBuilding>& b);
+    void Attack(const std::shared_ptr<Base::CellBuilding>& b);
+    void ReadMessage(const std::shared_ptr<Base::CellBuilding>& b);
+    void GuildTask(const std::shared_ptr<Base::CellBuilding>& b);
+    void NextStage(const std::shared_ptr<Base::CellBuilding>& b);
 };
 
 }  // namespace Varnok::Client
