@@ -30,6 +30,7 @@
 #include "world/Expedition.h"
 #include "world/StageWorld.h"
 #include "world/WorldPlayerServices.h"
+#include "world/WorldServices.h"
 #include "world/WorldUtils.h"
 #include "support/ClientFixture.h"
 
@@ -62,6 +63,8 @@ protected:
         Base::Utils::RandomTool::Reseed(23);
         Boot();
         Base::RegisterPlayerServices();
+        // The stage run read from and written into the player's save, as the game has it.
+        Base::RegisterWorldServices();
         ClientPlayerServices().ResetGame();
         player().portraitIndex = 0;
         ClientInitiator::Instance().StartRider(false);
@@ -75,6 +78,12 @@ protected:
         ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
         driver.Frames(3);
         SkipStory();
+        // What the start put in the party's store is shown first; the player takes it in.
+        for (int i = 0; i < 3 && driver.Find("Canvas/Top/CommonReward"); ++i) {
+            driver.Click("Canvas/Top/CommonReward/Box/OkBtn");
+            driver.Frames(2);
+        }
+        Settle();
         ASSERT_NE(screen(), nullptr);
         ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::LandMissionPanel));
         ASSERT_FALSE(ui().IsPanelOpening(UIPanelType::ShipPanel));
@@ -114,7 +123,7 @@ protected:
         for (const auto& e : player().embattleConfigs)
             if (e->role && e->role->isCitySoldier) crew.push_back(e->role->guid);
         ASSERT_FALSE(crew.empty());
-        ASSERT_TRUE(driver.Click("LandMissionPanel/Side/Buttons/" + button));
+        ASSERT_TRUE(driver.Click("LandMissionPanel/Side/Buttons/" + button)) << driver.Dump();
         driver.Frames(3);
         screen()->ClickRetreat();
         driver.Frames(2);
@@ -243,18 +252,48 @@ TEST_F(LandedScreen, TheCurrentBuildingIsShownAgainAfterTheGameIsLoaded) {
     auto open = Undefended(2);
     ASSERT_TRUE(ClickTarget(2));
     ASSERT_TRUE(CurShown());
+    const auto* before = &world();
     const std::string text = Base::SaveStore::SaveText(player());
     ui().ClearCanvas();
     auto loaded = Base::SaveStore::FromSaveText(text);
     ASSERT_EQ(Base::CurrentPlayerSlot(), loaded);
     auto again = Base::WorldPlayerServices().CurWorld();
     ASSERT_TRUE(again && again->curBuilding);
+    EXPECT_NE(again.get(), before);  // read back from the save
     EXPECT_EQ(again->curBuilding, again->buildingData.buildings[2]);
     EXPECT_EQ(again->curBuilding->coord, open->coord);
     ui().OpenPanel(UIPanelType::LandMissionPanel);
     driver.Frames(2);
     ASSERT_TRUE(CurShown());
     EXPECT_EQ(screen()->curBuildingRoot->curBuilding, again->curBuilding);
+}
+
+TEST_F(LandedScreen, BackFromABattleTheBattlefieldIsSearchedOnceAndTheBuildingShownABuildingOfIdZeroIsLeft) {
+    Land();
+    auto won = slots()[0];
+    won->owner = GameConsts::PlayerGuild;
+    won->embattleConfigs.clear();
+    won->normalReward->Clear();
+    won->normalReward->AddItem(Base::SpecialItem::Score, 7);
+    const int32_t score = player().Score();
+    world().battleBuilding = won;
+    ui().ClosePanel(std::string(PanelName(UIPanelType::LandMissionPanel)));
+    ui().OpenPanel(UIPanelType::LandMissionPanel);
+    driver.Frames(2);
+    EXPECT_EQ(player().Score(), score + 7);
+    EXPECT_FALSE(won->HasReward());
+    EXPECT_EQ(world().battleBuilding, nullptr);
+    EXPECT_NE(driver.Dump().find("搜索战场后"), std::string::npos) << driver.Dump();
+    ASSERT_TRUE(CurShown());
+    EXPECT_EQ(screen()->curBuildingRoot->curBuilding, won);
+
+    auto nothing = Base::CellBuilding::Create(won->id, 0, 0);
+    nothing->id = 0;
+    world().battleBuilding = nothing;
+    ui().ClosePanel(std::string(PanelName(UIPanelType::LandMissionPanel)));
+    ui().OpenPanel(UIPanelType::LandMissionPanel);
+    driver.Frames(2);
+    EXPECT_EQ(world().battleBuilding, nothing);
 }
 
 TEST_F(LandedScreen, RetreatEndsTheRunThroughGameOverOnceAndTheHubShowsAgain) {
