@@ -430,5 +430,30 @@ TEST_F(LandedScreen, TheScoutingGridSeesPrisonersAndChestsOnlyWhenScoutedCloseEn
     }
 }
 
+TEST_F(LandedScreen, TheScoutingGridNamesTheSideAndDrawsNineSlots) {
+    Land();
+    AddTemplate("Prefab/UIElements/TestCellInfo", R"({"name":"TestCellInfo","rect":{"size":[300,300]},
+      "components":[{"type":"CellInfo","cellName":"@Name","scountInfoRoot":"@Grid","scoutInfoListRoot":"@Grid"}],
+      "children":[{"name":"Prefabs","active":false,"children":[{"name":"Slot","template":"Prefab/UIElements/BuildingUnitInfo"}]},
+        {"name":"Name","components":[{"type":"Text"}]},
+        {"name":"Grid","components":[{"type":"UIListRoot","itemTemplate":"@../Prefabs/Slot"}]}]})");
+    auto* obj = driver.engine().Instantiate("Prefab/UIElements/TestCellInfo", screen()->gameObject());
+    auto* info = obj->GetComponent<CellInfo>();
+    ASSERT_NE(info, nullptr);
+    auto building = slots()[0];
+    const std::string name = Config::GetConfig<Config::BuildingConfig>(building->id)->Name;
+    const std::vector<std::pair<int32_t, std::string>> sides = {
+        {GameConsts::PlayerGuild, "(友)"}, {GameConsts::EvilGuild, "(敌)"}, {0, "(中立)"}};
+    for (const auto& [owner, side] : sides) {
+        building->owner = owner;
+        info->SetCellInfo(building);
+        EXPECT_EQ(info->cellName->text(), name + side);
+    }
+    int32_t slotsShown = 0;
+    for (const auto& child : info->scoutInfoListRoot->gameObject()->children()) slotsShown += child->activeSelf() ? 1 : 0;
+    EXPECT_EQ(slotsShown, 9);
+    EXPECT_EQ(info->scoutedLevel, BuildingUnitInfo::FullyScouted);
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
