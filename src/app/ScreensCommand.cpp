@@ -23,7 +23,13 @@
 #include "platform/engine/Engine.h"
 #include "player/PlayerData.h"
 #include "player/SaveStore.h"
+#include "config/GameConsts.h"
+#include "core/MsgManager.h"
+#include "world/CellBuilding.h"
+#include "world/Expedition.h"
 #include "world/MainGame.h"
+#include "world/StageWorld.h"
+#include "world/WorldPlayerServices.h"
 
 namespace Varnok::App {
 namespace {
@@ -118,6 +124,52 @@ Client::UIPanel* OpenOverTheHomeBase(Engine::Engine& engine) {
     return screen;
 }
 
+// The landed screen is only itself over a run: the hub's new game sent to the first area with its
+// free city roles, at the first visible building the party can take without a fight (else one whose
+// battle it has won), its buttons shown.
+Client::UIPanel* OpenOverALandedExpedition(Engine::Engine& engine) {
+    if (!OpenOverTheHomeBase(engine)) return nullptr;
+    auto player = Base::MainGame::playerData;
+    if (!player) return nullptr;
+    std::vector<std::string> soldiers;
+    for (const auto& role : player->GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
+    if (!Base::Expedition::StartArea(1, -1, soldiers).empty()) return nullptr;
+    auto& ui = Client::UIManager::Instance();
+    Client::UIPanel* screen = nullptr;
+    for (int i = 0; i < 120 && !screen; ++i) {
+        engine.Step(kFrame);
+        if (ui.IsPanelOpening(Client::UIPanelType::LandMissionPanel)) screen = ui.GetCachedPanel(Client::UIPanelType::LandMissionPanel);
+    }
+    // The stage's opening story has its own picture.
+    if (ui.IsPanelOpening(Client::UIPanelType::StoryPanel))
+        if (auto* story = ui.GetCachedPanel<Client::StoryPanel>(Client::UIPanelType::StoryPanel)) story->SkipButton();
+    auto world = Base::WorldPlayerServices().CurWorld();
+    if (!screen || !world) return nullptr;
+    Base::CellBuildingPtr target;
+    for (const auto& b : world->buildingData.buildings)
+        if (!target && b && b->id != Base::GameConsts::DeadEnd && !b->HasSoldier()) target = b;
+    // Every building defended: the first one as the party finds it after winning its battle.
+    if (!target)
+        for (const auto& b : world->buildingData.buildings)
+            if (!target && b && b->id != Base::GameConsts::DeadEnd) {
+                target = b;
+                Client::GameHelper::RedirectCommonReward([](const std::shared_ptr<Base::CommonReward>&) {});
+                target->Occupy(Base::GameConsts::PlayerGuild);
+                Client::GameHelper::RedirectCommonReward(nullptr);
+            }
+    if (target) {
+        Client::GameHelper::RedirectCommonReward([](const std::shared_ptr<Base::CommonReward>&) {});
+        Base::MsgManager::Instance().DispatchMsg(Base::EEvent::WorldMap_ClickBuilding, Base::MsgParam::Of(target->Param()));
+        Client::GameHelper::RedirectCommonReward(nullptr);
+    }
+    for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+    // A story the building plays on arrival is pictured elsewhere.
+    if (ui.IsPanelOpening(Client::UIPanelType::StoryPanel))
+        if (auto* story = ui.GetCachedPanel<Client::StoryPanel>(Client::UIPanelType::StoryPanel)) story->SkipButton();
+    for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+    return screen;
+}
+
 }  // namespace
 
 int RunListScreensCommand(std::FILE* out) {
@@ -173,6 +225,7 @@ int RunShotsCommand(const ShotsOptions& options, std::FILE* out, std::FILE* err)
                           [](const ScreenDesc* d) { return d->name != Client::PanelName(Client::UIPanelType::CellBattleUIPanel); });
     std::stable_partition(screens.begin(), screens.end(), [](const ScreenDesc* d) {
         return d->name != Client::PanelName(Client::UIPanelType::ShipPanel) &&
+               d->name != Client::PanelName(Client::UIPanelType::LandMissionPanel) &&
                d->name != Client::PanelName(Client::UIPanelType::CellBattleUIPanel);
     });
     for (const ScreenDesc* d : screens) {
@@ -183,9 +236,11 @@ int RunShotsCommand(const ShotsOptions& options, std::FILE* out, std::FILE* err)
         try {
             const bool battle = d->name == Client::PanelName(Client::UIPanelType::CellBattleUIPanel);
             const bool hub = d->name == Client::PanelName(Client::UIPanelType::ShipPanel);
+            const bool landed = d->name == Client::PanelName(Client::UIPanelType::LandMissionPanel);
             Client::UIPanel* panel =
-                battle ? OpenOverABattle(engine)
-                : hub  ? OpenOverTheHomeBase(engine)
+                battle   ? OpenOverABattle(engine)
+                : hub    ? OpenOverTheHomeBase(engine)
+                : landed ? OpenOverALandedExpedition(engine)
                        : Client::UIManager::Instance().OpenPanel(d->name, std::any(d->preview ? d->preview() : Client::PanelArgs{}), false);
             for (int i = 0; i < 6; ++i) engine.Step(1.0 / 60);
             engine.backend().RequestScreenshot(file);

@@ -328,6 +328,10 @@ public:
     void AddModify(const EquipPtr& equipData);
     void RemoveModify(const EquipPtr& equipData);
     void EmbattleAddMissionModify(const AdventurerPtr& ad, const EquipPtr& modifyData);
+    // The expedition's piece given to the formation or reinforcement role of that guid: it leaves
+    // the expedition's list for the role's own mission pieces for the rest of the run. False, the
+    // piece left in the list, when no formation entry holds the role any more.
+    bool GiveMissionModify(const std::string& guid, const EquipPtr& piece);
     void RoleAddModify(const AdventurerPtr& adventurer, int32_t equipIdx, const EquipPtr& equipData);
     void OneMemberModify(int32_t modifyId, EModifyLifeType lifeType);
     void AllTeamModify(int32_t modifyId, EModifyLifeType lifeType);

@@ -38,6 +38,21 @@ void PlayerData::EmbattleAddMissionModify(const AdventurerPtr& ad, const EquipPt
     UpdateRoleDataIfEmbattled(*ad);
 }
 
+bool PlayerData::GiveMissionModify(const std::string& guid, const EquipPtr& piece) {
+    if (!piece) return false;
+    for (auto* entries : {&embattleConfigs, &reinforceConfigs})
+        for (auto& e : *entries) {
+            if (!e || !e->role || e->role->guid != guid) continue;
+            auto unit = Utils::GetAdventurerFromData(*e->role);
+            piece->lifeType = EModifyLifeType::Mission_Bless;
+            RemoveModify(piece);
+            unit->AddModify(piece, true);
+            e->role = std::make_shared<SerializableRoleData>(*unit);
+            return true;
+        }
+    return false;
+}
+
 void PlayerData::RoleAddModify(const AdventurerPtr& adventurer, int32_t equipIdx, const EquipPtr& equipData) {
     if (auto present = adventurer->GetMissionModify(EModifyLifeType::None, equipIdx))
         adventurer->UpdateModify(present, equipData, true);

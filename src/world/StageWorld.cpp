@@ -1,5 +1,6 @@
 #include "world/StageWorld.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "config/AreaConfig.h"
@@ -180,6 +181,9 @@ void StageWorld::ChangeWorldStage(EStageWorldState newState) {
 }
 
 void StageWorld::SaveDatas() {
+    const auto& slots = buildingData.buildings;
+    const auto at = curBuilding ? std::find(slots.begin(), slots.end(), curBuilding) : slots.end();
+    curBuildingSlot = at == slots.end() ? -1 : static_cast<int32_t>(at - slots.begin());
     buildingData.SaveDatas();
     for (const auto& building : cacheBuildingPool)
         if (building) building->SaveDatas();
@@ -187,6 +191,10 @@ void StageWorld::SaveDatas() {
 
 void StageWorld::LoadDatas() {
     buildingData.LoadBuildingDic();
+    const auto& slots = buildingData.buildings;
+    curBuilding = curBuildingSlot >= 0 && curBuildingSlot < static_cast<int32_t>(slots.size())
+                      ? slots[static_cast<std::size_t>(curBuildingSlot)]
+                      : nullptr;
     for (const auto& building : cacheBuildingPool)
         if (building) building->LoadDatas();
 }

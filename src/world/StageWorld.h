@@ -59,7 +59,10 @@ public:
     bool isInit = false;
     Coordinate missionTeamCoord;
     CellBuildingPtr battleBuilding;
-    CellBuildingPtr curBuilding;  // not saved: empty after loading
+    CellBuildingPtr curBuilding;
+    // The visible slot of curBuilding (-1: none, or one that stands in no slot), so the building
+    // the party stands at is still current after a load.
+    int32_t curBuildingSlot = -1;
     EStageWorldState state = EStageWorldState::Normal;
     EShipWorkState shipWorkState = EShipWorkState::None;
     int32_t moveTime = 0;
@@ -111,7 +114,8 @@ public:
 
     VARNOK_REFLECT(StageWorld, Varnok::Reflect::NoBase, objId, configId, lightCount, soldierBaseCount, buildingData,
                    isInit, missionTeamCoord, battleBuilding, state, shipWorkState, moveTime, level,
-                   cacheBuildingPool, godCheatGoodLst, maxMoveTime, explorePoint, enginePoint, requestCount)
+                   cacheBuildingPool, godCheatGoodLst, maxMoveTime, explorePoint, enginePoint, requestCount,
+                   curBuildingSlot)
 };
 using StageWorldPtr = std::shared_ptr<StageWorld>;
 

@@ -4,6 +4,8 @@
 // reward popup, and the way back through the main mode to the home base with the building taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,8 +188,13 @@ TEST_F(WholeBattleByClicks, AnExpeditionBattleReachesTheResultGrantsTheRewardTak
     EXPECT_EQ(building->owner, Base::GameConsts::PlayerGuild);
     EXPECT_TRUE(building->chooseRewardLst.empty());
     Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::GetReward);
-    ASSERT_EQ(granted.size(), 1u);
+    // The chosen reward is granted once; back at the landed screen the battlefield's own spoils,
+    // when it held any, are searched once more.
+    ASSERT_FALSE(granted.empty());
+    ASSERT_LE(granted.size(), 2u);
     EXPECT_EQ(granted.front(), chosen);
+    EXPECT_EQ(std::count(granted.begin(), granted.end(), chosen), 1);
+    EXPECT_FALSE(building->HasReward());
 }
 
 }  // namespace

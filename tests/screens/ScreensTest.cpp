@@ -29,7 +29,7 @@ const std::set<std::string> kStandIns = {
     "PlayerInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
     "NewbieHelpPanel", "CampPanel", "StrategyPanel", "GameSettingPanel",
     "CraftPanel", "EndlessModePanel", "RiderModePanel",
-    "LandMissionPanel", "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
+    "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
     "ShopPanel", "DivinationPanel", "BattleGuidePanel", "TempRewardPanel",
     "RewardExchangePanel", "UnitUnlockPanel", "ProfessionUnlockPanel", "ProfessionTreePanel",
     "CommonTalkPanel", "GodCheatPanel", "AdsStatusPanel", "ChangeNamePanel", "PreBattleInfoPanel",

@@ -34,7 +34,8 @@ TEST_F(WorldRecordsTest, AStageAndItsBuildingsSaveAndLoadBackEqual) {
     StageWorld loaded;
     Json::FromJson(saved, loaded);
     loaded.LoadDatas();
-    EXPECT_EQ(loaded.curBuilding, nullptr);  // not saved
+    // The building the party stands at comes back as the one in its slot.
+    EXPECT_EQ(loaded.curBuilding, loaded.buildingData.buildings[2]);
     EXPECT_EQ(loaded.buildingData.buildings[0]->warehouse.GetItemCount(2),
               world->buildingData.buildings[0]->warehouse.GetItemCount(2));
     ASSERT_EQ(loaded.cacheBuildingPool.size(), world->cacheBuildingPool.size());

@@ -2,6 +2,7 @@
 
 #include "client/Resources.h"
 #include "client/ScreenRegistry.h"
+#include "client/Widgets.h"
 #include "config/ProfessionConfig.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Ui.h"
@@ -15,11 +16,16 @@ void BuildingUnitInfo::DrawToDo(const ScoutInfoData& datum) {
     const auto unit = datum.roleData ? Base::Utils::GetAdventurerFromData(*datum.roleData) : nullptr;
     root->SetActive(unit != nullptr);
     if (!unit) return;
-    const bool known = datum.isAllies || datum.scoutedLevel >= FullyScouted;
+    const int32_t level = datum.scoutedLevel;
+    if (scountRoot) scountRoot->SetSelectIdx(level == FullyScouted ? 1 : 0);
+    const bool known = level == FullyScouted;
     image->gameObject()->SetActive(known);
     if (known) SetUnitPortrait(image, unit.get(), true);
     bossObj->SetActive(known && unit->actorType == Base::EActorType::Boss);
     prisonerObj->SetActive(known && unit->actorType == Base::EActorType::Prisoner);
+    if (!typeRoot) return;
+    if (level == 2) typeRoot->SetSelectIdx(datum.isAllies || unit->actorType == Base::EActorType::Prisoner ? 1 : 2);
+    else if (level == 1) typeRoot->SetSelectIdx(0);
 }
 
 void UnitInfoExItem::DrawToDo(const Base::RoleDataPtr& role) {
@@ -59,7 +65,9 @@ VARNOK_CLASSES(RoleCards) {
         .Field("root", &BuildingUnitInfo::root).Required()
         .Field("image", &BuildingUnitInfo::image).Required()
         .Field("bossObj", &BuildingUnitInfo::bossObj).Required()
-        .Field("prisonerObj", &BuildingUnitInfo::prisonerObj).Required();
+        .Field("prisonerObj", &BuildingUnitInfo::prisonerObj).Required()
+        .Field("scountRoot", &BuildingUnitInfo::scountRoot)
+        .Field("typeRoot", &BuildingUnitInfo::typeRoot);
     Registry::Register<UnitInfoExItem>("UnitInfoExItem", "BaseUIItem")
         .Field("unitInfo", &UnitInfoExItem::unitInfo).Required()
         .Field("nameText", &UnitInfoExItem::nameText).Required()

@@ -22,6 +22,8 @@ struct ProfessionConfig;
 
 namespace Varnok::Client {
 
+class UISelect;
+
 // What the player knows of a unit seen in a building: everything at scouted level 3.
 struct ScoutInfoData {
     Base::RoleDataPtr roleData;
@@ -30,7 +32,8 @@ struct ScoutInfoData {
     bool operator==(const ScoutInfoData&) const = default;
 };
 
-// The scouted-unit slot: the head portrait with its boss and prisoner marks once fully scouted; an
+// The scouted-unit slot: the head portrait with its boss and prisoner marks once fully scouted, a
+// mark of the unit's side seen from afar (level 2) or only that someone is there (level 1); an
 // empty record hides the slot.
 class BuildingUnitInfo : public UIListItem<ScoutInfoData> {
 public:
@@ -39,6 +42,8 @@ public:
     Engine::Image* image = nullptr;
     Engine::GameObject* bossObj = nullptr;
     Engine::GameObject* prisonerObj = nullptr;
+    UISelect* scountRoot = nullptr;  // optional: 1 fully scouted, else 0
+    UISelect* typeRoot = nullptr;    // optional: 0 someone, 1 a friend or a prisoner, 2 an enemy
     void DrawToDo(const ScoutInfoData& datum) override;
 };
 
