@@ -29,7 +29,8 @@ inline void StartFirstArea(std::shared_ptr<Base::CellBuilding>& building) {
     Base::RegisterWorldServices();
     Base::StartNewGame();
     std::vector<std::string> soldiers;
-    for (const auto& role : Base::MainGame::playerData->GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
+    for (const auto& role : Base::MainGame::playerData->GetFreeCityRoleLst(false))
+        if (static_cast<int32_t>(soldiers.size()) < Base::MainGame::playerData->shipData->MaxSoldierCount()) soldiers.push_back(role->guid);
     ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
     ASSERT_GE(Base::MainGame::playerData->embattleConfigs.size(), 3u);
     auto world = Base::WorldPlayerServices().CurWorld();

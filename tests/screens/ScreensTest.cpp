@@ -26,7 +26,7 @@ const std::set<std::string> kStandIns = {
     "TavernPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
     "TradePanel", "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel", "MissionTeamConfigPanel", "TriggerEventPanel",
-    "PlayerInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
+    "PlayerInfoPanel", "HeroLevelUpPanel",
     "NewbieHelpPanel", "CampPanel", "StrategyPanel", "GameSettingPanel",
     "CraftPanel", "EndlessModePanel", "RiderModePanel",
     "LandMissionPanel", "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",

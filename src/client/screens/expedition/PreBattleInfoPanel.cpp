@@ -59,24 +59,6 @@ void Save() {
     if (auto* core = ClientCore::TryInstance()) core->SavePlayerData();
 }
 
-// The first enemy building with soldiers of the current stage; with no run on, the new game's first
-// area is started for it (with the free city roles), as a player's first battle would be.
-std::shared_ptr<Base::CellBuilding> PreBattlePreviewBuilding() {
-    auto* player = Player();
-    if (!player) return nullptr;
-    auto world = Base::WorldPlayerServices().CurWorld();
-    if (!world) {
-        std::vector<std::string> soldiers;
-        for (const auto& role : player->GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
-        if (!Base::Expedition::StartArea(1, -1, soldiers).empty()) return nullptr;
-        world = Base::WorldPlayerServices().CurWorld();
-    }
-    if (!world) return nullptr;
-    for (const auto& b : world->buildingData.buildings)
-        if (b && b->owner != Base::GameConsts::PlayerGuild && !b->embattleConfigs.empty()) return b;
-    return nullptr;
-}
-
 }  // namespace
 
 std::string ElementBalanceText(bool forced, int32_t value) {
@@ -456,6 +438,26 @@ void PreBattleInfoPanel::March() {
     }
     core->StartPlayerBattle(building);
 }
+
+// The first enemy building with soldiers of the current stage; with no run on, the new game's first
+// area is started for it (with the free city roles), as a player's first battle would be.
+std::shared_ptr<Base::CellBuilding> PreBattlePreviewBuilding() {
+    auto* player = Player();
+    if (!player) return nullptr;
+    auto world = Base::WorldPlayerServices().CurWorld();
+    if (!world) {
+        std::vector<std::string> soldiers;
+        for (const auto& role : player->GetFreeCityRoleLst(false))
+            if (static_cast<int32_t>(soldiers.size()) < player->shipData->MaxSoldierCount()) soldiers.push_back(role->guid);
+        if (!Base::Expedition::StartArea(1, -1, soldiers).empty()) return nullptr;
+        world = Base::WorldPlayerServices().CurWorld();
+    }
+    if (!world) return nullptr;
+    for (const auto& b : world->buildingData.buildings)
+        if (b && b->owner != Base::GameConsts::PlayerGuild && !b->embattleConfigs.empty()) return b;
+    return nullptr;
+}
+
 
 VARNOK_CLASSES(PreBattleInfoPanel) {
     Engine::Registry::Register<SelectableSupplyItem>("SelectableSupplyItem", "BaseUIItem")

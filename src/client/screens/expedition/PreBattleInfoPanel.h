@@ -31,6 +31,10 @@ namespace Varnok::Client {
 class CommonRewardItem;
 class ShipResBarRoot;
 
+// What the pictures open the expedition's screens over: the first enemy building with soldiers of
+// the current stage, the new game's first area started (with the free city roles) when no run is on.
+std::shared_ptr<Base::CellBuilding> PreBattlePreviewBuilding();
+
 // The element text of a building: forced value with its mark, else the stage's light count.
 std::string ElementBalanceText(bool forced, int32_t value);
 
