@@ -9,6 +9,7 @@
 #include "client/ClientCore.h"
 #include "client/ClientServices.h"
 #include "client/UIManager.h"
+#include "client/screens/common/DragOutScrollView.h"
 #include "client/screens/home/EmbattlePanel.h"
 #include "config/ProfessionConfig.h"
 #include "core/MsgManager.h"
@@ -174,6 +175,43 @@ TEST_F(Embattle, AScreenClearedByASceneChangeCommitsOnce) {
     ASSERT_EQ(player().embattleConfigs.size(), 3u);
     EXPECT_EQ(player().embattleConfigs.back()->role->guid, moved);
     EXPECT_EQ(player().guildMembers().size() + player().embattleConfigs.size(), all);
+}
+
+TEST_F(Embattle, TheMemberListLiftsAnEntryOnlyForALongEnoughSidewaysDrag) {
+    StoreFormation(1);
+    auto* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->members.empty());
+    int lifts = 0, ends = 0, copies = 0;
+    panel->dragOutScrollView->dragOutStartEvent.push_back([&](Engine::GameObject*, Engine::GameObject*) { ++lifts; });
+    panel->dragOutScrollView->dragEndEvent.push_back([&](Engine::GameObject* copy, Engine::PointerEventData&) {
+        ++ends;
+        copies += copy != nullptr;
+    });
+    struct Case {
+        const char* what;
+        Engine::Vec2 by;  // screen pixels, y down
+        bool lifts;
+    };
+    const Case cases[] = {
+        {"along the list", {0, 120}, false},
+        {"mostly along it", {40, 120}, false},
+        {"sideways but short", {12, 0}, false},
+        {"sideways and long enough", {60, 10}, true},
+        {"to the left", {-60, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lifts = ends = copies = 0;
+        const auto members = panel->members;
+        driver.Drag(Member(0), c.by);
+        EXPECT_EQ(lifts, c.lifts ? 1 : 0);
+        EXPECT_EQ(copies, lifts);
+        EXPECT_EQ(ends, 1);  // told of every drag, the scrolls too
+        EXPECT_EQ(panel->members, members);  // dropped on no slot: nothing moves
+        EXPECT_EQ(panel->dragOutScrollView->suspensionObj, nullptr);
+        EXPECT_TRUE(panel->dragOutScrollView->scrollRect->enabled());
+    }
 }
 
 }  // namespace
