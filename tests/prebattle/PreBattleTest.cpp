@@ -410,5 +410,35 @@ TEST_F(PreBattle, TheMarchNeedsAnOwnUnitAndStartsOneBattleForOnePress) {
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, Common::LogLevel::Error) << line.message;
 }
 
+TEST_F(PreBattle, TheDragRootRunsOneDragAtATimeAndEndsItWhereThePointerIsLetGo) {
+    auto* panel = Open();
+    auto* root = panel->dragRootComponent;
+    std::vector<Engine::GameObject*> starts;
+    std::vector<Engine::Vec2> ends;
+    root->DragStartEvent = [&](Engine::GameObject* row) { starts.push_back(row); };
+    root->DragEndEvent = [&](Engine::Vec2 at) { ends.push_back(at); };
+    const auto rows = panel->PlayerSlots();
+    ASSERT_GE(rows.size(), 2u);
+    Engine::PointerEventData e;
+    e.position = {300, 300};
+    root->SelectTargetStart(e, rows[0]->gameObject());
+    Engine::GameObject* copy = root->draggingItem;
+    ASSERT_NE(copy, nullptr);
+    root->SelectTargetStart(e, rows[1]->gameObject());  // a second row while the first is dragged
+    EXPECT_EQ(root->draggingItem, copy);
+    e.position = {420, 250};
+    root->SelectTargetDrag(e);
+    driver.engine().LayoutNow();
+    EXPECT_NEAR(Engine::ScreenCenter(*copy).x, 420, 1);
+    root->SelectTargetEnd(e);
+    EXPECT_EQ(starts, std::vector<Engine::GameObject*>{rows[0]->gameObject()});
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].x, 420);
+    EXPECT_EQ(root->draggingItem, nullptr);
+    EXPECT_FALSE(root->isDraging);
+    root->SelectTargetEnd(e);  // no drag runs: nothing
+    EXPECT_EQ(ends.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
