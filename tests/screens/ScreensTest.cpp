@@ -26,13 +26,13 @@ const std::set<std::string> kStandIns = {
     "TavernPanel", "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
     "TradePanel", "CreateRolePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel", "MissionTeamConfigPanel",
-    "PlayerInfoPanel", "HeroLevelUpPanel", "EmbattlePanel",
+    "PlayerInfoPanel", "HeroLevelUpPanel",
     "NewbieHelpPanel", "CampPanel", "StrategyPanel", "GameSettingPanel",
     "CraftPanel", "EndlessModePanel", "RiderModePanel",
     "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
     "ShopPanel", "DivinationPanel", "BattleGuidePanel", "TempRewardPanel",
     "RewardExchangePanel", "UnitUnlockPanel", "ProfessionUnlockPanel", "ProfessionTreePanel",
-    "CommonTalkPanel", "GodCheatPanel", "AdsStatusPanel", "ChangeNamePanel", "PreBattleInfoPanel",
+    "CommonTalkPanel", "GodCheatPanel", "AdsStatusPanel", "ChangeNamePanel",
     "SoldierTrainPanel", "SoldierLevelUpPanel", "HospitalPanel", "OpenBoxPanel", "RecycleEquipRecipePanel",
     "HQPanel", "InnPanel", "GuildTaskPanel", "GuildTaskDetailPanel", "RewardCodePanel",
     "HQShopPanel", "HeroUnlockPanel", "ConnectShipPanel", "ShipWarehousePanel", "GameOverPanel",
@@ -50,7 +50,7 @@ const std::set<std::string> kStandIns = {
 const std::set<std::string> kLeaving = {
     "StartUpPanel/Buttons[0]/StartBtn[0]", "StartUpPanel/Buttons[0]/ContinueBtn[0]", "StartUpPanel/Buttons[0]/QuitBtn[0]",
     "StartUpPanel/Buttons[0]/TestBattleBtn[0]", "StartUpPanel/Buttons[0]/TestBtn[0]", "PrivacyPanel/Box[0]/QuitBtn[0]",
-    "CellBattleUIPanel/BackBtn[0]",
+    "CellBattleUIPanel/BackBtn[0]", "PreBattleInfoPanel/Box[0]/MarchBtn[0]",
 };
 
 // Buttons played through by a test of their own and not clicked here: the demo battle would go on

@@ -210,6 +210,40 @@ void ScreenDriver::Drag(const std::string& nameOrPath, Vec2 by, int moves, int b
     Frames(1);
 }
 
+Vec2 ScreenDriver::Press(const std::string& nameOrPath, int button) {
+    GameObject* o = Get(nameOrPath);
+    if (!o) return {};
+    engine_->LayoutNow();
+    const Vec2 at = ScreenCenter(*o);
+    device_->PointerMove(ToWindow(at));
+    device_->PointerDown(ToWindow(at), button);
+    Frames(1);
+    return at;
+}
+
+void ScreenDriver::Release(Vec2 screenPoint, int button) {
+    device_->PointerMove(ToWindow(screenPoint));
+    device_->PointerUp(ToWindow(screenPoint), button);
+    Frames(1);
+}
+
+void ScreenDriver::DragOnto(const std::string& from, const std::string& to, int moves) {
+    GameObject* target = Get(to);
+    if (!target) return;
+    engine_->LayoutNow();
+    DragOnto(from, ScreenCenter(*target), moves);
+}
+
+void ScreenDriver::DragOnto(const std::string& from, Vec2 to, int moves) {
+    if (!Find(from)) {
+        Get(from);
+        return;
+    }
+    const Vec2 start = Press(from);
+    for (int i = 1; i <= moves; ++i) MoveTo(start + (to - start) * (static_cast<float>(i) / static_cast<float>(moves)));
+    Release(to);
+}
+
 std::string ScreenDriver::TextOf(const std::string& nameOrPath) const {
     GameObject* o = Get(nameOrPath);
     if (!o) return {};

@@ -61,6 +61,12 @@ public:
     void Key(Engine::Key k);
     // Drags from the element's centre by a distance in screen pixels, in a few moves.
     void Drag(const std::string& nameOrPath, Engine::Vec2 by, int moves = 5, int button = Engine::PointerButton::Left);
+    // A press held at the element's centre (MoveTo then drags it) until Release; where it pressed.
+    Engine::Vec2 Press(const std::string& nameOrPath, int button = Engine::PointerButton::Left);
+    void Release(Engine::Vec2 screenPoint, int button = Engine::PointerButton::Left);
+    // Drags from one element's centre onto another's (or a screen point), in a few moves.
+    void DragOnto(const std::string& from, const std::string& to, int moves = 5);
+    void DragOnto(const std::string& from, Engine::Vec2 to, int moves = 5);
     // The text shown by the element (its Text, or its input field's text).
     std::string TextOf(const std::string& nameOrPath) const;
     bool IsVisible(const std::string& nameOrPath) const;

@@ -7,6 +7,7 @@
 #include "client/ClientCore.h"
 #include "client/GameHelper.h"
 #include "client/ScreenRegistry.h"
+#include "client/UIDrag.h"
 #include "client/UIManager.h"
 #include "client/UIPanelType.h"
 #include "client/Widgets.h"
@@ -92,6 +93,8 @@ void RoleListItem::Refresh(const std::shared_ptr<Base::Adventurer>& unit) {
     SetUnitPortrait(GetRefsImage("Image"), unit.get(), false);
     GetRefsText("Name")->SetText(unit->Name);
 }
+
+UIDrag* RoleListItem::Binding() { return gameObject()->GetOrAddComponent<UIDrag>(); }
 
 // ---------------------------------------------------------------- opening and the list
 

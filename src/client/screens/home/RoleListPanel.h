@@ -33,6 +33,7 @@ class RoleEquipmentItem;
 class ShadowPortrait;
 class SimpleUnitInfo;
 class ToolsmanRoot;
+class UIDrag;
 class UISelect;
 class UITabRoot;
 
@@ -59,6 +60,8 @@ public:
     void DrawToDo(const std::shared_ptr<Base::Adventurer>& unit) override;
     // The whole portrait and the name, redrawn only for another unit than the one shown.
     void Refresh(const std::shared_ptr<Base::Adventurer>& unit);
+    // The item's pointer relay, added when missing (a list that drags its items sets its actions).
+    UIDrag* Binding();
 };
 
 class RoleListPanel : public UIPanel {
