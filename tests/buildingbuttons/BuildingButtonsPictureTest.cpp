@@ -17,6 +17,7 @@
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
 #include "core/Random.h"
+#include "support/OffscreenClient.h"
 #include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
@@ -39,32 +40,16 @@ struct NoHost : BuildingInteractHost {
 };
 
 TEST(BuildingButtonsPicture, TheShipsButtonsAnEventAndTheRoomWrapInReadableRows) {
+    OffscreenClient client;
     std::string why;
-    auto sdl = OffscreenBackend(why);
-    if (!sdl) GTEST_SKIP() << why;
-    Engine::SdlBackend* pixels = sdl.get();
-    TempDataDir data;
-    LogCapture log;
-    ScreenDriver driver(std::move(sdl), false);
-    Base::MsgManager::DestroyInstanceForTests();
-    RegisterClientClasses();
-    RegisterClientScenes(driver.engine().scenes());
-    RegisterClientPlayerServices(nullptr);
-    RegisterClientServices();
-    Base::MainGame::InitGame();
-    Base::RegisterPlayerServices();
-    Base::RegisterWorldServices();
-    Base::StartNewGame();
+    if (!client.Start(why, {.clientServices = true, .worldServices = true})) GTEST_SKIP() << why;
+    Engine::SdlBackend* pixels = client.pixels;
+    ScreenDriver& driver = *client.driver;
     ClientCore::Instance();
     driver.Frames(10);
     UIManager::Instance().ClearCanvas();
     struct Cleanup {
-        ~Cleanup() {
-            UIManager::Instance().ClearCanvas();
-            Base::MainGame::playerData.reset();
-            Base::UnregisterPlayerServices();
-            Base::RegisterWorldPlayerServices(nullptr);
-        }
+        ~Cleanup() { Base::RegisterWorldPlayerServices(nullptr); }
     } cleanup;
     // The stage is drawn from the shared generator: one seed, one stage, whatever ran before.
     Base::Utils::RandomTool::Reseed(1);

@@ -11,6 +11,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
+#include "support/OffscreenClient.h"
 #include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
@@ -24,19 +25,11 @@ namespace {
 using namespace Varnok::Client;
 
 TEST(RewardPictures, TheHomeBasesRewardShowsItsTitleAndARowOfEachKind) {
+    OffscreenClient client;
     std::string why;
-    auto sdl = OffscreenBackend(why);
-    if (!sdl) GTEST_SKIP() << why;
-    Engine::SdlBackend* pixels = sdl.get();
-    TempDataDir data;
-    LogCapture log;
-    ScreenDriver driver(std::move(sdl), false);
-    RegisterClientClasses();
-    RegisterClientScenes(driver.engine().scenes());
-    RegisterClientPlayerServices(nullptr);
-    Base::MainGame::InitGame();
-    Base::RegisterPlayerServices();
-    Base::StartNewGame();
+    if (!client.Start(why)) GTEST_SKIP() << why;
+    Engine::SdlBackend* pixels = client.pixels;
+    ScreenDriver& driver = *client.driver;
 
     auto reward = std::make_shared<Base::CommonReward>();
     reward->AddItem(1, 300);
@@ -58,9 +51,6 @@ TEST(RewardPictures, TheHomeBasesRewardShowsItsTitleAndARowOfEachKind) {
     for (int x = 440; x < 840; x += 2)
         for (int y = 40; y < 130; y += 2) title += pixels->CapturedPixel(x, y).r > 0.8f;
     EXPECT_GT(title, 50);  // both lines of the title in the accent colour
-
-    Base::MainGame::playerData.reset();
-    Base::UnregisterPlayerServices();
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "player/SaveStore.h"
 #include "player/Warehouse.h"
 #include "support/ClientFixture.h"
+#include "support/OffscreenClient.h"
 #include "support/OffscreenTest.h"
 #include "units/Adventurer.h"
 #include "units/EquipData.h"
@@ -563,27 +564,16 @@ TEST_F(RoleScreens, TheProfessionItemsDrawTheirRowsAndMoveTheirPicture) {
 // ---------------------------------------------------------------- pictures
 
 TEST(RoleSheetPictures, TheRosterAndTheSheetDraw) {
+    OffscreenClient client;
     std::string why;
-    auto sdl = OffscreenBackend(why);
-    if (!sdl) GTEST_SKIP() << why;
-    TempDataDir data;
-    LogCapture log;
-    ScreenDriver driver(std::move(sdl), false);
-    RegisterClientClasses();
-    RegisterClientScenes(driver.engine().scenes());
-    RegisterClientPlayerServices(nullptr);
-    Base::MainGame::InitGame();
-    Base::RegisterPlayerServices();
-    Base::StartNewGame();
+    if (!client.Start(why)) GTEST_SKIP() << why;
+    ScreenDriver& driver = *client.driver;
     auto& ui = UIManager::Instance();
     ui.OpenPanel(UIPanelType::RoleListPanel, int32_t{1}, std::string(), Base::MainGame::playerData->GetCityAdventurers());
     driver.Frames(3);
     ASSERT_TRUE(driver.Click("RoleListPanel/Box/Sheet/Tabs/TalentTab"));
     driver.Frames(3);
     ASSERT_TRUE(driver.Screenshot(std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / "rolesheet.png"));
-    ui.ClearCanvas();
-    Base::MainGame::playerData.reset();
-    Base::UnregisterPlayerServices();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
+#include "support/OffscreenClient.h"
 #include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
@@ -25,21 +26,11 @@ namespace {
 using namespace Varnok::Client;
 
 TEST(ShipHubPicture, TheHubShowsTheTownOnTheDeckUnderTheSky) {
+    OffscreenClient client;
     std::string why;
-    auto sdl = OffscreenBackend(why);
-    if (!sdl) GTEST_SKIP() << why;
-    Engine::SdlBackend* pixels = sdl.get();
-    TempDataDir data;
-    LogCapture log;
-    ScreenDriver driver(std::move(sdl), false);
-    Base::MsgManager::DestroyInstanceForTests();
-    RegisterClientClasses();
-    RegisterClientScenes(driver.engine().scenes());
-    RegisterClientPlayerServices(nullptr);
-    RegisterClientServices();
-    Base::MainGame::InitGame();
-    Base::RegisterPlayerServices();
-    Base::StartNewGame();
+    if (!client.Start(why, {.clientServices = true})) GTEST_SKIP() << why;
+    Engine::SdlBackend* pixels = client.pixels;
+    ScreenDriver& driver = *client.driver;
     Base::MainGame::playerData->portraitIndex = 0;
     ClientCore::Instance();
     driver.Frames(10);
@@ -57,13 +48,6 @@ TEST(ShipHubPicture, TheHubShowsTheTownOnTheDeckUnderTheSky) {
     const Engine::Color deck = pixels->CapturedPixel(640, 500);
     EXPECT_GT(sky.b, sky.r + 0.2f);
     EXPECT_GT(deck.r, deck.b + 0.2f);
-    struct Cleanup {
-        ~Cleanup() {
-            UIManager::Instance().ClearCanvas();
-            Base::MainGame::playerData.reset();
-            Base::UnregisterPlayerServices();
-        }
-    } cleanup;
     // The headquarters' golden icon stands left of the middle (where the icon set is installed).
     if (!std::filesystem::exists(Common::IconSetFile())) return;
     int gold = 0;

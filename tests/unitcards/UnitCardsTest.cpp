@@ -17,6 +17,7 @@
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
 #include "support/ClientFixture.h"
+#include "support/OffscreenClient.h"
 #include "support/OffscreenTest.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
@@ -107,19 +108,11 @@ TEST_F(UnitCards, AReviewLineTellsBreaksAndProfessionLevelAndARecruitWhileTheThi
 }
 
 TEST(UnitCardPictures, TheReviewLineAndRoleSlotsDraw) {
+    OffscreenClient client;
     std::string why;
-    auto sdl = OffscreenBackend(why);
-    if (!sdl) GTEST_SKIP() << why;
-    Engine::SdlBackend* pixels = sdl.get();
-    TempDataDir data;
-    LogCapture log;
-    ScreenDriver driver(std::move(sdl), false);
-    RegisterClientClasses();
-    RegisterClientScenes(driver.engine().scenes());
-    RegisterClientPlayerServices(nullptr);
-    Base::MainGame::InitGame();
-    Base::RegisterPlayerServices();
-    Base::StartNewGame();
+    if (!client.Start(why)) GTEST_SKIP() << why;
+    Engine::SdlBackend* pixels = client.pixels;
+    ScreenDriver& driver = *client.driver;
 
     auto* item = Make<RoleReviewItem>(driver, "RoleReviewItem");
     item->gameObject()->rect.anchoredPosition = {0, 120};
@@ -138,10 +131,6 @@ TEST(UnitCardPictures, TheReviewLineAndRoleSlotsDraw) {
     for (int x = 500; x < 800; x += 2)
         for (int y = 180; y < 280; y += 2) lit += pixels->CapturedPixel(x, y).r > 0.8f;
     EXPECT_GT(lit, 20);  // the review line's text
-
-    UIManager::Instance().ClearCanvas();
-    Base::MainGame::playerData.reset();
-    Base::UnregisterPlayerServices();
 }
 
 }  // namespace
