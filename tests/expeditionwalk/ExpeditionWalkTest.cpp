@@ -14,6 +14,8 @@
 #include "client/SceneInitiators.h"
 #include "client/battle/CellBattleFieldClient.h"
 #include "client/screens/battle/CellBattleUIPanel.h"
+#include "battle/BattleDriver.h"
+#include "client/ClientCore.h"
 #include "client/screens/expedition/AreaSelectPanel.h"
 #include "client/screens/expedition/BuildingInteract.h"
 #include "client/screens/expedition/CurBuildingInfo.h"
@@ -163,6 +165,66 @@ TEST_F(ExpeditionWalk, FromTheHubThroughAStartBattlesAMarchAndAWorldEventToTheSa
     ASSERT_NE(landed(), nullptr) << driver.Dump();
     EXPECT_FALSE(Opening(UIPanelType::ShipPanel));
     EXPECT_FALSE(Opening(UIPanelType::AreaSelectPanel));
+
+    // ---- an undefended building of the enemy is taken by choosing it ----
+    auto firstOf = [&](bool defended) {
+        for (std::size_t i = 0; i < slots().size(); ++i)
+            if (slots()[i]->owner == GameConsts::EvilGuild && slots()[i]->HasSoldier() == defended) return i;
+        return slots().size();
+    };
+    const std::size_t openAt = firstOf(false);
+    ASSERT_LT(openAt, slots().size());
+    const CellBuildingPtr taken = slots()[openAt];
+    ASSERT_TRUE(driver.Click(Target(openAt)));
+    driver.Frames(2);
+    TakeInPopups();
+    EXPECT_EQ(taken->owner, GameConsts::PlayerGuild);
+    EXPECT_EQ(world().curBuilding, taken);
+    ASSERT_TRUE(landed()->curBuildingRoot->gameObject()->activeInHierarchy());
+    EXPECT_EQ(landed()->curBuildingRoot->curBuilding, taken);
+    EXPECT_FALSE(Opening(UIPanelType::PreBattleInfoPanel));
+
+    // ---- a defended one: the pre-battle screen, the march, the battle by the automatic player ----
+    const std::size_t fightAt = firstOf(true);
+    ASSERT_LT(fightAt, slots().size());
+    const CellBuildingPtr fought = slots()[fightAt];
+    ASSERT_TRUE(driver.Click(Target(fightAt)));
+    driver.Frames(2);
+    ASSERT_TRUE(Opening(UIPanelType::PreBattleInfoPanel)) << driver.Dump();
+    {
+        const auto arg = ui().GetCachedPanel(UIPanelType::PreBattleInfoPanel)->GetExtraParamByIndex(0);
+        const auto* given = std::any_cast<CellBuildingPtr>(&arg);
+        ASSERT_NE(given, nullptr);
+        EXPECT_EQ(*given, fought);
+    }
+    CellBattleFieldClient::SceneOptions().autoPlayer = true;
+    ASSERT_TRUE(driver.Click("PreBattleInfoPanel/Box/MarchBtn"));
+    WaitScene();
+    ASSERT_TRUE(SceneLoaded(ClientCore::kBattleScene));
+    auto battle = [&] { return ui().GetCachedPanel<CellBattleUIPanel>(UIPanelType::CellBattleUIPanel); };
+    for (int i = 0; i < 600 && !(battle() && CellBattleFieldClient::TryInstance() && CellBattleFieldClient::TryInstance()->Driver()); ++i)
+        driver.Frames(1);
+    ASSERT_NE(battle(), nullptr);
+    for (int i = 0; i < 40000 && !battle()->ResultShown(); ++i) driver.Frames(1);
+    ASSERT_TRUE(battle()->ResultShown()) << "the automatic player never reached the result";
+    ASSERT_EQ(CellBattleFieldClient::TryInstance()->Driver()->Winner(), Base::EBattleTeamType::Attacker);
+    ASSERT_FALSE(fought->chooseRewardLst.empty());
+    ASSERT_TRUE(driver.Click("Result/Box/Choose/List/Choice[0]"));
+    driver.Frames(2);
+    ASSERT_TRUE(driver.Click("Canvas/Top/CommonReward/Box/OkBtn"));
+    for (int i = 0; i < 600 && (core().IsChangingScene() || SceneLoaded(ClientCore::kBattleScene)); ++i) driver.Frames(1);
+    ASSERT_TRUE(SceneLoaded("RiderScene"));
+    driver.Frames(3);
+    ASSERT_NE(landed(), nullptr) << driver.Dump();
+    // Back on the landed screen the battlefield is searched: its spoils popup taken in.
+    TakeInPopups();
+    EXPECT_EQ(fought->owner, GameConsts::PlayerGuild);
+    EXPECT_FALSE(fought->HasReward());
+    EXPECT_EQ(world().curBuilding, fought);
+    EXPECT_EQ(landed()->curBuildingRoot->curBuilding, fought);
+    std::printf("buttons:");
+    for (auto& c : BuildingButtons()) std::printf(" %s", c.c_str());
+    std::printf("\nexplore %d need %d march %d\n", world().explorePoint, player().GetAreaConfig()->moveNeedExplorePoint, landed()->marchBtnObj->activeSelf());
 }
 
 }  // namespace
