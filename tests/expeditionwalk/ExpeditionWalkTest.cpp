@@ -20,10 +20,13 @@
 #include "client/screens/expedition/BuildingInteract.h"
 #include "client/screens/expedition/CurBuildingInfo.h"
 #include "client/screens/expedition/LandMissionPanel.h"
+#include "client/screens/expedition/TriggerEventPanel.h"
 #include "config/AreaConfig.h"
+#include "config/BuildingConfig.h"
 #include "config/GameConsts.h"
 #include "core/MsgManager.h"
 #include "core/Random.h"
+#include "platform/base/Format.h"
 #include "player/ItemData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
@@ -32,6 +35,7 @@
 #include "player/Warehouse.h"
 #include "platform/engine/Ui.h"
 #include "support/ClientFixture.h"
+#include "units/Adventurer.h"
 #include "world/CellBuilding.h"
 #include "world/StageWorld.h"
 #include "world/WorldPlayerServices.h"
@@ -73,10 +77,12 @@ protected:
             driver.Frames(1);
         }
     }
-    // Reward popups and message boxes taken in by their button, as a player reads and confirms them.
+    // Stories skipped, reward popups and message boxes taken in by their button, as a player reads and confirms them.
     void TakeInPopups() {
         for (int i = 0; i < 8; ++i) {
-            if (driver.Find("Canvas/Top/CommonReward")) {
+            if (Opening(UIPanelType::StoryPanel)) {
+                driver.Click("StoryPanel/Root/SkipBtn");
+            } else if (driver.Find("Canvas/Top/CommonReward")) {
                 driver.Click("Canvas/Top/CommonReward/Box/OkBtn");
             } else if (driver.Find("MessageBox") && driver.IsVisible("OkBtn")) {
                 driver.Click("OkBtn");
@@ -222,9 +228,94 @@ TEST_F(ExpeditionWalk, FromTheHubThroughAStartBattlesAMarchAndAWorldEventToTheSa
     EXPECT_FALSE(fought->HasReward());
     EXPECT_EQ(world().curBuilding, fought);
     EXPECT_EQ(landed()->curBuildingRoot->curBuilding, fought);
-    std::printf("buttons:");
-    for (auto& c : BuildingButtons()) std::printf(" %s", c.c_str());
-    std::printf("\nexplore %d need %d march %d\n", world().explorePoint, player().GetAreaConfig()->moveNeedExplorePoint, landed()->marchBtnObj->activeSelf());
+
+    // ---- the world event on the fought building: its button, an option, the result box ----
+    ASSERT_EQ(fought->triggerEventLst.size(), 1u);
+    const int32_t eventId = fought->triggerEventLst.front();
+    const int32_t events = player().areaCareer->eventCount;
+    const auto rowBefore = BuildingButtons();
+    const std::string eventName = rowBefore.empty() ? std::string() : rowBefore.front();
+    ASSERT_TRUE(ClickBuildingButton(eventName)) << eventName;
+    ASSERT_TRUE(Opening(UIPanelType::TriggerEventPanel)) << driver.Dump();
+    {
+        const auto arg = ui().GetCachedPanel(UIPanelType::TriggerEventPanel)->GetExtraParamByIndex(0);
+        ASSERT_NE(std::any_cast<int32_t>(&arg), nullptr);
+        EXPECT_EQ(std::any_cast<int32_t>(arg), eventId);
+    }
+    ASSERT_TRUE(driver.Click("TriggerEventPanel/Box/Options/Content/OptionBtn[0]"));
+    driver.Frames(2);
+    EXPECT_FALSE(Opening(UIPanelType::TriggerEventPanel));
+    EXPECT_TRUE(fought->triggerEventLst.empty());  // used up by the option taken
+    EXPECT_EQ(player().areaCareer->eventCount, events + 1);
+    ASSERT_TRUE(driver.IsVisible("MessageBox")) << driver.Dump();
+    ASSERT_TRUE(driver.Click("OkBtn"));
+    driver.Frames(2);
+    TakeInPopups();
+    EXPECT_FALSE(driver.IsVisible("MessageBox"));
+    // The row drawn again without the event.
+    const auto rowAfter = BuildingButtons();
+    EXPECT_EQ(std::count(rowAfter.begin(), rowAfter.end(), eventName), 0);
+
+    // ---- the march, once the explore points are gathered ----
+    const int32_t need = player().GetAreaConfig()->moveNeedExplorePoint;
+    ASSERT_GE(world().explorePoint, need) << "the two buildings gave too few explore points to march";
+    ASSERT_TRUE(landed()->marchBtnObj->activeInHierarchy());
+    const int32_t moves = world().moveTime;
+    const CellBuildingPtr before = slots()[0];
+    ASSERT_TRUE(driver.Click("LandMissionPanel/Side/March/MarchBtn")) << driver.Dump();
+    driver.Seconds(1.5);
+    TakeInPopups();
+    EXPECT_EQ(world().moveTime, moves + 1);
+    EXPECT_EQ(world().explorePoint, 0);
+    EXPECT_NE(slots()[0], before);
+    EXPECT_FALSE(Opening(UIPanelType::BlackScreenPanel));
+    ASSERT_NE(landed(), nullptr);
+    for (std::size_t i = 0; i < slots().size(); ++i)
+        EXPECT_EQ(driver.TextOf(Target(i) + "/Title/Name"),
+                  Config::GetConfig<Config::BuildingConfig>(slots()[i]->id)->Name + Common::StrFormat(" Lv.{0}", slots()[i]->level));
+
+    // ---- the save on disk, read back: the run as it stands after the march ----
+    std::vector<int32_t> ids;
+    for (const auto& b : slots()) ids.push_back(b->id);
+    std::vector<std::string> formation;
+    for (const auto& e : player().embattleConfigs)
+        if (e && e->role) formation.push_back(e->role->guid);
+    const int32_t eventCount = player().areaCareer->eventCount;
+    const int32_t moveTime = world().moveTime;
+    const auto* live = &world();
+    ui().ClearCanvas();
+    auto read = Base::SaveStore().Read();
+    ASSERT_TRUE(read.player) << read.message;
+    auto& saved = *read.player;
+    EXPECT_EQ(saved.shipData->shipState, Base::EShipState::LandMission);
+    ASSERT_TRUE(saved.shipData->HasCurWorld());
+    EXPECT_EQ(saved.areaId, areaId);
+    ASSERT_TRUE(saved.areaCareer);
+    EXPECT_EQ(saved.areaCareer->eventCount, eventCount);
+    std::vector<std::string> savedFormation;
+    for (const auto& e : saved.embattleConfigs)
+        if (e && e->role) savedFormation.push_back(e->role->guid);
+    EXPECT_EQ(savedFormation, formation);
+    const auto members = saved.GetAllMember();
+    for (const auto& guid : party) {
+        const bool along = std::any_of(members.begin(), members.end(),
+                                       [&](const auto& m) { return m && m->guid == guid; });
+        EXPECT_TRUE(along) << guid;
+    }
+    auto again = Base::WorldPlayerServices().CurWorld();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.get(), live);  // read back from the file, not the run in memory
+    EXPECT_EQ(again->moveTime, moveTime);
+    std::vector<int32_t> savedIds;
+    for (const auto& b : again->buildingData.buildings) savedIds.push_back(b->id);
+    EXPECT_EQ(savedIds, ids);
+    // The game goes on from the save: the landed screen over the stage read back.
+    ui().OpenPanel(UIPanelType::LandMissionPanel);
+    driver.Frames(2);
+    ASSERT_NE(landed(), nullptr);
+    EXPECT_EQ(driver.TextOf(Target(0) + "/Title/Name"),
+              Config::GetConfig<Config::BuildingConfig>(ids[0])->Name + Common::StrFormat(" Lv.{0}", again->buildingData.buildings[0]->level));
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, Common::LogLevel::Error) << line.message;
 }
 
 }  // namespace
