@@ -77,7 +77,8 @@ protected:
             driver.Frames(1);
         }
     }
-    // Stories skipped, reward popups and message boxes taken in by their button, as a player reads and confirms them.
+    // Stories skipped, reward popups and message boxes taken in by their button, as a player reads
+    // and confirms them.
     void TakeInPopups() {
         for (int i = 0; i < 8; ++i) {
             if (Opening(UIPanelType::StoryPanel)) {
@@ -96,13 +97,19 @@ protected:
         for (int i = 0; i < 600 && core().IsChangingScene(); ++i) driver.Frames(1);
     }
     // The shown button of the current building's row with that caption, clicked where it is drawn;
-    // whether it was there.
+    // whether it was there and nothing covered it.
     bool ClickBuildingButton(const std::string& caption) {
         auto* view = landed() ? landed()->curBuildingRoot : nullptr;
         if (!view || !view->buildingInteract || !view->buildingInteract->btnLst) return false;
         for (auto* item : view->buildingInteract->btnLst->GetShowItems())
             if (item->gameObject()->activeInHierarchy() && item->btnName && item->btnName->text() == caption) {
-                driver.ClickAt(Engine::ScreenCenter(*item->gameObject()));
+                const Engine::Vec2 at = Engine::ScreenCenter(*item->gameObject());
+                const auto hits = driver.HitsAt(at);
+                bool reached = false;
+                for (auto* o = hits.empty() ? nullptr : hits.front(); o && !reached; o = o->parent())
+                    reached = o == item->gameObject();
+                if (!reached) return false;
+                driver.ClickAt(at);
                 driver.Frames(2);
                 return true;
             }
