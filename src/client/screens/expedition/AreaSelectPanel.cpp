@@ -373,8 +373,11 @@ bool AreaSelectPanel::DoStartArea() {
     return true;
 }
 
+// A started run leaves the hub for the landed screen: the choice closes with it, not over it.
 void AreaSelectPanel::StartArea() {
-    if (DoStartArea()) ClientCore::Instance().SavePlayerData();
+    if (!DoStartArea()) return;
+    ClientCore::Instance().SavePlayerData();
+    ClosePanel();
 }
 
 void AreaSelectPanel::StartAreaWithRole() {
@@ -400,6 +403,7 @@ void AreaSelectPanel::StartAreaWithRole() {
             p->MemberJoin(veteran, true);
         }
         ClientCore::Instance().SavePlayerData();
+        ClosePanel();
     };
     UIManager::Instance().OpenPanel(UIPanelType::SelectMultiRolePanel, free, player->shipData->MaxPopulation(), onChosen);
 }
