@@ -25,6 +25,7 @@ constexpr int32_t ExpItem = 33;
 constexpr int32_t KnightRes = 39;
 constexpr int32_t DivinationItem = 41;
 constexpr int32_t ShipRes_Gear = 43;
+constexpr int32_t ScienceCore = 44;
 constexpr int32_t MagicCore = 45;
 constexpr int32_t AdvertisementCount = 46;
 constexpr int32_t TurnActionPoint = 49;

@@ -14,11 +14,16 @@ Engine::Engine& E() { return Engine::Engine::Get(); }
 }  // namespace
 
 void BlackScreenPanel::OnOpen() {
+    // Opened again before the first went dark: both changes still happen, once each, in the dark.
+    auto pending = ran_ || !IsRunning() ? std::function<void()>{} : action_;
+    auto next = args.action;
+    if (pending && next) action_ = [pending, next] { pending(); next(); };
+    else action_ = pending ? pending : next;
     duration_ = std::max(args.duration, 0.0f);
-    action_ = args.action;
     elapsed_ = 0;
     ran_ = false;
-    if (black) black->SetAlpha(0);
+    running_ = true;
+    if (bg) bg->SetAlpha(0);
 }
 
 void BlackScreenPanel::Update() {
@@ -28,18 +33,23 @@ void BlackScreenPanel::Update() {
     if (third > 0 && elapsed_ < third) alpha = elapsed_ / third;
     if (elapsed_ >= third && !ran_) {
         ran_ = true;
-        auto action = action_;
+        auto action = std::move(action_);
+        action_ = nullptr;
+        if (bg) bg->SetAlpha(1);  // the change happens behind a fully black screen
         if (action) action();
     }
     if (third > 0 && elapsed_ > 2 * third) alpha = std::max(0.0f, 1 - (elapsed_ - 2 * third) / third);
-    if (black) black->SetAlpha(alpha);
-    if (elapsed_ >= duration_ && ran_) ClosePanel();
+    if (bg) bg->SetAlpha(alpha);
+    if (elapsed_ >= duration_ && ran_) {
+        running_ = false;
+        ClosePanel();
+    }
 }
 
 VARNOK_SCREEN(BlackScreenPanel) {
     screen.Arg("duration", &BlackScreenPanel::Args::duration)
         .Arg("action", &BlackScreenPanel::Args::action)
-        .Field("black", &BlackScreenPanel::black).Required();
+        .Field("bg", &BlackScreenPanel::bg).Required();
 }
 
 }  // namespace Varnok::Client

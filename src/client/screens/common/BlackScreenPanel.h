@@ -14,13 +14,19 @@ public:
         std::function<void()> action;  // run when the screen is black
     };
     Args args;
-    Engine::Image* black = nullptr;
+    Engine::Image* bg = nullptr;
     void OnOpen() override;
     void Update() override;
+    // Closed from outside before going dark, its change is dropped with it.
+    void OnClose() override {
+        running_ = false;
+        action_ = nullptr;
+    }
 
 private:
     float duration_ = 1, elapsed_ = 0;
-    bool ran_ = false;
+    bool ran_ = false, running_ = false;
+    bool IsRunning() const { return running_; }
     std::function<void()> action_;
 };
 
