@@ -255,7 +255,7 @@ TEST_F(TopOverlay, EachOfItsSubscriptionsAnswersItsEvent) {
              EXPECT_EQ(player().GetItemCountTeamAndWarehouse(1), before + 3);
          }},
         {"22 recruit", EEvent::TriggerRecruit, MsgParam::Of(std::shared_ptr<Base::BattleBuilding>(camp)), [&] {
-             EXPECT_EQ(ArgOf<std::vector<Base::RoleDataPtr>>(Opened(UIPanelType::CampPanel), 0), camp->nonBattleRoles);
+             EXPECT_EQ(ArgOf<Base::CellBuildingPtr>(Opened(UIPanelType::CampPanel), 0), camp);
          }},
         {"23 technology", EEvent::TechnologyChange, {}, [&] { EXPECT_EQ(saver->saves, 1); }},
         {"25 technology countdown", EEvent::TechCountDownChange, {}, [&] { EXPECT_EQ(saver->saves, 1); }},
