@@ -14,6 +14,7 @@
 #include "client/UIPanelType.h"
 #include "client/screens/expedition/CampPanel.h"
 #include "client/screens/expedition/RewardExchangePanel.h"
+#include "config/StageConfig.h"
 #include "core/MsgManager.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerBuilding.h"
@@ -314,14 +315,19 @@ TEST_F(CampScreen, LeavingAsksBeforeDiscardingAndASceneChangeDiscardsNothing) {
     screen->ClickLeave();
     driver.Frames(1);
     ASSERT_NE(Box(), nullptr);
-    ASSERT_TRUE(driver.Click("Confirm2Btn") || driver.Click("CancelBtn")) << driver.Dump();
+    ASSERT_TRUE(driver.Click("CancelBtn")) << driver.Dump();
     driver.Frames(2);
     EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::RewardExchangePanel));
     EXPECT_EQ(Camp().nonBattleRoles.size(), 1u);
 
-    // A scene change closes the screen and discards nothing.
+    // A scene change while the box is up closes the screen; a late confirmation discards nothing.
+    screen->ClickLeave();
+    driver.Frames(1);
+    ASSERT_NE(Box(), nullptr);
     ui().CleanOpeningPanel();
     driver.Frames(1);
+    if (driver.Find("Confirm1Btn")) driver.Click("Confirm1Btn");
+    driver.Frames(2);
     EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::RewardExchangePanel));
     EXPECT_EQ(Camp().nonBattleRoles.size(), 1u);
 

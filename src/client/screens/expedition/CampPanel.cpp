@@ -157,6 +157,7 @@ bool CampPanel::Hire(const AdventurerPtr& unit) {
     unit->SetGuild(kHiredGuild);
     player->GoldChange(-price);
     player->MemberJoin(unit, true);
+    RefreshTeam();
     ClientCore::Instance().SavePlayerData();
     return true;
 }

@@ -5,10 +5,13 @@
 #include "client/ClientCore.h"
 #include "client/GameHelper.h"
 #include "client/ScreenRegistry.h"
+#include "client/UIManager.h"
+#include "client/UIPanelType.h"
 #include "client/Widgets.h"
 #include "client/screens/common/EquipListItem.h"
 #include "client/screens/common/SimpleUnitInfo.h"
 #include "client/screens/expedition/LandMissionWidgets.h"
+#include "client/screens/expedition/PreBattleInfoPanel.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
 #include "core/EEvent.h"
@@ -19,6 +22,7 @@
 #include "player/PlayerData.h"
 #include "player/ShipData.h"
 #include "units/Adventurer.h"
+#include "units/UnitGeneration.h"
 #include "world/MainGame.h"
 
 namespace Varnok::Client {
@@ -236,7 +240,13 @@ bool RewardExchangePanel::HandleOnDropReward(const RewardExchangeDataPtr& entry)
 
 bool RewardExchangePanel::CanClose() {
     if (CampEmpty()) return true;
-    GameHelper::ShowConfirmMessageBox("暂置的人员、装备和计策将被丢弃，确定离开吗?", [this] { DiscardAndClose(); });
+    // The box outlives nothing: a scene change while it is up closes this screen, and then the
+    // confirmation finds no open exchange and discards nothing.
+    GameHelper::ShowConfirmMessageBox("暂置的人员、装备和计策将被丢弃，确定离开吗?", [] {
+        auto& ui = UIManager::Instance();
+        if (!ui.IsPanelOpening(UIPanelType::RewardExchangePanel)) return;
+        if (auto* open = ui.GetCachedPanel<RewardExchangePanel>(UIPanelType::RewardExchangePanel)) open->DiscardAndClose();
+    });
     return false;
 }
 
@@ -268,10 +278,11 @@ VARNOK_SCREEN(RewardExchangePanel) {
         .Bind("OnClickStrategy", &RewardExchangePanel::OnClickStrategy)
         .Bind("ClickLeave", &RewardExchangePanel::ClickLeave)
         .Preview([] {
-            // A new game's camp holding one of the city's roles, as when a member found the party full.
-            auto* player = Player();
-            if (auto* camp = RewardExchangePanel::Camp(); camp && camp->nonBattleRoles.empty() && player && !player->cityRoleLst.empty())
-                camp->AddNonBattleRole(std::make_shared<Base::SerializableRoleData>(*player->cityRoleLst.front()));
+            // The first area's run (its formation on the party side) and a new recruit waiting in
+            // the camp, as when a member found the party full.
+            PreBattlePreviewBuilding();
+            if (auto* camp = RewardExchangePanel::Camp(); camp && camp->nonBattleRoles.empty())
+                if (auto recruit = Base::Utils::GetSpecialRole(2000, 1, 1, true)) camp->AddNonBattleRole(*recruit);
             return PanelArgs{};
         });
 }
