@@ -280,9 +280,20 @@ VARNOK_SCREEN(RewardExchangePanel) {
         .Preview([] {
             // The first area's run (its formation on the party side) and a new recruit waiting in
             // the camp, as when a member found the party full.
+            // Members an earlier look left at the camp go back to the party first, so the party
+            // side shows the same members at every opening.
             PreBattlePreviewBuilding();
-            if (auto* camp = RewardExchangePanel::Camp(); camp && camp->nonBattleRoles.empty())
+            auto* player = Player();
+            auto* camp = RewardExchangePanel::Camp();
+            if (player && camp) {
+                const auto left = camp->nonBattleRoles;
+                for (const auto& role : left)
+                    if (role) {
+                        camp->RemoveRole(role->guid, false);
+                        player->MemberJoin(*role, false);
+                    }
                 if (auto recruit = Base::Utils::GetSpecialRole(2000, 1, 1, true)) camp->AddNonBattleRole(*recruit);
+            }
             return PanelArgs{};
         });
 }
