@@ -18,4 +18,10 @@ void PlayerBuilding::AddNonBattleRole(const Adventurer& unit) {
     AddNonBattleRole(std::make_shared<SerializableRoleData>(unit));
 }
 
+void PlayerBuilding::ClearReward() {
+    nonBattleRoles.clear();
+    goodsLst.clear();
+    MsgManager::Instance().DispatchMsg(EEvent::BuildingAttrChange, MsgParam());
+}
+
 }  // namespace Varnok::Base

@@ -33,6 +33,8 @@ public:
     void AddNonBattleRole(RoleDataPtr role);
     void AddNonBattleRole(const Adventurer& unit);
     void AddGoodsData(GoodsPtr goods) { goodsLst.push_back(std::move(goods)); }
+    // The members and goods waiting here are dropped; raises BuildingAttrChange.
+    void ClearReward();
     // The store's live stacks from its saved list, and back.
     void LoadDatas() { warehouse.LoadItems(); }
     void SaveDatas() { warehouse.SaveItems(); }

@@ -354,7 +354,7 @@ TEST_F(BuildingButtons, LootRecruitRescueTradeAttackLeaveAndAdvance) {
     ASSERT_TRUE(Press("招募"));
     auto* camp = Opened(UIPanelType::CampPanel);
     ASSERT_NE(camp, nullptr);
-    EXPECT_EQ(std::any_cast<std::vector<Base::RoleDataPtr>>(camp->GetExtraParamByIndex(0)), b->nonBattleRoles);
+    EXPECT_EQ(std::any_cast<CellBuildingPtr>(camp->GetExtraParamByIndex(0)), b);
     ui().ClosePanel("CampPanel");
 
     // Rescue: up to two chosen; confirming with nobody empties the building and gives nothing.

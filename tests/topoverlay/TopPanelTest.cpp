@@ -10,6 +10,7 @@
 #include "client/NetClientHelper.h"
 #include "client/ScreenRegistry.h"
 #include "client/net/DeferredTransport.h"
+#include "client/screens/expedition/RewardExchangePanel.h"
 #include "client/screens/common/CommonRewardMessage.h"
 #include "client/screens/common/ItemSelectPanel.h"
 #include "client/screens/common/TopPanel.h"
@@ -255,7 +256,7 @@ TEST_F(TopOverlay, EachOfItsSubscriptionsAnswersItsEvent) {
              EXPECT_EQ(player().GetItemCountTeamAndWarehouse(1), before + 3);
          }},
         {"22 recruit", EEvent::TriggerRecruit, MsgParam::Of(std::shared_ptr<Base::BattleBuilding>(camp)), [&] {
-             EXPECT_EQ(ArgOf<std::vector<Base::RoleDataPtr>>(Opened(UIPanelType::CampPanel), 0), camp->nonBattleRoles);
+             EXPECT_EQ(ArgOf<Base::CellBuildingPtr>(Opened(UIPanelType::CampPanel), 0), camp);
          }},
         {"23 technology", EEvent::TechnologyChange, {}, [&] { EXPECT_EQ(saver->saves, 1); }},
         {"25 technology countdown", EEvent::TechCountDownChange, {}, [&] { EXPECT_EQ(saver->saves, 1); }},
@@ -382,10 +383,12 @@ TEST_F(TopOverlay, EdgesOfTheHintsBoxesAndScreens) {
     EXPECT_TRUE(Shows("全体HP30%"));
     // The exchange screen already open: opened again with nothing, it keeps what it had.
     Fresh();
-    UIPanel* exchange = ui().OpenPanel(UIPanelType::RewardExchangePanel, int32_t{42});
+    auto* exchange = dynamic_cast<RewardExchangePanel*>(ui().OpenPanel(UIPanelType::RewardExchangePanel));
     ASSERT_NE(exchange, nullptr);
+    exchange->curExchangeType = ERewardExchangeType::Equipment;  // an opening would choose again
     Raise(EEvent::RewardExchange);
-    EXPECT_EQ(std::any_cast<int32_t>(exchange->GetExtraParamByIndex(0)), 42);
+    EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::RewardExchangePanel));
+    EXPECT_EQ(exchange->curExchangeType, ERewardExchangeType::Equipment);
     // No guild task: an occupied building changes nothing.
     Fresh();
     player().guildTaskLst.clear();

@@ -232,7 +232,7 @@ void OnTriggerSearch(const MsgParam& p) {
 void OnTriggerRecruit(const MsgParam& p) {
     auto camp = CellBuildingOf(p.p1());
     if (!camp) return;
-    UIManager::Instance().OpenPanel(UIPanelType::CampPanel, camp->nonBattleRoles);
+    UIManager::Instance().OpenPanel(UIPanelType::CampPanel, camp);
 }
 
 void OnBuildingOccupied(const MsgParam& p) {

@@ -274,7 +274,7 @@ void BuildingInteract::Loot(const CellBuildingPtr& b) {
 
 void BuildingInteract::Recruit(const CellBuildingPtr& b) {
     redraw();
-    UIManager::Instance().OpenPanel(UIPanelType::CampPanel, b->nonBattleRoles);
+    UIManager::Instance().OpenPanel(UIPanelType::CampPanel, b);
 }
 
 void BuildingInteract::Rescue(const CellBuildingPtr& b) {
