@@ -35,7 +35,7 @@ const std::set<std::string> kStandIns = {
     "CommonTalkPanel", "GodCheatPanel", "AdsStatusPanel", "ChangeNamePanel",
     "SoldierTrainPanel", "SoldierLevelUpPanel", "HospitalPanel", "OpenBoxPanel", "RecycleEquipRecipePanel",
     "HQPanel", "InnPanel", "GuildTaskPanel", "GuildTaskDetailPanel", "RewardCodePanel",
-    "HQShopPanel", "HeroUnlockPanel", "ConnectShipPanel", "ShipWarehousePanel", "GameOverPanel",
+    "HQShopPanel", "HeroUnlockPanel", "ConnectShipPanel", "ShipWarehousePanel",
     "TrainRolePanel",
     "RoleAdskillTrainPanel", "DrawCardPanel", "HQWarehousePanel", "WarzonePanel",
     "WarzoneSelectPanel", "MessagePanel", "SmithyPanel", "EquipLevelUpPanel",
