@@ -245,7 +245,8 @@ TEST_F(GameOver, GemsRescueOnlyALossAndAreTakenOnlyWithTheLeave) {
     Raise(EGameOverType::Surrender);
     ASSERT_EQ(Global(kGems), 0);
     ASSERT_TRUE(driver.Click("GameOverPanel/Box/Offers/Surrender/Row/GemBtn"));
-    driver.Frames(1);
+    // Hints queue: the start's own come first.
+    for (int i = 0; i < 100 && !HintShown("绚辉石不足！"); ++i) driver.Seconds(0.1);
     EXPECT_TRUE(HintShown("绚辉石不足！"));
     driver.Frames(14);
     EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::GameOverPanel));
