@@ -48,8 +48,8 @@ public:
     virtual int32_t AreaGodLevelOverride() const { return -1; }
     // After a won endless battle: world level + 1, 50 gold and the next endless enemy.
     virtual void EndlessWin() {}
-    // A lost ordinary battle: GameOver with Defeat, the expedition ended with that outcome and the
-    // crew home. Nothing without player data.
+    // A lost ordinary battle: GameOver with Defeat (the game-over screen ends the run). Nothing
+    // without player data.
     virtual void PlayerDefeat() {}
 
     // --- costs (each false when short, changing nothing) ---

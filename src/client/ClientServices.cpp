@@ -13,7 +13,6 @@
 #include "platform/engine/Services.h"
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
-#include "world/Expedition.h"
 #include "world/StageWorld.h"
 #include "world/WorldUtils.h"
 #include "world/WorldManager.h"
@@ -76,13 +75,9 @@ void PlayerForClient::EndlessWin() {
     Base::WorldManager::Instance().ProcessNextEndlessEnmey();
 }
 
-// Until a game-over screen takes it from here, the defeat ends the expedition and the crew goes home.
+// The game-over screen takes the defeat from here: it ends the run and takes the crew home.
 void PlayerForClient::PlayerDefeat() {
-    auto* p = Player();
-    if (!p) return;
-    p->PlayerDefeat();
-    Base::Expedition::GameEnd(*p, Base::EGameOverType::Defeat);
-    ClientCore::Instance().BattleBackToWorld();
+    if (auto* p = Player()) p->PlayerDefeat();
 }
 
 bool PlayerForClient::UseMoney(int32_t gold) { return Player() && Player()->UseMoney(gold); }

@@ -381,6 +381,8 @@ public:
     // The player's side lost a battle it could not retreat from: GameOver with Defeat (the
     // game-over screen takes it from there).
     void PlayerDefeat();
+    // The player gives the run up from the landed expedition: GameOver with Surrender.
+    void PlayerSurrender();
 
     // ---------------- rewards, draws, boxes, goods ----------------
     void AddReward(const std::shared_ptr<CommonReward>& reward);

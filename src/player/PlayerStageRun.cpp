@@ -32,6 +32,7 @@ void PlayerData::UpdateShipBuildingData(bool clearToolMan) {
 }
 
 void PlayerData::PlayerDefeat() { MsgManager::Instance().DispatchMsg(EEvent::GameOver, MsgParam::Of(EGameOverType::Defeat)); }
+void PlayerData::PlayerSurrender() { MsgManager::Instance().DispatchMsg(EEvent::GameOver, MsgParam::Of(EGameOverType::Surrender)); }
 
 void PlayerData::ChangePlayerPhase(EPlayerPhase phase) {
     playerPhase = phase;

@@ -422,6 +422,11 @@ TEST_F(BattleScreen, ALostBattleIsTheExpeditionsDefeatAndTheCrewGoesHome) {
     driver.Frames(2);
     Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::GameOver);
     EXPECT_EQ(gameOvers, 1);
+    // The game-over screen takes it from there: the way back is its leave, and only that.
+    EXPECT_EQ(rig.backs, 0);
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::GameOverPanel));
+    ASSERT_TRUE(driver.Click("GameOverPanel/Box/Offers/Defeat/Row/LeaveBtn")) << driver.Dump();
+    driver.Frames(2);
     EXPECT_EQ(rig.backs, 1);
 }
 

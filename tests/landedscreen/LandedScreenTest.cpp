@@ -115,9 +115,10 @@ protected:
         driver.Frames(2);
         return reached;
     }
-    // The run left by that button: the game-over screen told the outcome, the crew home with one
-    // run counted in each career (a second press changes nothing), the hub back.
-    void EndRunBy(const std::string& button, Base::EGameOverType type) {
+    // The run left by that button: the game-over screen opens over this one with the outcome and
+    // the run still on; its leave brings the crew home with one run counted in each career (a
+    // second press changes nothing) and the hub back.
+    void EndRunBy(const std::string& button, Base::EGameOverType type, const std::string& offers) {
         Land();
         std::vector<std::string> crew;
         for (const auto& e : player().embattleConfigs)
@@ -125,15 +126,17 @@ protected:
         ASSERT_FALSE(crew.empty());
         ASSERT_TRUE(driver.Click("LandMissionPanel/Side/Buttons/" + button)) << driver.Dump();
         driver.Frames(3);
-        screen()->ClickRetreat();
-        driver.Frames(2);
-        EXPECT_EQ(player().shipData->shipState, Base::EShipState::Fly);
-        EXPECT_EQ(Base::WorldPlayerServices().CurWorld(), nullptr);
-        EXPECT_TRUE(player().embattleConfigs.empty());
         ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::GameOverPanel));
         const auto arg = ui().GetCachedPanel(UIPanelType::GameOverPanel)->GetExtraParamByIndex(0);
         ASSERT_NE(std::any_cast<Base::EGameOverType>(&arg), nullptr);
         EXPECT_EQ(std::any_cast<Base::EGameOverType>(arg), type);
+        EXPECT_EQ(player().shipData->shipState, Base::EShipState::LandMission);
+        EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::LandMissionPanel));
+        ASSERT_TRUE(driver.Click("GameOverPanel/Box/Offers/" + offers + "/Row/LeaveBtn")) << driver.Dump();
+        driver.Frames(14);
+        EXPECT_EQ(player().shipData->shipState, Base::EShipState::Fly);
+        EXPECT_EQ(Base::WorldPlayerServices().CurWorld(), nullptr);
+        EXPECT_TRUE(player().embattleConfigs.empty());
         EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::ShipPanel));
         EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::LandMissionPanel));
         for (const auto& guid : crew) {
@@ -297,11 +300,11 @@ TEST_F(LandedScreen, BackFromABattleTheBattlefieldIsSearchedOnceAndTheBuildingSh
 }
 
 TEST_F(LandedScreen, RetreatEndsTheRunThroughGameOverOnceAndTheHubShowsAgain) {
-    EndRunBy("RetreatBtn", Base::EGameOverType::Retreat);
+    EndRunBy("RetreatBtn", Base::EGameOverType::Retreat, "WinOrRetreat");
 }
 
 TEST_F(LandedScreen, SurrenderEndsTheRunThroughGameOverOnceAndTheHubShowsAgain) {
-    EndRunBy("ExitBtn", Base::EGameOverType::Surrender);
+    EndRunBy("ExitBtn", Base::EGameOverType::Surrender, "Surrender");
 }
 
 TEST_F(LandedScreen, AMissionPieceReachesAReinforcementRoleAndStaysWhenTheRoleHasGone) {

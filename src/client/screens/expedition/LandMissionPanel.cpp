@@ -379,28 +379,24 @@ void LandMissionPanel::ClickMarch() {
                                                  true);
 }
 
+// The game-over screen opens over this one and ends the run when the player leaves; cancelled,
+// the run goes on here, so this screen stays open under it.
 void LandMissionPanel::EndRun(Base::EGameOverType type) {
     auto player = Base::CurrentPlayerSlot();
     if (!player || !player->shipData || player->shipData->shipState != Base::EShipState::LandMission) return;
-    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::GameOver, Base::MsgParam::Of(type));
-    // Until the game-over screen ends the run itself, the crew is brought home here, once.
-    Base::Expedition::GameEnd(*player, type);
-    ClientCore::Instance().SavePlayerData();
+    if (type == Base::EGameOverType::Surrender)
+        player->PlayerSurrender();
+    else
+        Base::MsgManager::Instance().DispatchMsg(Base::EEvent::GameOver, Base::MsgParam::Of(type));
 }
 
-void LandMissionPanel::ClickRetreat() {
-    ClosePanel();
-    EndRun(Base::EGameOverType::Retreat);
-}
+void LandMissionPanel::ClickRetreat() { EndRun(Base::EGameOverType::Retreat); }
 
 void LandMissionPanel::ClickForceRetreat() { ClickRetreat(); }
 
 void LandMissionPanel::NeedMoreFuel() { GameHelper::ShowHint(kRetreatHint); }
 
-void LandMissionPanel::ClickExitMission() {
-    ClosePanel();
-    EndRun(Base::EGameOverType::Surrender);
-}
+void LandMissionPanel::ClickExitMission() { EndRun(Base::EGameOverType::Surrender); }
 
 void LandMissionPanel::OnClickSave() { ClientCore::Instance().SavePlayerData(); }
 

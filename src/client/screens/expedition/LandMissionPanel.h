@@ -108,7 +108,7 @@ public:
 private:
     void OnShowBuildingOperation(const Base::MsgParam& p);
     void CollectBattleBuilding();
-    // The run ends with that outcome: GameOver for the game-over screen, then the crew home.
+    // GameOver with that outcome while the ship is landed: the game-over screen takes it from there.
     void EndRun(Base::EGameOverType type);
     std::shared_ptr<Base::PlayerData> player_;
     std::unique_ptr<UIList<std::shared_ptr<Base::CellBuilding>, TargetBuildingItem>> targetBuildingLst_;
