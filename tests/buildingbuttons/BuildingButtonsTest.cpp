@@ -34,6 +34,7 @@
 #include "player/ShipData.h"
 #include "player/Warehouse.h"
 #include "support/ClientFixture.h"
+#include "support/ExpeditionRunFixture.h"
 #include "support/ConfigFixture.h"
 #include "units/Adventurer.h"
 #include "units/CommonReward.h"
@@ -75,30 +76,10 @@ struct Raised {
     ~Raised() { Base::MsgManager::Instance().RemoveListener(this, id); }
 };
 
-class BuildingButtons : public ClientTest {
-protected:
-    BuildingButtons() {
-        Base::CurrentPlayerSlot().reset();
-        RegisterClientServices();
-    }
-    ~BuildingButtons() override {
-        ui().ClearCanvas();
-        Base::CurrentPlayerSlot().reset();
-        Base::UnregisterPlayerServices();
-        Base::RegisterWorldPlayerServices(nullptr);
-        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
-    }
-
+class BuildingButtons : public ExpeditionRunTest {
 public:
     void SetUp() override {
-        Boot();
-        Base::RegisterPlayerServices();
-        Base::RegisterWorldServices();
-        ClientPlayerServices().ResetGame();
-        std::vector<std::string> soldiers;
-        for (const auto& role : player().GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
-        ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
-        ASSERT_TRUE(World());
+        ASSERT_NO_FATAL_FAILURE(StartFirstArea());
         saver = std::make_shared<SaveCountingPlayer>();
         RegisterClientPlayerServices(saver);
         auto* obj = driver.engine().Instantiate("Prefab/UIElements/Expedition/BuildingInteract", ui().canvasRoot);
@@ -107,8 +88,6 @@ public:
         driver.Frames(1);
     }
 
-    Base::PlayerData& player() { return Base::CurrentPlayer(); }
-    std::shared_ptr<Base::StageWorld> World() { return Base::WorldPlayerServices().CurWorld(); }
 
     // A building of the stage with nothing on it: no events, reward, goods, roles, messages,
     // world events, refresh events, store or plot. It becomes the party's current building.

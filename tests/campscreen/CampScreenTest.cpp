@@ -22,6 +22,7 @@
 #include "player/PlayerServices.h"
 #include "player/ShipData.h"
 #include "support/ClientFixture.h"
+#include "support/ExpeditionRunFixture.h"
 #include "units/Adventurer.h"
 #include "units/EquipData.h"
 #include "units/UnitGeneration.h"
@@ -37,36 +38,14 @@ namespace {
 using namespace Varnok::Client;
 using Base::CellBuildingPtr;
 
-class CampScreen : public ClientTest {
-protected:
-    CampScreen() {
-        Base::CurrentPlayerSlot().reset();
-        RegisterClientServices();
-    }
-    ~CampScreen() override {
-        ui().ClearCanvas();
-        Base::CurrentPlayerSlot().reset();
-        Base::UnregisterPlayerServices();
-        Base::RegisterWorldPlayerServices(nullptr);
-        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
-    }
-
+class CampScreen : public ExpeditionRunTest {
 public:
     void SetUp() override {
-        Boot();
-        Base::RegisterPlayerServices();
-        Base::RegisterWorldServices();
-        ClientPlayerServices().ResetGame();
-        std::vector<std::string> soldiers;
-        for (const auto& role : player().GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
-        ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
-        ASSERT_TRUE(World());
+        ASSERT_NO_FATAL_FAILURE(StartFirstArea());
         saver = std::make_shared<SaveCountingPlayer>();
         RegisterClientPlayerServices(saver);
     }
 
-    Base::PlayerData& player() { return Base::CurrentPlayer(); }
-    std::shared_ptr<Base::StageWorld> World() { return Base::WorldPlayerServices().CurWorld(); }
     Base::PlayerBuilding& Camp() { return *player().shipData->campBuilding; }
 
     // A building of the stage emptied of recruits, made the party's current one.

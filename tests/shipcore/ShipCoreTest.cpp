@@ -35,6 +35,7 @@
 #include "player/ShipData.h"
 #include "player/Warehouse.h"
 #include "support/ClientFixture.h"
+#include "support/ExpeditionRunFixture.h"
 #include "support/ConfigFixture.h"
 #include "units/Adventurer.h"
 #include "units/UnitGeneration.h"
@@ -60,35 +61,13 @@ struct Raised {
     ~Raised() { Base::MsgManager::Instance().RemoveListener(this, id); }
 };
 
-class ShipCore : public ClientTest {
-protected:
-    ShipCore() {
-        Base::CurrentPlayerSlot().reset();
-        RegisterClientServices();
-    }
-    ~ShipCore() override {
-        ui().ClearCanvas();
-        Base::CurrentPlayerSlot().reset();
-        Base::UnregisterPlayerServices();
-        Base::RegisterWorldPlayerServices(nullptr);
-        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
-    }
-
+class ShipCore : public ExpeditionRunTest {
 public:
     void SetUp() override {
-        Boot();
-        Base::RegisterPlayerServices();
-        Base::RegisterWorldServices();
-        ClientPlayerServices().ResetGame();
-        std::vector<std::string> soldiers;
-        for (const auto& role : player().GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
-        ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
-        ASSERT_TRUE(World());
+        ASSERT_NO_FATAL_FAILURE(StartFirstArea());
         store().Clear();
     }
 
-    Base::PlayerData& player() { return Base::CurrentPlayer(); }
-    std::shared_ptr<Base::StageWorld> World() { return Base::WorldPlayerServices().CurWorld(); }
     Base::Warehouse& store() { return player().shipData->shipBuilding->warehouse; }
     void Hold(int32_t id, int32_t count) {
         store().CostItem(id, store().GetItemCount(id));
