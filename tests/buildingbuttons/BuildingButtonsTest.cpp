@@ -170,7 +170,6 @@ public:
 
     BuildingInteract* row = nullptr;
     HostSpy host;
-    std::shared_ptr<SaveCountingPlayer> saver;
 };
 
 // ---------------- which buttons, in which order ----------------

@@ -101,7 +101,6 @@ public:
         return boxes.empty() ? nullptr : boxes.back();
     }
 
-    std::shared_ptr<SaveCountingPlayer> saver;
 };
 
 // ---------------- the camp ----------------

@@ -24,6 +24,7 @@
 #include "world/WorldPlayerServices.h"
 #include "world/WorldServices.h"
 #include "support/ClientFixture.h"
+#include "support/ExpeditionRunFixture.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -34,43 +35,13 @@ using Base::EGameOverType;
 constexpr int32_t kSupplies = 27;  // a score item, doubled by a doubled win
 constexpr int32_t kGems = 30;
 
-class GameOver : public ClientTest {
+class GameOver : public ExpeditionRunTest {
 protected:
-    GameOver() {
-        Base::CurrentPlayerSlot().reset();
-        RegisterClientServices();
-    }
-    ~GameOver() override {
-        ui().ClearCanvas();
-        Base::CurrentPlayerSlot().reset();
-        Base::UnregisterPlayerServices();
-        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
-        Common::Settings::Reload();
-    }
+    ~GameOver() override { Common::Settings::Reload(); }
     // A new game in the home base, a run of the first area with every free city role, 10 supplies
     // and 5 gems in the run's store.
     void Land() {
-        Base::Utils::RandomTool::Reseed(23);
-        Boot();
-        Base::RegisterPlayerServices();
-        Base::RegisterWorldServices();
-        ClientPlayerServices().ResetGame();
-        player().portraitIndex = 0;
-        ClientInitiator::Instance().StartRider(false);
-        driver.Frames(14);
-        ASSERT_TRUE(SceneLoaded("RiderScene"));
-        SkipStory();
-        saver = std::make_shared<SaveCountingPlayer>();
-        RegisterClientPlayerServices(saver);
-        std::vector<std::string> soldiers;
-        for (const auto& role : player().GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
-        ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
-        driver.Frames(3);
-        SkipStory();
-        for (int i = 0; i < 3 && driver.Find("Canvas/Top/CommonReward"); ++i) {
-            driver.Click("Canvas/Top/CommonReward/Box/OkBtn");
-            driver.Frames(2);
-        }
+        ASSERT_NO_FATAL_FAILURE(LandFromTheHomeBase());
         player().warehouse->Clear();
         player().warehouse->AddItem(Base::ItemData(kSupplies, 10));
         player().warehouse->AddItem(Base::ItemData(kGems, 5));
@@ -78,12 +49,6 @@ protected:
             if (role->enterMission) crew.push_back(role);
         ASSERT_FALSE(crew.empty());
         ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::LandMissionPanel));
-    }
-    void SkipStory() {
-        for (int i = 0; i < 3 && ui().IsPanelOpening(UIPanelType::StoryPanel); ++i) {
-            driver.Click("StoryPanel/Root/SkipBtn");
-            driver.Frames(1);
-        }
     }
     void Raise(EGameOverType type) {
         Base::MsgManager::Instance().DispatchMsg(Base::EEvent::GameOver, Base::MsgParam::Of(type));
@@ -134,9 +99,7 @@ protected:
             EXPECT_EQ((*role->career).*column, 1);
         }
     }
-    Base::PlayerData& player() { return Base::CurrentPlayer(); }
     GameOverPanel* screen() { return ui().GetCachedPanel<GameOverPanel>(UIPanelType::GameOverPanel); }
-    std::shared_ptr<SaveCountingPlayer> saver;
     std::vector<Base::RoleDataPtr> crew;
 };
 

@@ -33,6 +33,7 @@
 #include "world/WorldServices.h"
 #include "world/WorldUtils.h"
 #include "support/ClientFixture.h"
+#include "support/ExpeditionRunFixture.h"
 
 namespace Varnok::Testing {
 namespace {
@@ -43,46 +44,16 @@ using Base::GameConsts;
 
 constexpr const char* kTargets = "LandMissionPanel/Targets/List/Target";
 
-class LandedScreen : public ClientTest {
+class LandedScreen : public ExpeditionRunTest {
 protected:
-    LandedScreen() {
-        Base::CurrentPlayerSlot().reset();
-        RegisterClientServices();
-    }
     ~LandedScreen() override {
-        ui().ClearCanvas();
         Base::MsgManager::Instance().RemoveListener(this, Base::EEvent::PreBattleStart);
-        Base::CurrentPlayerSlot().reset();
-        Base::UnregisterPlayerServices();
-        Base::RegisterModelClientServices(std::make_shared<Base::IModelClientServices>());
         Common::Settings::Reload();
     }
     // A new game in the home base, then a run of the first area with every free city role: the
     // landed screen replaces the hub.
     void Land() {
-        Base::Utils::RandomTool::Reseed(23);
-        Boot();
-        Base::RegisterPlayerServices();
-        // The stage run read from and written into the player's save, as the game has it.
-        Base::RegisterWorldServices();
-        ClientPlayerServices().ResetGame();
-        player().portraitIndex = 0;
-        ClientInitiator::Instance().StartRider(false);
-        driver.Frames(14);
-        ASSERT_TRUE(SceneLoaded("RiderScene"));
-        SkipStory();
-        saver = std::make_shared<SaveCountingPlayer>();
-        RegisterClientPlayerServices(saver);
-        std::vector<std::string> soldiers;
-        for (const auto& role : player().GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
-        ASSERT_EQ(Base::Expedition::StartArea(1, -1, soldiers), "");
-        driver.Frames(3);
-        SkipStory();
-        // What the start put in the party's store is shown first; the player takes it in.
-        for (int i = 0; i < 3 && driver.Find("Canvas/Top/CommonReward"); ++i) {
-            driver.Click("Canvas/Top/CommonReward/Box/OkBtn");
-            driver.Frames(2);
-        }
+        ASSERT_NO_FATAL_FAILURE(LandFromTheHomeBase());
         Settle();
         ASSERT_NE(screen(), nullptr);
         ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::LandMissionPanel));
@@ -90,13 +61,6 @@ protected:
         Base::MsgManager::Instance().AddListener(
             this, Base::EEvent::PreBattleStart, [this](const Base::MsgParam&) { ++preBattleStarts; }, -1, false);
     }
-    void SkipStory() {
-        for (int i = 0; i < 3 && ui().IsPanelOpening(UIPanelType::StoryPanel); ++i) {
-            driver.Click("StoryPanel/Root/SkipBtn");
-            driver.Frames(1);
-        }
-    }
-    Base::PlayerData& player() { return Base::CurrentPlayer(); }
     Base::StageWorld& world() { return *Base::WorldPlayerServices().CurWorld(); }
     std::vector<CellBuildingPtr>& slots() { return world().buildingData.buildings; }
     LandMissionPanel* screen() { return ui().GetCachedPanel<LandMissionPanel>(UIPanelType::LandMissionPanel); }
@@ -147,7 +111,6 @@ protected:
             EXPECT_EQ((*role)->career->winTime + (*role)->career->retreatTime + (*role)->career->loseTime, 1);
         }
     }
-    std::shared_ptr<SaveCountingPlayer> saver;
     int preBattleStarts = 0;
 };
 
