@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
@@ -49,14 +50,33 @@ void StartStage(PlayerData& player, int32_t stageId) {
     MsgManager::Instance().DispatchMsg(EEvent::StartStage);
 }
 
-std::string StartArea(int32_t areaId, int32_t heroIdx, const std::vector<std::string>& soldierGuids) {
+namespace {
+
+// Runs a step that builds a new stage for the current player. When it throws, the player is put
+// back as it stood before the step and the ship keeps the world it had: a stage that cannot be
+// built leaves no half-made run behind. Returns the error (empty on success).
+std::string RolledBackOnFailure(const std::function<void(PlayerData&)>& step) {
     auto before = CurrentPlayerSlot();
     if (!before) return "no player data";
-    // The whole player as it stands, to put back when the start fails half-way.
     const std::string snapshot = SaveStore::SaveText(*before);
     auto previousWorld = WorldPlayerServices().CurWorld();
     try {
-        PlayerData& player = *before;
+        step(*before);
+        return "";
+    } catch (const std::exception& e) {
+        DebugInfo::Log(std::string("关卡数据错误！") + e.what());
+        WorldPlayerServices().SetCurWorld(previousWorld);
+        auto restored = SaveStore::FromSaveText(snapshot);  // made current
+        (void)restored;
+        WorldPlayerServices().SetCurWorld(previousWorld);
+        return e.what();
+    }
+}
+
+}  // namespace
+
+std::string StartArea(int32_t areaId, int32_t heroIdx, const std::vector<std::string>& soldierGuids) {
+    return RolledBackOnFailure([&](PlayerData& player) {
         const auto& area = Area(areaId);
         if (area.stageLst.empty()) throw std::invalid_argument("area " + std::to_string(areaId) + " lists no stage");
         player.areaId = areaId;
@@ -94,16 +114,11 @@ std::string StartArea(int32_t areaId, int32_t heroIdx, const std::vector<std::st
         player.AddItems(area.initRes);
         player.UpdateShipBuildingData(false);
         ChangeShipState(player, EShipState::LandMission);
-        return "";
-    } catch (const std::exception& e) {
-        // As if the run never began: the player as it was, the world as it was.
-        DebugInfo::Log(std::string("关卡数据错误！") + e.what());
-        WorldPlayerServices().SetCurWorld(previousWorld);
-        auto restored = SaveStore::FromSaveText(snapshot);  // made current
-        (void)restored;
-        WorldPlayerServices().SetCurWorld(previousWorld);
-        return e.what();
-    }
+    });
+}
+
+std::string StartNextStage(int32_t stageId) {
+    return RolledBackOnFailure([stageId](PlayerData& player) { StartStage(player, stageId); });
 }
 
 int32_t GetNextStageId(const PlayerData& player) {

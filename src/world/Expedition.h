@@ -32,6 +32,10 @@ std::string StartArea(int32_t areaId, int32_t heroIdx, const std::vector<std::st
 // Builds the stage of the current area as the ship's current world. Throws on a stage that
 // cannot be built (the current world is then the one before).
 void StartStage(PlayerData& player, int32_t stageId);
+// The next stage of the run, rolled back like a failed StartArea when it cannot be built: the
+// player data as it was (fetch the current player anew), the ship still at the stage it was at.
+// Returns the error (empty on success).
+std::string StartNextStage(int32_t stageId);
 // The stage after the current one in the area's list; -1 when it is the last or not listed.
 int32_t GetNextStageId(const PlayerData& player);
 // Ends the run: carry-over into the global store, the ship home, the clean-up, the area counted.
@@ -65,7 +69,8 @@ bool HealAtBuilding(PlayerData& player, CellBuilding& healer, const Adventurer& 
 // ---- the search ----
 // A filled search: a ship action offers its finds (ShipData::ProcessStudyDone).
 void ProcessStudyDone(PlayerData& player, SearchProcessData& searchData);
-// The finds of the ship's search raised as TriggerSearch for the player to choose one.
+// The finds of the ship's search raised as TriggerSearch for the player to choose one; a search
+// that finds nothing raises it too, with an empty list, so the player hears the search ended.
 void ProcessShipAction(PlayerData& player, SearchProcessData& searchData);
 // Up to three finds: drops of the area's search pool at the current world score and the extra
 // items of accepted guild tasks, three of them drawn by weight (all of them, in order, when there

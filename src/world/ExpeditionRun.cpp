@@ -188,8 +188,7 @@ void ProcessStudyDone(PlayerData& player, SearchProcessData& searchData) {
 }
 
 void ProcessShipAction(PlayerData& player, SearchProcessData& /*searchData*/) {
-    auto finds = GenerateSearchResult(player);
-    if (!finds.empty()) MsgManager::Instance().DispatchMsg(EEvent::TriggerSearch, MsgParam::Of(finds));
+    MsgManager::Instance().DispatchMsg(EEvent::TriggerSearch, MsgParam::Of(GenerateSearchResult(player)));
 }
 
 std::vector<ItemDataPtr> GenerateSearchResult(const PlayerData& player) {

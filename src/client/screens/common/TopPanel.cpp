@@ -41,6 +41,8 @@ namespace {
 
 // Other players' heroes from the ranking all come as this profession.
 constexpr int32_t kRankKnightProfession = 3148;
+// A ship's search that turned up nothing.
+constexpr const char* kNothingFoundHint = "搜索一无所获!";
 
 template <class T>
 const T* As(const std::any& value) {
@@ -222,6 +224,11 @@ void OnTriggerTrade(const MsgParam& p) {
 void OnTriggerSearch(const MsgParam& p) {
     const auto* finds = As<std::vector<Base::ItemDataPtr>>(p.p1());
     if (!finds) return;
+    // An empty picker would only have to be closed: the player is told the search found nothing.
+    if (finds->empty()) {
+        GameHelper::ShowHint(kNothingFoundHint);
+        return;
+    }
     std::function<void(const Base::ItemDataPtr&)> choose = [](const Base::ItemDataPtr& stack) {
         const auto& player = Base::MainGame::playerData;
         if (stack && player) player->AddOneItem(Config::ItemKVP{stack->ID(), stack->count});
