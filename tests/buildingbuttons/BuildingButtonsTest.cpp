@@ -34,6 +34,7 @@
 #include "player/ShipData.h"
 #include "player/Warehouse.h"
 #include "support/ClientFixture.h"
+#include "support/BuildingRowFixture.h"
 #include "support/ExpeditionRunFixture.h"
 #include "support/ConfigFixture.h"
 #include "units/Adventurer.h"
@@ -52,125 +53,8 @@ namespace {
 using namespace Varnok::Client;
 using Base::CellBuildingPtr;
 using Base::EBuildingEvent;
-using Captions = std::vector<std::string>;
 
-constexpr int32_t kAllied = 10;
-constexpr int32_t kEnemy = 11;
-
-// The view hosting the row, as far as the row asks it.
-struct HostSpy : BuildingInteractHost {
-    int tempLeaves = 0;
-    int leaves = 0;
-    void TempLeave() override { ++tempLeaves; }
-    void LeaveCurBuilding() override { ++leaves; }
-};
-
-// Every event raised on the bus with that id, its first value kept.
-struct Raised {
-    Base::EEvent id;
-    std::vector<Base::MsgParam> values;
-    explicit Raised(Base::EEvent e) : id(e) {
-        Base::MsgManager::Instance().AddListener(this, id, [this](const Base::MsgParam& p) { values.push_back(p); }, -1,
-                                                 false);
-    }
-    ~Raised() { Base::MsgManager::Instance().RemoveListener(this, id); }
-};
-
-class BuildingButtons : public ExpeditionRunTest {
-public:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartFirstArea());
-        saver = std::make_shared<SaveCountingPlayer>();
-        RegisterClientPlayerServices(saver);
-        auto* obj = driver.engine().Instantiate("Prefab/UIElements/Expedition/BuildingInteract", ui().canvasRoot);
-        row = obj->GetComponent<BuildingInteract>();
-        ASSERT_NE(row, nullptr);
-        driver.Frames(1);
-    }
-
-
-    // A building of the stage with nothing on it: no events, reward, goods, roles, messages,
-    // world events, refresh events, store or plot. It becomes the party's current building.
-    CellBuildingPtr Blank(int32_t owner) {
-        CellBuildingPtr b;
-        for (const auto& candidate : World()->buildingData.buildings)
-            if (candidate && candidate->id != World()->GetStageConfig()->bossBuilding) b = candidate;
-        if (!b) return nullptr;
-        b->ClearConfig();
-        b->normalReward = std::make_shared<Base::CommonReward>();
-        b->nonBattleRoles.clear();
-        b->ClearGoodsLst();
-        b->events.clear();
-        b->triggerEventLst.clear();
-        b->messageLst.clear();
-        b->refreshEventLst.clear();
-        b->warehouse.Clear();
-        b->RoomData = Base::FuncRoomData();
-        b->owner = owner;
-        World()->ChangeCurBuilding(b);
-        return b;
-    }
-    void AddSoldier(const CellBuildingPtr& b) {
-        auto unit = Base::Utils::GetSpecialRole(2000, 1, 1, false);
-        b->AddRole(*unit, 0);
-    }
-    void AddGoods(const CellBuildingPtr& b, int32_t n) {
-        for (int32_t i = 0; i < n; ++i) {
-            auto goods = std::make_shared<Base::GoodsData>();
-            goods->itemId = 43;
-            goods->stock = 1 + i;
-            goods->price = 10;
-            b->AddGoodsData(goods);
-        }
-    }
-    void Show(const CellBuildingPtr& b) { row->Init(b, &host); }
-    Captions Shown() const {
-        Captions out;
-        for (const auto& data : row->ShownButtons()) out.push_back(data->text);
-        return out;
-    }
-    // Presses the shown button with that caption through the row's own list item.
-    bool Press(const std::string& caption) {
-        for (auto* item : row->btnLst->GetShowItems())
-            if (item->data && item->data->text == caption && item->btnName && item->btnName->text() == caption) {
-                item->ClickItem();
-                driver.Frames(1);
-                return true;
-            }
-        return false;
-    }
-    // The hints on the screen, oldest first; Settle lets them go.
-    std::vector<std::string> Hints() {
-        std::vector<std::string> out;
-        for (auto* hint : driver.engine().FindObjectsOfType<UIHint>())
-            if (hint->showText) out.push_back(hint->showText->text());
-        return out;
-    }
-    std::string LastHint() {
-        auto hints = Hints();
-        return hints.empty() ? std::string() : hints.back();
-    }
-    UIConfirmMessageBox* Box() {
-        auto boxes = driver.engine().FindObjectsOfType<UIConfirmMessageBox>();
-        return boxes.empty() ? nullptr : boxes.back();
-    }
-    std::string BoxText() {
-        auto* box = Box();
-        return box && box->content ? box->content->text() : std::string();
-    }
-    void Confirm() {
-        ASSERT_NE(Box(), nullptr);
-        ASSERT_TRUE(driver.Click("Confirm1Btn")) << driver.Dump();
-        driver.Frames(2);
-    }
-    UIPanel* Opened(UIPanelType type) {
-        return ui().IsPanelOpening(type) ? ui().GetCachedPanel<UIPanel>(type) : nullptr;
-    }
-    int Saves() const { return saver->saves; }
-
-    BuildingInteract* row = nullptr;
-    HostSpy host;
-};
+class BuildingButtons : public BuildingRowTest {};
 
 // ---------------- which buttons, in which order ----------------
 
@@ -242,8 +126,8 @@ TEST_F(BuildingButtons, EachKindOfBuildingOffersItsButtonsInTheFixedOrder) {
              b->warehouse.AddItem(Base::ItemData(67, 3));
          },
          {"古老遗迹", "迷路的商人", "神秘的占卜师"}},
-        // The study, test, tavern and gather buttons belong to screens still to come.
-        {"buttons not offered yet", kAllied,
+        // A trainer whose first goods entry holds no piece has no lesson to give.
+        {"dispatch, gather, signal and the god's five, no lesson without a piece", kAllied,
          [](BuildingButtons& t, const CellBuildingPtr& b) {
              b->AddBuildingEvent(EBuildingEvent::Upgrade);
              b->AddBuildingEvent(EBuildingEvent::GM);
@@ -251,6 +135,19 @@ TEST_F(BuildingButtons, EachKindOfBuildingOffersItsButtonsInTheFixedOrder) {
              b->AddBuildingEvent(EBuildingEvent::Gather);
              t.AddGoods(b, 1);
              b->warehouse.AddItem(Base::ItemData(46, 1));
+         },
+         {"兵营调遣", "搜索", "信号", "随机计策", "随机祝福", "全部角色", "战斗测试", "贪得无厌"}},
+        {"a trainer with a piece to teach", 0,
+         [](BuildingButtons&, const CellBuildingPtr& b) {
+             b->AddBuildingEvent(EBuildingEvent::Upgrade);
+             b->AddGoodsData(std::make_shared<Base::GoodsData>(Base::Utils::GenerateRandomModify(Base::EModifyType::Bless, -1)));
+         },
+         {"学习"}},
+        {"the tavern and the gathering site only for allies", 0,
+         [](BuildingButtons& t, const CellBuildingPtr& b) {
+             b->AddBuildingEvent(EBuildingEvent::Tavern);
+             b->AddBuildingEvent(EBuildingEvent::Gather);
+             t.AddGoods(b, 1);
          },
          {"离开"}},
     };

@@ -9,6 +9,7 @@
 #include "client/UIPanelType.h"
 #include "client/screens/common/ChooseRolePanel.h"
 #include "client/screens/common/SelectMultiRolePanel.h"
+#include "client/screens/expedition/BuildingInteractShared.h"
 #include "config/BuildingConfig.h"
 #include "config/ConfigManager.h"
 #include "config/Formulas.h"
@@ -41,6 +42,9 @@
 #include "world/WorldUtils.h"
 
 namespace Varnok::Client {
+
+using namespace BuildingInteractDetail;
+
 namespace {
 
 using Base::CellBuilding;
@@ -60,36 +64,8 @@ constexpr int32_t kHealCharge = 2;
 constexpr int32_t kParts = 43;
 constexpr int32_t kScienceCore = 44;
 constexpr int32_t kMagicCore = 45;
-constexpr int32_t kHeroCall = 46;
 constexpr int32_t kHealPoint = 50;
 constexpr int32_t kGuildTaskToken = 80;
-
-// The building shown is no longer where the party stands (the view outlived a march, a battle or
-// a load): its buttons must not act on it.
-constexpr const char* kNotHereHint = "已不在这座建筑了!";
-
-Base::PlayerData& Player() { return Base::CurrentPlayer(); }
-
-// The action, run only while the row that made it is still there.
-template <class F>
-auto WhileAlive(const std::shared_ptr<bool>& alive, F action) {
-    return [alive, action](auto&&... args) mutable {
-        if (*alive) action(std::forward<decltype(args)>(args)...);
-    };
-}
-
-CellBuildingPtr CurrentBuilding() {
-    auto world = Base::WorldPlayerServices().CurWorld();
-    return world ? world->curBuilding : nullptr;
-}
-
-bool StillHere(const CellBuildingPtr& building) {
-    if (building && building == CurrentBuilding()) return true;
-    GameHelper::ShowHint(kNotHereHint);
-    return false;
-}
-
-void Save() { ClientCore::Instance().SavePlayerData(); }
 
 // Parts, like every plain item the party gains, are kept in the ship's store: repairs are paid
 // from there, where the refunds of a demolition go.
@@ -97,10 +73,6 @@ Base::Warehouse* PartsStore() {
     auto& ship = Player().shipData;
     return ship && ship->shipBuilding ? &ship->shipBuilding->warehouse : nullptr;
 }
-
-bool HasGoods(const CellBuilding& b) { return !b.goodsLst.empty(); }
-bool HasEvent(const CellBuilding& b, EBuildingEvent e) { return b.HasBuildingEvent(e); }
-int32_t StoreCount(const CellBuilding& b, int32_t itemId) { return b.warehouse.GetItemCount(itemId); }
 
 std::string ItemName(int32_t itemId) {
     const auto* row = Config::ItemConfigManager::GetConfig(itemId);
@@ -157,8 +129,20 @@ void BuildingInteract::initInteractData() {
     });
     AddInteractEvent("任务", T::Task, here(&BuildingInteract::GuildTask));
     AddInteractEvent("空投治疗", T::Heal2, here(&BuildingInteract::AirDropHeal));
-    // The study, signal, test, tavern and gather buttons come with their own screens; until then
-    // the table has no entry for them and the selection passes them over.
+    AddInteractEvent("学习", T::TechUpgrade, here(&BuildingInteract::Teach));
+    AddInteractEvent("信号", T::Advertisement, [this] {
+        if (StillHere(cellBuilding)) OtherPlayerRole();
+    });
+    AddInteractEvent("随机计策", T::GMTrade1, here(&BuildingInteract::GMStrategyShop));
+    AddInteractEvent("随机祝福", T::GMTrade2, here(&BuildingInteract::GMBlessShop));
+    AddInteractEvent("全部角色", T::GMTrade3, here(&BuildingInteract::GMAllRoles));
+    AddInteractEvent("战斗测试", T::GMTrade4, here(&BuildingInteract::GMBattleTest));
+    AddInteractEvent("贪得无厌", T::ExtraMoney, here(&BuildingInteract::GMGreedy));
+    AddInteractEvent("兵营调遣", T::Tavern, here(&BuildingInteract::Dispatch));
+    AddInteractEvent("搜索", T::GatherRes, here(&BuildingInteract::Gather));
+    // The gather hazard: a health change in percent of the unit's fixed maximum, by weight.
+    gatherHpChanges = {0, -10, -25, -50};
+    gatherHpRates = {0.5f, 0.25f, 0.15f, 0.1f};
 }
 
 // ---------------- showing a building ----------------
@@ -212,7 +196,8 @@ BuildingInteract::InteractList BuildingInteract::ChooseButtons(bool& nothingHere
     if ((HasEvent(b, EBuildingEvent::Trader) || HasEvent(b, EBuildingEvent::Train)) && HasGoods(b))
         AddFromTable(lst, T::Trade);
     if (HasEvent(b, EBuildingEvent::Divination)) AddFromTable(lst, T::Divination);
-    if (HasEvent(b, EBuildingEvent::Upgrade)) AddFromTable(lst, T::TechUpgrade);
+    // Only while there is a piece to teach: after a lesson the trainer has nothing left to pass on.
+    if (HasEvent(b, EBuildingEvent::Upgrade) && TeachablePiece(b)) AddFromTable(lst, T::TechUpgrade);
     if (StoreCount(b, kHeroCall) > 0) AddFromTable(lst, T::Advertisement);
     if (player.GetBuildingByType(Base::EHQBuildingType::Guild) && StoreCount(b, kGuildTaskToken) > 0)
         AddFromTable(lst, T::Task);
@@ -422,15 +407,19 @@ void BuildingInteract::GuildTask(const CellBuildingPtr& b) {
 }
 
 void BuildingInteract::NextStage(const CellBuildingPtr& b) {
-    (void)b;
     auto& player = Player();
     const int32_t next = Base::Expedition::GetNextStageId(player);
     if (next != -1) {
         GameHelper::ShowMultiConfirmMessageBox(
             "暂时安全了，继续前进或者现在就撤离", "前进", "撤退",
-            WhileAlive(alive_, [this, next] {
+            WhileAlive(alive_, [this, b, next] {
+                if (!StillHere(b)) return;
+                // A stage that cannot be built is undone whole: the party stays at this building.
+                if (!Base::Expedition::StartNextStage(next).empty()) {
+                    GameHelper::ShowHint("关卡数据错误！");
+                    return;
+                }
                 if (builidngInfo) builidngInfo->TempLeave();
-                Base::Expedition::StartStage(Player(), next);
                 Save();
             }),
             WhileAlive(alive_, [this] {

@@ -100,6 +100,16 @@ public:
 
     std::string getTeamInfo() const;
 
+    // The gather hazard table: health changes in percent of the unit's fixed maximum health, and
+    // their weights (built with the button table).
+    std::vector<int32_t> gatherHpChanges;
+    std::vector<float> gatherHpRates;
+
+    // Asks the web service for a hero another player shares, for one of the building's calls.
+    void OtherPlayerRole();
+    // Picks one of the shared heroes the stage run already downloaded, for one of the calls.
+    void ShowChooseOtherPlayerRole();
+
     // The buttons last drawn, in order (what the row shows).
     const InteractList& ShownButtons() const { return shown_; }
 
@@ -122,6 +132,18 @@ private:
     void ReadMessage(const std::shared_ptr<Base::CellBuilding>& b);
     void GuildTask(const std::shared_ptr<Base::CellBuilding>& b);
     void NextStage(const std::shared_ptr<Base::CellBuilding>& b);
+    // BuildingInteractActions.cpp: gather, teach, dispatch and the god's buttons.
+    void Gather(const std::shared_ptr<Base::CellBuilding>& b);
+    void GatherWith(const std::shared_ptr<Base::CellBuilding>& b, const std::string& guid);
+    void Teach(const std::shared_ptr<Base::CellBuilding>& b);
+    void Dispatch(const std::shared_ptr<Base::CellBuilding>& b);
+    void DispatchSoldiers(const std::shared_ptr<Base::CellBuilding>& b);
+    void DispatchHero(const std::shared_ptr<Base::CellBuilding>& b);
+    void GMStrategyShop(const std::shared_ptr<Base::CellBuilding>& b);
+    void GMBlessShop(const std::shared_ptr<Base::CellBuilding>& b);
+    void GMAllRoles(const std::shared_ptr<Base::CellBuilding>& b);
+    void GMBattleTest(const std::shared_ptr<Base::CellBuilding>& b);
+    void GMGreedy(const std::shared_ptr<Base::CellBuilding>& b);
 };
 
 }  // namespace Varnok::Client
