@@ -318,12 +318,17 @@ TEST_F(BorrowedHero, TheCallIsSpentAtThePressOneRequestAtATimeAndTheHeroJoinsAft
 
 TEST_F(BorrowedHero, AnEmptyAnswerOrALeftBuildingGivesTheCallBack) {
     Offer(false);
-    ASSERT_TRUE(Press("信号"));
+    b->warehouse.CostItem(kHeroCall, 1);  // the last call
+    Show(b);
+    Call();
+    EXPECT_EQ(b->warehouse.GetItemCount(kHeroCall), 0);
+    const Captions waiting = Shown();
+    EXPECT_EQ(std::find(waiting.begin(), waiting.end(), "信号"), waiting.end());
     driver.Frames(3);
     EXPECT_EQ(replies->answered, 1);
     EXPECT_EQ(Story(), nullptr);
-    EXPECT_EQ(b->warehouse.GetItemCount(kHeroCall), 2);
-    const Captions shown = Shown();
+    EXPECT_EQ(b->warehouse.GetItemCount(kHeroCall), 1);
+    const Captions shown = Shown();  // offered again
     EXPECT_NE(std::find(shown.begin(), shown.end(), "信号"), shown.end());
 
     // The party walks off while the story plays: nobody joins, the call comes back.
@@ -335,7 +340,7 @@ TEST_F(BorrowedHero, AnEmptyAnswerOrALeftBuildingGivesTheCallBack) {
     ASSERT_TRUE(driver.Click("StoryPanel/Root/SkipBtn"));
     driver.Frames(2);
     EXPECT_EQ(Knight(), nullptr);
-    EXPECT_EQ(b->warehouse.GetItemCount(kHeroCall), 2);
+    EXPECT_EQ(b->warehouse.GetItemCount(kHeroCall), 1);
 
     // With no call left the button refuses.
     b->warehouse.Clear();

@@ -259,14 +259,18 @@ void BuildingInteract::OtherPlayerRole() {
     CallsUnderWay().push_back(b);
     redraw();
     const auto& player = Player();
+    // The call given back shows the button again while the row is still there.
+    auto redrawn = WhileAlive(alive_, [this] { redraw(); });
     NetClientHelper::GetRandomHeroLst(
-        player.userId, player.accountId, [b](const std::vector<std::shared_ptr<Base::ServerHelpUserData>>& offers) {
+        player.userId, player.accountId,
+        [b, redrawn](const std::vector<std::shared_ptr<Base::ServerHelpUserData>>& offers) mutable {
             EndCall(b);
             std::vector<std::shared_ptr<Base::ServerHelpUserData>> heroes;
             for (const auto& offer : offers)
                 if (offer && offer->choosedData && offer->choosedData->roleData) heroes.push_back(offer);
             if (heroes.empty() || !IsHere(b)) {
                 GiveCallBack(b);
+                redrawn();
                 return;
             }
             AnnounceBorrowedHero(b, *Base::Utils::RandomTool::GetRandomListItemNoSync(heroes));
