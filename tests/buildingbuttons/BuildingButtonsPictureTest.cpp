@@ -13,6 +13,7 @@
 #include "client/screens/expedition/BuildingInteract.h"
 #include "core/MsgManager.h"
 #include "player/CurrentPlayer.h"
+#include "player/GoodsData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
@@ -87,6 +88,25 @@ TEST(BuildingButtonsPicture, TheShipsButtonsAnEventAndTheRoomWrapInReadableRows)
     EXPECT_TRUE(isButton(335, 328));
     EXPECT_TRUE(isButton(785, 328));
     EXPECT_FALSE(isButton(945, 328));
+
+    // The god's building with a tavern, a gathering site and a call: eight buttons on two rows.
+    b->ClearConfig();
+    b->events.clear();
+    b->triggerEventLst.clear();
+    b->RoomData = Base::FuncRoomData();
+    for (auto e : {Base::EBuildingEvent::GM, Base::EBuildingEvent::Tavern, Base::EBuildingEvent::Gather})
+        b->AddBuildingEvent(e);
+    auto goods = std::make_shared<Base::GoodsData>();
+    goods->itemId = 1;
+    goods->stock = 5;
+    b->AddGoodsData(goods);
+    b->warehouse.AddItem(Base::ItemData(46, 1));
+    row->Init(b, &host);
+    driver.Frames(3);
+    ASSERT_EQ(row->ShownButtons().size(), 8u);
+    ASSERT_TRUE(driver.Screenshot(std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / "BuildingInteract-GM.png"));
+    EXPECT_TRUE(isButton(945, 270));
+    EXPECT_TRUE(isButton(945, 328));
 }
 
 }  // namespace
