@@ -1,0 +1,364 @@
+#include "app/RoadWalk.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/AreaConfig.h"
+#include "config/BuildingConfig.h"
+#include "config/CardConfig.h"
+#include "config/ConfigManager.h"
+#include "config/EquipConfig.h"
+#include "config/GameConsts.h"
+#include "config/HQBuildingConfig.h"
+#include "config/ItemConfig.h"
+#include "config/StageConfig.h"
+#include "config/WorldEventConfig.h"
+#include "player/PlayerData.h"
+#include "units/Adventurer.h"
+#include "units/EquipData.h"
+#include "units/UnitGeneration.h"
+#include "world/CellBuilding.h"
+#include "world/Expedition.h"
+#include "world/HomeTimers.h"
+#include "world/StageWorld.h"
+#include "world/WorldPlayerServices.h"
+
+namespace Varnok::App {
+
+namespace {
+
+using namespace Varnok::Base;
+
+// A stage run never takes more marches than this; a run that does is reported, not looped on.
+constexpr int32_t kMaxMarches = 64;
+
+std::string ItemName(int32_t id) {
+    const auto* row = Config::ItemConfigManager::GetConfig(id);
+    return row ? row->Name : std::to_string(id);
+}
+
+std::string BuildingName(const CellBuilding& b) {
+    const auto* row = b.GetBuildingConfig();
+    return std::to_string(b.id) + (row ? " " + row->Name : std::string());
+}
+
+void PrintReward(std::FILE* out, const char* what, const CommonReward& reward) {
+    if (reward.items.empty()) return;
+    std::fprintf(out, "    %s:", what);
+    for (const auto& item : reward.items) std::fprintf(out, " %s x%d", ItemName(item.itemId).c_str(), item.count);
+    std::fprintf(out, "\n");
+}
+
+// What a march's production or a bundle brought besides items: cards, pieces and members.
+void PrintBundle(std::FILE* out, const char* what, const CommonReward& reward) {
+    std::string text;
+    for (const auto& item : reward.items) text += " " + ItemName(item.itemId) + " x" + std::to_string(item.count);
+    for (int32_t card : reward.strategyLst) {
+        const auto* row = Config::GetConfig<Config::CardConfig>(card);
+        text += " card " + (row ? row->Name : std::to_string(card));
+    }
+    for (const auto& piece : reward.equipDatas)
+        if (piece) text += " " + piece->GetNameStr();
+    for (const auto& member : reward.members)
+        if (member) text += " member " + std::to_string(member->profession) + " Lv" + std::to_string(member->level);
+    std::fprintf(out, "    %s:%s\n", what, text.empty() ? " nothing" : text.c_str());
+}
+
+std::string SupplyName(const CommonSingleReward& supply) {
+    if (supply.type == ECommonRewardType::Card) {
+        const auto* row = Config::GetConfig<Config::CardConfig>(supply.cardId);
+        return "card " + (row ? row->Name : std::to_string(supply.cardId));
+    }
+    const auto* row = supply.roleModify && supply.roleModify->modifyData ? supply.roleModify->modifyData->GetEquipConfig()
+                                                                          : nullptr;
+    if (row)
+        return row->Name +
+               (supply.roleModify->modifyOnly == ERoleModifyType::All ? " for all" : " for the toolsmen");
+    return "supply";
+}
+
+int32_t Influence(const PlayerData& player) {
+    return player.shipData->shipBuilding ? player.shipData->shipBuilding->warehouse.GetItemCount(SpecialItem::TurnActionPoint)
+                                         : 0;
+}
+
+bool HasToolsmen(const PlayerData& player) {
+    if (!player.shipData->toolsmanLst.empty()) return true;
+    for (const auto& slot : player.embattleConfigs)
+        if (slot && slot->role && Utils::IsToolman(*Utils::GetAdventurerFromData(*slot->role))) return true;
+    return false;
+}
+
+bool Hostile(const CellBuilding& b) { return b.owner != GameConsts::PlayerGuild && !b.embattleConfigs.empty(); }
+
+// The formation's members alive and at what health.
+void PrintCrew(std::FILE* out, const PlayerData& player) {
+    std::fprintf(out, "  crew:");
+    for (const auto& slot : player.embattleConfigs)
+        if (slot && slot->role)
+            std::fprintf(out, " [%d] %d Lv%d hp%d%%", slot->index, slot->role->profession, slot->role->level,
+                         slot->role->hpRate);
+    std::fprintf(out, "\n");
+}
+
+// How a stage run ended for the road.
+enum class StageEnd { BossBeaten, Fell, NoWayOn };
+
+class Walk {
+public:
+    Walk(RoadHands& hands, int32_t battleSeed, std::FILE* out) : hands_(hands), seed_(battleSeed), out_(out) {}
+
+    RoadResult Run();
+
+private:
+    void AtHome(PlayerData& player);
+    void TakeSupply(PlayerData& player, CellBuilding& building);
+    void Shop(PlayerData& player, CellBuilding& building);
+    void Heal(PlayerData& player, CellBuilding& healer);
+    bool Fight(PlayerData& player, const CellBuildingPtr& building);
+    void TakeWorldEvent(PlayerData& player, CellBuilding& building);
+    StageEnd WalkStage(PlayerData& player);
+
+    RoadHands& hands_;
+    int32_t seed_;
+    std::FILE* out_;
+    RoadResult result_;
+};
+
+// Before a battle the player buys one offered supply with the ship's influence, as the pre-battle
+// screen sells them: a modification for the whole formation first, else the dearest it can pay;
+// one for the toolsmen only when there are toolsmen.
+void Walk::TakeSupply(PlayerData& player, CellBuilding& building) {
+    const int32_t influence = Influence(player);
+    const bool toolsmen = HasToolsmen(player);
+    std::shared_ptr<CommonSingleReward> best;
+    int32_t bestCost = -1;
+    bool bestForAll = false;
+    for (const auto& supply : player.shipData->selectableSupplyLst) {
+        const int32_t cost = Utils::GetSupplyCost(*supply);
+        if (cost > influence) continue;
+        const bool modify = supply->type == ECommonRewardType::Modify && supply->roleModify;
+        if (modify && supply->roleModify->modifyOnly == ERoleModifyType::Toolsman && !toolsmen) continue;
+        const bool forAll = modify && supply->roleModify->modifyOnly == ERoleModifyType::All;
+        if (!best || (forAll && !bestForAll) || (forAll == bestForAll && cost > bestCost)) {
+            best = supply;
+            bestCost = cost;
+            bestForAll = forAll;
+        }
+    }
+    if (!best) {
+        if (player.shipData->selectableSupplyLst.empty())
+            std::fprintf(out_, "    no supply offered\n");
+        else
+            std::fprintf(out_, "    no supply the influence (%d) can pay\n", influence);
+        return;
+    }
+    const std::string name = SupplyName(*best);
+    if (!hands_.BuySupply(player, building, best)) return;
+    ++result_.supplies;
+    result_.influencePaid += bestCost;
+    std::fprintf(out_, "    supply taken: %s for %d influence (%d left)\n", name.c_str(), bestCost, Influence(player));
+}
+
+// At a shop the player buys, in the shop's order, every entry the run store can still pay for.
+void Walk::Shop(PlayerData& player, CellBuilding& building) {
+    std::fprintf(out_, "    shop:");
+    for (const auto& goods : building.goodsLst)
+        if (goods) std::fprintf(out_, " %s (%lld)", goods->GetGoodsName().c_str(), static_cast<long long>(goods->GetFixedPrice()));
+    std::fprintf(out_, "\n");
+    for (const auto& goods : std::vector(building.goodsLst)) {
+        if (!goods || goods->stock < 1) continue;
+        const std::string name = goods->GetGoodsName();
+        const auto price = goods->GetFixedPrice();
+        if (!hands_.Buy(player, building, *goods)) continue;
+        ++result_.goodsBought;
+        std::fprintf(out_, "    bought %s for %lld\n", name.c_str(), static_cast<long long>(price));
+    }
+}
+
+// At a healer the player has the most wounded healed while its medicine and the gold last.
+void Walk::Heal(PlayerData& player, CellBuilding& healer) {
+    while (true) {
+        AdventurerPtr worst;
+        for (const auto& unit : player.GetNeedHealAdventurers())
+            if (unit->HPRate < 100 && (!worst || unit->HPRate < worst->HPRate)) worst = unit;
+        if (!worst) return;
+        const int32_t before = worst->HPRate;
+        if (!hands_.Heal(player, healer, *worst)) return;
+        ++result_.heals;
+        std::fprintf(out_, "    healed %d from hp%d%%\n", worst->ProfessionId, before);
+    }
+}
+
+// One battle at the building with the player's formation; true when the player won.
+bool Walk::Fight(PlayerData& player, const CellBuildingPtr& building) {
+    std::fprintf(out_, "  battle at %s: %zu of ours against %zu\n", BuildingName(*building).c_str(),
+                 player.EmbattleConfigs().size(), building->embattleConfigs.size());
+    const auto run = hands_.Fight(player, building, seed_++);
+    ++result_.battles;
+    if (!run.ended) throw std::runtime_error("the battle at building " + std::to_string(building->id) + " did not end");
+    if (run.won) ++result_.wins;
+    std::fprintf(out_, "  winner: %s after %d turns\n", run.won ? "the guild" : "the enemy", run.turns);
+    return run.won;
+}
+
+void Walk::AtHome(PlayerData& player) {
+    std::fprintf(out_, "home base: %zu buildings, date %d/%d/%d hour %d\n", player.buildingLst.size(),
+                 player.CurrentGameDate.Year, player.CurrentGameDate.Month, player.CurrentGameDate.Day,
+                 player.CurrentGameDate.Hour);
+    UpdateHomeTimers(player);
+    for (const auto& entry : player.GetGatherProductionLst()) {
+        if (entry->itemReward.count == 0) continue;
+        std::fprintf(out_, "  collected %s x%d\n", ItemName(entry->itemReward.itemId).c_str(), entry->itemReward.count);
+        hands_.Collect(player, *entry);
+    }
+    // Builds the first building not yet standing whose room the global store can pay for.
+    bool built = false;
+    Config::ConfigManager<Config::HQBuildingConfig>::Instance().Foreach([&](const Config::HQBuildingConfig& row) {
+        if (built || row.notBuild || row.MainTechnologyId == 0 ||
+            player.GetBuildingByType(static_cast<EHQBuildingType>(row.ID)))
+            return;
+        if (hands_.Build(player, row)) {
+            built = true;
+            std::fprintf(out_, "  built %s\n", row.Name.c_str());
+        }
+    });
+    if (!built) std::fprintf(out_, "  nothing to build the store can pay for\n");
+    hands_.Sleep(player);
+    std::fprintf(out_, "  the crew slept: %d/%d/%d hour %d\n", player.CurrentGameDate.Year,
+                 player.CurrentGameDate.Month, player.CurrentGameDate.Day, player.CurrentGameDate.Hour);
+}
+
+// The player takes the first option of the first world event waiting at the building, when the
+// run store can pay for it, and closes its result at once.
+void Walk::TakeWorldEvent(PlayerData& player, CellBuilding& building) {
+    for (int32_t eventId : std::vector<int32_t>(building.triggerEventLst)) {
+        const auto* row = Config::GetConfig<Config::WorldEventConfig>(eventId);
+        if (!row || row->worldEventOptionList.empty()) continue;
+        const auto& option = row->worldEventOptionList.front();
+        if (!player.warehouse->HasItem(option.requireItemLst)) continue;
+        const std::string end = hands_.TakeWorldEvent(player, building, *row, option);
+        std::fprintf(out_, "    took world event %d: %s -> %s\n", eventId, option.optionDialog.c_str(),
+                     end.empty() ? "nothing" : end.c_str());
+        return;
+    }
+}
+
+// The stage run walked building by building, marching on while the explore points allow it.
+StageEnd Walk::WalkStage(PlayerData& player) {
+    auto world = WorldPlayerServices().CurWorld();
+    if (!world) throw std::runtime_error("no stage run to walk");
+    const auto* stage = world->GetStageConfig();
+    std::fprintf(out_, "stage %d %s: %d marches, boss %d\n", world->configId, stage ? stage->Name.c_str() : "",
+                 world->maxMoveTime, stage ? stage->bossBuilding : 0);
+    for (int32_t marches = 0; marches < kMaxMarches; ++marches) {
+        std::fprintf(out_, " march %d of %d (alert %d)\n", world->moveTime, world->maxMoveTime, player.alertLevel);
+        const auto buildings = world->buildingData.buildings;
+        for (const auto& b : buildings) {
+            if (!b || b->id == GameConsts::DeadEnd) continue;
+            hands_.Enter(player, b);
+            std::fprintf(out_, "  entered %s (owner %d)\n", BuildingName(*b).c_str(), b->owner);
+            for (int32_t e : b->triggerEventLst) std::fprintf(out_, "    world event %d\n", e);
+            TakeWorldEvent(player, *b);
+            if (!Hostile(*b)) {
+                if (b->HasBuildingEvent(EBuildingEvent::Healer)) Heal(player, *b);
+                if (!b->goodsLst.empty()) Shop(player, *b);
+                continue;
+            }
+            TakeSupply(player, *b);
+            if (!Fight(player, b)) return StageEnd::Fell;
+            // The player gathers what the building holds and takes the first reward offered.
+            PrintReward(out_, "gathered", *b->normalReward);
+            std::shared_ptr<CommonReward> chosen;
+            if (!b->chooseRewardLst.empty() && b->chooseRewardLst.front()) {
+                chosen = b->chooseRewardLst.front();
+                PrintReward(out_, "chosen", *chosen);
+            }
+            hands_.Gather(player, *b, chosen);
+            PrintCrew(out_, player);
+            if (stage && b->id == stage->bossBuilding) {
+                result_.bossBeaten = true;
+                std::fprintf(out_, "  the boss is beaten\n");
+                return StageEnd::BossBeaten;
+            }
+        }
+        // The march is open only with the area's explore points gathered and marches left.
+        const auto* area = player.GetAreaConfig();
+        const int32_t need = area ? area->moveNeedExplorePoint : 0;
+        if (world->moveTime >= world->maxMoveTime || world->explorePoint < need) {
+            std::fprintf(out_, "  no march open (explore points %d of %d, march %d of %d)\n", world->explorePoint, need,
+                         world->moveTime, world->maxMoveTime);
+            return StageEnd::NoWayOn;
+        }
+        const auto made = hands_.March(player);
+        ++result_.marches;
+        PrintBundle(out_, "the march collected", *made);
+        world = WorldPlayerServices().CurWorld();
+    }
+    throw std::runtime_error("the stage run did not end within " + std::to_string(kMaxMarches) + " marches");
+}
+
+RoadResult Walk::Run() {
+    auto opened = hands_.OpenGame();
+    auto player = opened.player;
+    if (!player) throw std::runtime_error("no game to play");
+    std::fprintf(out_, "%s\n", opened.message.c_str());
+    player->FixShipData();
+    if (player->shipData->HasCurWorld() && WorldPlayerServices().CurWorld()) {
+        std::fprintf(out_, "the saved expedition is called back first\n");
+        hands_.CallBackExpedition(*player);
+    }
+    AtHome(*player);
+
+    std::vector<std::string> soldiers;
+    for (const auto& role : player->GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
+    int32_t areaId = player->areaId > 0 ? player->areaId : 1;
+    if (auto why = hands_.StartArea(*player, areaId, soldiers); !why.empty())
+        throw std::runtime_error("the expedition to area " + std::to_string(areaId) + " could not start: " + why);
+    std::fprintf(out_, "expedition to area %d with %zu city roles\n", areaId, soldiers.size());
+    PrintCrew(out_, *player);
+    std::fprintf(out_, "  supplies offered: %zu\n", player->shipData->selectableSupplyLst.size());
+
+    StageEnd end = StageEnd::NoWayOn;
+    while (true) {
+        end = WalkStage(*player);
+        if (end != StageEnd::BossBeaten) break;
+        int32_t next = Expedition::GetNextStageId(*player);
+        if (next == -1) break;
+        result_.bossBeaten = false;
+        hands_.NextStage(*player, next);
+    }
+    // Beaten bosses to the area's last stage win it; a stage with no way on is left through the ship.
+    result_.fell = end == StageEnd::Fell;
+    const auto type = result_.fell ? EGameOverType::Defeat
+                      : end == StageEnd::BossBeaten ? EGameOverType::Win
+                                                    : EGameOverType::Retreat;
+    std::fprintf(out_, "expedition ends: %s\n", result_.fell                  ? "the guild fell"
+                                                : type == EGameOverType::Win ? "the area is won"
+                                                                             : "the guild leaves through the ship");
+    std::fprintf(out_, "  run store:");
+    for (const auto& [id, stack] : player->warehouse->CarriedItems)
+        std::fprintf(out_, " %s x%d", ItemName(stack->ID()).c_str(), stack->count);
+    std::fprintf(out_, "\n");
+    int64_t before = 0;
+    for (const auto& [id, stack] : player->scoreWarehouse->CarriedItems) before += stack->count;
+    hands_.EndExpedition(*player, type);
+    int64_t after = 0;
+    for (const auto& [id, stack] : player->scoreWarehouse->CarriedItems) after += stack->count;
+    result_.carriedHome = after - before;
+    result_.globalItems = after;
+    std::fprintf(out_, "carried home: %lld items into the global store\n", static_cast<long long>(after - before));
+    hands_.Save(*player);
+    std::fprintf(out_, "saved: %d battles, %d won, %d supplies taken, %d goods bought, %d heals, %zu areas completed\n",
+                 result_.battles, result_.wins, result_.supplies, result_.goodsBought, result_.heals,
+                 player->completedAreaLst.size());
+    result_.walked = true;
+    return result_;
+}
+
+}  // namespace
+
+RoadResult WalkRoad(RoadHands& hands, int32_t battleSeed, std::FILE* out) { return Walk(hands, battleSeed, out).Run(); }
+
+}  // namespace Varnok::App
