@@ -1,6 +1,7 @@
 #include "app/AutoplayCommand.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,10 @@ public:
         }
     }
     std::shared_ptr<CommonReward> March(PlayerData& player) override { return Expedition::March(player); }
-    void NextStage(PlayerData& player, int32_t stageId) override { Expedition::StartStage(player, stageId); }
+    void NextStage(PlayerData&, int32_t stageId) override {
+        if (auto why = Expedition::StartNextStage(stageId); !why.empty())
+            throw std::runtime_error("the stage " + std::to_string(stageId) + " could not start: " + why);
+    }
     void EndExpedition(PlayerData& player, EGameOverType type) override { Expedition::GameEnd(player, type); }
     void Save(PlayerData& player) override { store_.Write(player); }
 
