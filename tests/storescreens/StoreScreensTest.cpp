@@ -306,5 +306,39 @@ TEST_F(StoreScreens, AStackIsTakenFromTheStoreItWasListedFromAndAGoneStackOpensN
     EXPECT_FALSE(driver.IsVisible("Detail"));
 }
 
+// ---------------- from the landed screen ----------------
+
+class ShipStoreWhileLanded : public ExpeditionRunTest {};
+
+TEST_F(ShipStoreWhileLanded, TheFirstAreasRubbingWaitsInTheShipAndStartsTheRuinsFromBothButtons) {
+    ASSERT_NO_FATAL_FAILURE(LandFromTheHomeBase());
+    Settle();
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::LandMissionPanel));
+    const int32_t rubbing = StoreScreens::EventItem();
+    auto& store = player().shipData->shipBuilding->warehouse;
+    ASSERT_EQ(store.GetItemCount(rubbing), 1);
+    store.AddItem(Base::ItemData(rubbing, 1));
+
+    // The ship core screen's store, then the landed screen's own: the same list, the rubbing first.
+    ASSERT_TRUE(driver.Click("LandMissionPanel/Side/Buttons/ShipBtn"));
+    driver.Frames(2);
+    ASSERT_TRUE(driver.Click("ConnectShipPanel/Box/WarehouseBtn"));
+    driver.Frames(2);
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::ShipWarehousePanel));
+    EXPECT_EQ(driver.TextOf("ShipWarehousePanel/Box/Detail/Name"), Config::ItemConfigManager::GetConfig(rubbing)->Name);
+    ui().ClosePanel("ShipWarehousePanel");
+    ui().ClosePanel("ConnectShipPanel");
+    driver.Frames(2);
+
+    ASSERT_TRUE(driver.Click("LandMissionPanel/Side/Buttons/WarehouseBtn"));
+    driver.Frames(2);
+    ASSERT_TRUE(driver.Click("ShipWarehousePanel/Box/Detail/UseBtn"));
+    driver.Frames(2);
+    EXPECT_EQ(store.GetItemCount(rubbing), 1);
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::TriggerEventPanel));
+    EXPECT_EQ(ui().GetCachedPanel<TriggerEventPanel>(UIPanelType::TriggerEventPanel)->args.worldEventId,
+              Config::ItemConfigManager::GetConfig(rubbing)->worldEventId);
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
