@@ -361,6 +361,10 @@ public:
     std::vector<ItemDataPtr> GetAllGlobalItemLst() const { return scoreWarehouse->GetAllItemLst(); }
     std::vector<ItemDataPtr> GetAdSkillItemDataLst(int32_t adSkillId) const;
     std::vector<ItemDataPtr> GetShipWarehouseItemLst() const;
+    // Takes one of that very stack (one GetShipWarehouseItemLst listed) from the store it was
+    // listed from, the ship building's (ShipItemChanged) or the run store (ItemChange); false,
+    // with nothing taken, once the stack has left its store.
+    bool TakeShipWarehouseItem(const ItemDataPtr& stack);
     std::vector<ItemDataPtr> GetGodCheatResItemDataLst() const;
     // Counts below 0 are refused with std::invalid_argument (adding never lowers a count).
     void AddOneItem(const Config::ItemKVP& item);

@@ -1,5 +1,7 @@
 // The player's two item stores (the run's and the global one) and the routing of gained items.
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "units/Adventurer.h"
 #include "config/ItemConfig.h"
@@ -75,12 +77,36 @@ std::vector<ItemDataPtr> PlayerData::GetAdSkillItemDataLst(int32_t adSkillId) co
     return out;
 }
 
+namespace {
+
+// The ship store's entries with the store each stack lives in, in the order the screen lists them.
+std::vector<std::pair<Warehouse*, ItemDataPtr>> ShipWarehouseEntries(const ShipData& ship, Warehouse& runStore) {
+    std::vector<std::pair<Warehouse*, ItemDataPtr>> out;
+    if (ship.shipBuilding)
+        for (auto& s : ship.shipBuilding->warehouse.GetWorldEventItemLst()) out.emplace_back(&ship.shipBuilding->warehouse, s);
+    for (auto t : {ItemType::Res, ItemType::CityItem})
+        for (auto& s : runStore.GetItemLst(t)) out.emplace_back(&runStore, s);
+    return out;
+}
+
+}  // namespace
+
 std::vector<ItemDataPtr> PlayerData::GetShipWarehouseItemLst() const {
     std::vector<ItemDataPtr> out;
-    if (shipData->shipBuilding) out = shipData->shipBuilding->warehouse.GetWorldEventItemLst();
-    for (auto t : {ItemType::Res, ItemType::CityItem})
-        for (auto& s : warehouse->GetItemLst(t)) out.push_back(s);
+    for (auto& [store, s] : ShipWarehouseEntries(*shipData, *warehouse)) out.push_back(s);
     return out;
+}
+
+bool PlayerData::TakeShipWarehouseItem(const ItemDataPtr& stack) {
+    if (!stack) return false;
+    for (auto& [store, s] : ShipWarehouseEntries(*shipData, *warehouse)) {
+        if (s != stack) continue;
+        if (!store->RemoveItem(stack->ID(), 1)) return false;
+        if (store == warehouse.get()) RaiseItemChange();
+        else MsgManager::Instance().DispatchMsg(EEvent::ShipItemChanged);
+        return true;
+    }
+    return false;
 }
 
 std::vector<ItemDataPtr> PlayerData::GetGodCheatResItemDataLst() const {

@@ -55,6 +55,9 @@ public:
     std::vector<int32_t> refreshEventLst;
     std::vector<int32_t> messageLst;
     FuncRoomData RoomData;
+    // The diviner's cards drawn and not yet chosen from: they wait here, so neither closing the
+    // screen nor saving and loading loses a draw its stone was spent on.
+    std::vector<int32_t> divinationCardLst;
 
     // The reader's form. New buildings come from Create.
     CellBuilding() = default;
@@ -151,7 +154,7 @@ private:
 public:
     VARNOK_REFLECT(CellBuilding, BattleBuilding, type, preBattleNotQuit, events, soldierCount, scoutedLevel, enable,
                    warehouse, goodsLst, triggerEventLst, storyIdLst, maxPosCount, chooseRewardLst, alertLevel,
-                   refreshEventLst, messageLst, RoomData)
+                   refreshEventLst, messageLst, RoomData, divinationCardLst)
 };
 
 namespace Utils {

@@ -19,7 +19,9 @@
 #include "client/ClientServices.h"
 #include "client/GameHelper.h"
 #include "client/NetClient.h"
+#include "client/Popups.h"
 #include "client/UIManager.h"
+#include "core/EEvent.h"
 #include "core/MsgManager.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Preferences.h"
@@ -44,6 +46,18 @@ class SaveCountingPlayer : public Client::PlayerForClient {
 public:
     void SavePlayerData() override { ++saves; }
     int saves = 0;
+};
+
+// How often an event was raised on the bus while it lived.
+struct EventCounter {
+    Base::EEvent id;
+    int count = 0;
+    explicit EventCounter(Base::EEvent e) : id(e) {
+        Base::MsgManager::Instance().AddListener(this, id, [this](const Base::MsgParam&) { ++count; }, -1, false);
+    }
+    ~EventCounter() { Base::MsgManager::Instance().RemoveListener(this, id); }
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
 };
 
 class ClientTest : public ::testing::Test {
@@ -82,6 +96,13 @@ protected:
         for (int i = 0; i < 100 && Client::GameHelper::ShowHintCount() > 0; ++i) driver.Seconds(0.5);
     }
     Client::UIManager& ui() { return Client::UIManager::Instance(); }
+    // The text of the newest hint shown, empty when none was.
+    std::string LastHint() {
+        std::string last;
+        for (auto* hint : driver.engine().FindObjectsOfType<Client::UIHint>())
+            if (hint->showText) last = hint->showText->text();
+        return last;
+    }
     Client::ClientCore& core() { return Client::ClientCore::Instance(); }
     bool SceneLoaded(const std::string& name) {
         for (auto* s : driver.engine().scenes().LoadedScenes())
