@@ -47,6 +47,7 @@ public:
     }
     void Enter(PlayerData&, const CellBuildingPtr& building) override {
         if (auto world = WorldPlayerServices().CurWorld()) world->ChangeCurBuilding(building);
+        Expedition::TakeUndefended(*building);
     }
     std::string TakeWorldEvent(PlayerData& player, CellBuilding& building, const Config::WorldEventConfig& event,
                                const Config::WorldEventOption& option) override {
@@ -61,7 +62,9 @@ public:
         return Expedition::HealAtBuilding(player, healer, unit);
     }
     bool Buy(PlayerData& player, CellBuilding&, GoodsData& goods) override { return player.BuyGoods(goods); }
-    bool Hire(PlayerData&, CellBuilding&, const AdventurerPtr&) override { return false; }
+    bool Hire(PlayerData& player, CellBuilding& camp, const AdventurerPtr& recruit) override {
+        return Expedition::HireAtBuilding(player, camp, recruit) == Expedition::HireResult::Hired;
+    }
     bool BuySupply(PlayerData& player, CellBuilding&, const std::shared_ptr<CommonSingleReward>& supply) override {
         return Expedition::BuySelectableSupply(player, supply);
     }

@@ -13,7 +13,8 @@ namespace Varnok::App {
 
 struct RoadResult {
     bool walked = false;   // the road was walked to the saved return home
-    bool bossBeaten = false;
+    bool bossBeaten = false;  // the boss of the stage the road ended in
+    int32_t bosses = 0;       // stage bosses beaten on the way
     bool fell = false;     // the guild lost a battle and the expedition ended in defeat
     int32_t battles = 0;
     int32_t wins = 0;
@@ -24,6 +25,7 @@ struct RoadResult {
     int32_t influencePaid = 0; // what they cost, in influence from the ship building's store
     int32_t goodsBought = 0;   // shop entries bought on the way
     int32_t heals = 0;         // full heals bought at healers
+    int32_t hires = 0;         // recruits hired at recruiting posts
 };
 
 // Plays the road once on the current data folder; the services must be registered.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/UnitFormulas.h"
 #include "config/AreaConfig.h"
 #include "config/BuildingConfig.h"
 #include "config/CardConfig.h"
@@ -116,6 +117,7 @@ private:
     void TakeSupply(PlayerData& player, CellBuilding& building);
     void Shop(PlayerData& player, CellBuilding& building);
     void Heal(PlayerData& player, CellBuilding& healer);
+    void Recruit(PlayerData& player, CellBuilding& post);
     bool Fight(PlayerData& player, const CellBuildingPtr& building);
     void TakeWorldEvent(PlayerData& player, CellBuilding& building);
     StageEnd WalkStage(PlayerData& player);
@@ -126,18 +128,25 @@ private:
     RoadResult result_;
 };
 
+// A fight worth the influence: a boss, or an enemy formation that outnumbers ours.
+bool HardFight(const PlayerData& player, const CellBuilding& b) {
+    return b.type == ECellBuildingType::Base || b.embattleConfigs.size() > player.EmbattleConfigs().size();
+}
+
 // Before a battle the player buys one offered supply with the ship's influence, as the pre-battle
 // screen sells them: a modification for the whole formation first, else the dearest it can pay;
-// one for the toolsmen only when there are toolsmen.
+// one for the toolsmen only when there are toolsmen. The run's influence is small, so it is kept
+// for the hard fights: an easy one takes only what is free.
 void Walk::TakeSupply(PlayerData& player, CellBuilding& building) {
     const int32_t influence = Influence(player);
+    const int32_t spend = HardFight(player, building) ? influence : 0;
     const bool toolsmen = HasToolsmen(player);
     std::shared_ptr<CommonSingleReward> best;
     int32_t bestCost = -1;
     bool bestForAll = false;
     for (const auto& supply : player.shipData->selectableSupplyLst) {
         const int32_t cost = Utils::GetSupplyCost(*supply);
-        if (cost > influence) continue;
+        if (cost > spend) continue;
         const bool modify = supply->type == ECommonRewardType::Modify && supply->roleModify;
         if (modify && supply->roleModify->modifyOnly == ERoleModifyType::Toolsman && !toolsmen) continue;
         const bool forAll = modify && supply->roleModify->modifyOnly == ERoleModifyType::All;
@@ -150,6 +159,8 @@ void Walk::TakeSupply(PlayerData& player, CellBuilding& building) {
     if (!best) {
         if (player.shipData->selectableSupplyLst.empty())
             std::fprintf(out_, "    no supply offered\n");
+        else if (spend < influence)
+            std::fprintf(out_, "    influence kept for the hard fights (%d)\n", influence);
         else
             std::fprintf(out_, "    no supply the influence (%d) can pay\n", influence);
         return;
@@ -188,6 +199,22 @@ void Walk::Heal(PlayerData& player, CellBuilding& healer) {
         if (!hands_.Heal(player, healer, *worst)) return;
         ++result_.heals;
         std::fprintf(out_, "    healed %d from hp%d%%\n", worst->ProfessionId, before);
+    }
+}
+
+// At a recruiting post the player hires, in the post's order, each recruit the gold can pay for
+// while the formation has a free slot.
+void Walk::Recruit(PlayerData& player, CellBuilding& post) {
+    for (const auto& record : std::vector(post.nonBattleRoles)) {
+        if (player.IsRoomFull()) return;
+        if (!record || record->actorType == EActorType::Chest) continue;
+        auto unit = Utils::GetAdventurerFromData(*record);
+        if (!unit) continue;
+        const int32_t price = UnitFormulas::CalcAdventurerPrice(*unit);
+        if (price > player.Gold() || !hands_.Hire(player, post, unit)) continue;
+        ++result_.hires;
+        std::fprintf(out_, "    hired %d Lv%d for %d gold (%d left)\n", unit->ProfessionId, unit->Level, price,
+                     player.Gold());
     }
 }
 
@@ -263,6 +290,7 @@ StageEnd Walk::WalkStage(PlayerData& player) {
             TakeWorldEvent(player, *b);
             if (!Hostile(*b)) {
                 if (b->HasBuildingEvent(EBuildingEvent::Healer)) Heal(player, *b);
+                if (Expedition::OffersHire(*b)) Recruit(player, *b);
                 if (!b->goodsLst.empty()) Shop(player, *b);
                 continue;
             }
@@ -279,6 +307,7 @@ StageEnd Walk::WalkStage(PlayerData& player) {
             PrintCrew(out_, player);
             if (stage && b->id == stage->bossBuilding) {
                 result_.bossBeaten = true;
+                ++result_.bosses;
                 std::fprintf(out_, "  the boss is beaten\n");
                 return StageEnd::BossBeaten;
             }

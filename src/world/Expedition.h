@@ -65,6 +65,20 @@ bool BuySelectableSupply(PlayerData& player, const std::shared_ptr<CommonSingleR
 // it: one of the building's medicine (item 2) and 100 gold. False, nothing taken, when either is
 // short or the unit is neither.
 bool HealAtBuilding(PlayerData& player, CellBuilding& healer, const Adventurer& unit);
+// Choosing a building of the enemy that no one defends takes it for the guild (Occupy); true when
+// it was taken. A defended one is fought instead, so it is left as it is.
+bool TakeUndefended(CellBuilding& building);
+// Whether the building lets the party hire from its recruits: an allied recruiting post, extra
+// hire aside (its recruits are rescued, not hired).
+bool OffersHire(const CellBuilding& building);
+// How a hire at a recruiting building went; every refusal leaves everything as it was.
+enum class HireResult { Hired, NotOffered, NoGold, PartyFull, NoRoom };
+// Hires a recruit the building still offers (its record leaves the building) for its price in gold
+// (UnitFormulas::CalcAdventurerPrice): checked whole, paid in one payment, then the recruit joins
+// the guild's party through MemberJoin with its notice. `toolsman`: hired for the ship, which must
+// have a place for a profession it does not hold yet. The caller saves.
+HireResult HireAtBuilding(PlayerData& player, CellBuilding& building, const std::shared_ptr<Adventurer>& recruit,
+                          bool toolsman = false);
 
 // ---- the search ----
 // A filled search: a ship action offers its finds (ShipData::ProcessStudyDone).

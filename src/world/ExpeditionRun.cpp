@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/UnitFormulas.h"
 #include "config/AreaConfig.h"
 #include "config/CardConfig.h"
 #include "config/CommonRewardConfig.h"
@@ -22,6 +23,7 @@
 #include "units/UnitGeneration.h"
 #include "world/Expedition.h"
 #include "world/StageWorld.h"
+#include "world/WorldData.h"
 #include "world/WorldPlayerServices.h"
 
 namespace Varnok::Base::Expedition {
@@ -181,6 +183,41 @@ bool HealAtBuilding(PlayerData& player, CellBuilding& healer, const Adventurer& 
     player.UseMoney(HealGold);
     player.ChangeRoleHP(target, FullHeal);
     return true;
+}
+
+bool TakeUndefended(CellBuilding& building) {
+    if (building.owner != GameConsts::EvilGuild || building.HasSoldier()) return false;
+    building.Occupy(GameConsts::PlayerGuild);
+    return true;
+}
+
+bool OffersHire(const CellBuilding& building) {
+    if (!WorldData::IsAlliesOwner(building.owner) || !building.HasRecruitSoldier()) return false;
+    return building.HasBuildingEvent(EBuildingEvent::Hire) || building.HasBuildingEvent(EBuildingEvent::HireSP) ||
+           building.HasBuildingEvent(EBuildingEvent::Train);
+}
+
+HireResult HireAtBuilding(PlayerData& player, CellBuilding& building, const AdventurerPtr& recruit, bool toolsman) {
+    if (!recruit) return HireResult::NotOffered;
+    // A recruit that left the building meanwhile (a refresh, another screen) cannot be hired.
+    auto& roles = building.nonBattleRoles;
+    const auto offered =
+        std::find_if(roles.begin(), roles.end(), [&](const RoleDataPtr& r) { return r && r->guid == recruit->guid; });
+    if (offered == roles.end()) return HireResult::NotOffered;
+    const int32_t price = UnitFormulas::CalcAdventurerPrice(*recruit);
+    if (player.Gold() < price) return HireResult::NoGold;
+    if (player.IsRoomFull()) return HireResult::PartyFull;
+    if (toolsman) {
+        const auto& toolsmen = player.shipData->toolsmanLst;
+        const bool same = std::any_of(toolsmen.begin(), toolsmen.end(),
+                                      [&](const RoleDataPtr& r) { return r && r->profession == recruit->ProfessionId; });
+        if (!same && static_cast<int32_t>(toolsmen.size()) >= player.shipData->MaxPopulation()) return HireResult::NoRoom;
+    }
+    roles.erase(offered);
+    recruit->SetGuild(GameConsts::PlayerGuild);
+    player.GoldChange(-price);
+    player.MemberJoin(recruit, true);
+    return HireResult::Hired;
 }
 
 void ProcessStudyDone(PlayerData& player, SearchProcessData& searchData) {

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
-    int32_t marched = 0;
+    int32_t marched = 0, hired = 0, firstBossBeaten = 0;
     for (int32_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
         std::filesystem::remove_all(dataDir.Path() / "Data");
@@ -56,14 +56,17 @@ TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
         std::fclose(sink);
         ASSERT_TRUE(road.walked);
         EXPECT_GT(road.battles, 0);
-        // supplies bought in influence before battles: the first battle's modification for the whole
-        // formation costs 4 of the 5 the area starts with
+        // supplies bought in influence before battles: the influence is kept through the easy fights
+        // for a hard one, whose modification for the whole formation costs 4 of the 5 the area
+        // starts with
         EXPECT_GT(road.supplies, 0);
         EXPECT_GE(road.influencePaid, 4);
         EXPECT_EQ(events.Count(EEvent::SelectableModifyChanged), static_cast<std::size_t>(road.supplies));
         // every march was the player's march, which collects the stage production
         EXPECT_EQ(events.Count(EEvent::EnginePointChange), static_cast<std::size_t>(road.marches));
         marched += road.marches;
+        hired += road.hires;
+        if (road.bosses > 0) ++firstBossBeaten;
 
         auto saved = Saved();
         ASSERT_TRUE(saved);
@@ -93,6 +96,9 @@ TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
         }
     }
     EXPECT_GT(marched, 0);
+    // the crew grows at the recruiting posts, and a crew of five at level 1 can beat the first boss
+    EXPECT_GT(hired, 0);
+    EXPECT_GT(firstBossBeaten, 0);
 }
 
 TEST_F(RoadTest, ASecondRoadContinuesTheSave) {

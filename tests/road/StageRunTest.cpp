@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/AreaConfig.h"
+#include "config/GameConsts.h"
 #include "config/EquipConfig.h"
 #include "config/GuildTaskConfig.h"
 #include "config/ProfessionConfig.h"
@@ -21,6 +22,7 @@
 #include "world/Expedition.h"
 #include "world/StageWorld.h"
 #include "world/WorldPlayerServices.h"
+#include "world/WorldManager.h"
 #include "world/WorldServices.h"
 
 namespace Varnok::Testing {
@@ -315,6 +317,74 @@ TEST_F(StageRunTest, TakingABaseStartsTheSearchPhaseWhichEndsInDeploy) {
     EXPECT_EQ(events.Count(EEvent::GetReward), 1u);  // whatever the draw gave, even nothing
     EXPECT_EQ(events.Count(EEvent::PlayerPhaseChange), 2u);
     EXPECT_EQ(Player().playerPhase, EPlayerPhase::Deploy);
+}
+
+TEST_F(StageRunTest, AHireIsCheckedWholeAndPaidOnceBeforeTheRecruitJoins) {
+    constexpr int32_t Price = 100;  // a rank 0 recruit
+    struct Case {
+        const char* what;
+        int32_t gold;
+        bool offered;     // the recruit is still in the building's list
+        int32_t fill;     // formation entries added before the hire
+        bool toolsman;    // hired for a ship with no place left
+        Expedition::HireResult result;
+    };
+    using R = Expedition::HireResult;
+    const Case cases[] = {
+        {"gold enough and a free slot", Price, true, 0, false, R::Hired},
+        {"one gold short", Price - 1, true, 0, false, R::NoGold},
+        {"a recruit that left the building", Price, false, 0, false, R::NotOffered},
+        {"a full formation", Price, true, 6, false, R::PartyFull},
+        {"a ship with no place for a new toolsman", Price, true, 0, true, R::NoRoom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& player = Player();
+        player.embattleConfigs.resize(std::min<std::size_t>(player.embattleConfigs.size(), 1));
+        for (int32_t i = 0; i < c.fill; ++i) player.AddEmbattleConfig(-1, *Unit(SoldierProfession, 0));
+        auto& toolsmen = player.shipData->toolsmanLst;
+        toolsmen.clear();
+        if (c.toolsman)
+            while (static_cast<int32_t>(toolsmen.size()) < player.shipData->MaxPopulation())
+                toolsmen.push_back(std::make_shared<SerializableRoleData>(*Unit(ToolsmanProfession, 1)));
+        player.warehouse->RemoveItem(SpecialItem::Gold, player.Gold());
+        player.warehouse->AddItem(ItemData(SpecialItem::Gold, c.gold));
+        auto post = CellBuilding::Create(234, 0, 0);
+        post->owner = GameConsts::PlayerGuild;
+        auto recruit = Unit(SoldierProfession, 4);
+        if (c.offered) post->AddNonBattleRole(*recruit);
+        const auto before = player.embattleConfigs.size();
+        EventLog events({EEvent::MemberJoin});
+
+        EXPECT_EQ(Expedition::HireAtBuilding(player, *post, recruit, c.toolsman), c.result);
+
+        const bool hired = c.result == R::Hired;
+        EXPECT_EQ(player.Gold(), hired ? c.gold - Price : c.gold);
+        EXPECT_EQ(post->nonBattleRoles.size(), hired || !c.offered ? 0u : 1u);
+        EXPECT_EQ(player.IsMemberEmbattle(recruit->guid), hired);
+        EXPECT_EQ(player.embattleConfigs.size(), before + (hired ? 1 : 0));
+        EXPECT_EQ(events.Count(EEvent::MemberJoin), hired ? 1u : 0u);
+        if (hired) {
+            EXPECT_EQ(player.GetEmbattleActor(recruit->guid)->guildId, GameConsts::PlayerGuild);
+        }
+    }
+}
+
+TEST_F(StageRunTest, TheShippedRecruitingPostIsTakenByChoosingItAndItsRecruitsServeOnAfterAMarch) {
+    auto post = CellBuilding::Create(234, World().soldierBaseCount, 1, 0);
+    post->owner = GameConsts::EvilGuild;
+    WorldManager::Instance().ApplyBuilding(&World(), *post);
+    EXPECT_FALSE(Expedition::OffersHire(*post));
+    ASSERT_TRUE(Expedition::TakeUndefended(*post));
+    ASSERT_TRUE(Expedition::OffersHire(*post));
+    auto recruit = Utils::GetAdventurerFromData(*post->nonBattleRoles.front());
+    Player().embattleConfigs.resize(1);
+    Player().warehouse->AddItem(ItemData(SpecialItem::Gold, 1000));
+    ASSERT_EQ(Expedition::HireAtBuilding(Player(), *post, recruit), Expedition::HireResult::Hired);
+
+    World().CostTime();  // a march ages every hired hand once
+
+    EXPECT_TRUE(Player().IsMemberEmbattle(recruit->guid));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "player/PlayerData.h"
 #include "units/Adventurer.h"
 #include "units/SerializableRoleData.h"
+#include "world/Expedition.h"
 #include "world/MainGame.h"
 #include "world/StageWorld.h"
 #include "world/WorldServices.h"
@@ -26,9 +27,6 @@
 namespace Varnok::Client {
 
 namespace {
-
-// The guild a hired recruit belongs to.
-constexpr int32_t kHiredGuild = 10;
 
 Base::PlayerData* Player() { return Base::MainGame::playerData.get(); }
 
@@ -131,32 +129,13 @@ void CampPanel::SelectRole(const AdventurerPtr& unit) {
 bool CampPanel::Hire(const AdventurerPtr& unit) {
     auto* player = Player();
     if (!player || !unit || !args.building) return false;
-    // A recruit that left the building meanwhile (a refresh, another screen) cannot be hired.
-    const auto& roles = args.building->nonBattleRoles;
-    if (std::none_of(roles.begin(), roles.end(), [&](const Base::RoleDataPtr& r) { return r && r->guid == unit->guid; }))
-        return false;
-    const int32_t price = Base::UnitFormulas::CalcAdventurerPrice(*unit);
-    if (player->Gold() < price) {
-        GameHelper::ShowHint("金币不足");
-        return false;
+    switch (Base::Expedition::HireAtBuilding(*player, *args.building, unit, IsToolsman())) {
+        case Base::Expedition::HireResult::Hired: break;
+        case Base::Expedition::HireResult::NotOffered: return false;
+        case Base::Expedition::HireResult::NoGold: GameHelper::ShowHint("金币不足"); return false;
+        case Base::Expedition::HireResult::PartyFull: GameHelper::ShowHint("队伍已满!"); return false;
+        case Base::Expedition::HireResult::NoRoom: GameHelper::ShowHint("已无空位!"); return false;
     }
-    if (player->IsRoomFull()) {
-        GameHelper::ShowHint("队伍已满!");
-        return false;
-    }
-    if (IsToolsman()) {
-        const auto& toolsmen = player->shipData->toolsmanLst;
-        const bool same = std::any_of(toolsmen.begin(), toolsmen.end(),
-                                      [&](const Base::RoleDataPtr& r) { return r && r->profession == unit->ProfessionId; });
-        if (!same && static_cast<int32_t>(toolsmen.size()) >= player->shipData->MaxPopulation()) {
-            GameHelper::ShowHint("已无空位!");
-            return false;
-        }
-    }
-    RemoveMember(*unit);
-    unit->SetGuild(kHiredGuild);
-    player->GoldChange(-price);
-    player->MemberJoin(unit, true);
     RefreshTeam();
     ClientCore::Instance().SavePlayerData();
     return true;

@@ -226,15 +226,12 @@ void LandMissionPanel::FixedUpdate() { RefreshAdsBtn(); }
 
 void LandMissionPanel::CheckCurBuilding(const std::shared_ptr<Base::CellBuilding>& building) {
     if (!building) return;
-    if (building->owner == Base::GameConsts::EvilGuild) {
-        if (building->HasSoldier()) {
-            Raise(Base::EEvent::PreBattleStart, building);
-            return;
-        }
-        building->Occupy(Base::GameConsts::PlayerGuild);
-        // Its entry in the target list turns to the player's side at once.
-        RefreshTargets();
+    if (building->owner == Base::GameConsts::EvilGuild && building->HasSoldier()) {
+        Raise(Base::EEvent::PreBattleStart, building);
+        return;
     }
+    // Its entry in the target list turns to the player's side at once.
+    if (Base::Expedition::TakeUndefended(*building)) RefreshTargets();
     Raise(Base::EEvent::ShowBuildingOperation, building);
 }
 
