@@ -172,9 +172,7 @@ BuildingInteract::InteractList BuildingInteract::ChooseButtons(bool& nothingHere
 
     if ((owner == 0 || allied) && b.HasReward()) AddFromTable(lst, T::Loot);
     if (allied) {
-        const bool canHire = HasEvent(b, EBuildingEvent::Hire) || HasEvent(b, EBuildingEvent::HireSP) ||
-                             HasEvent(b, EBuildingEvent::Train);
-        if (canHire && b.HasRecruitSoldier()) AddFromTable(lst, T::Recruit);
+        if (Base::Expedition::OffersHire(b)) AddFromTable(lst, T::Recruit);
         if (HasEvent(b, EBuildingEvent::HireEx) && b.HasRecruitSoldier()) AddFromTable(lst, T::RecruitEx);
         if (HasEvent(b, EBuildingEvent::Tavern)) AddFromTable(lst, T::Tavern);
         if (StoreCount(b, kHealCharge) > 0) AddFromTable(lst, T::Heal);
