@@ -361,6 +361,13 @@ protected:
     Base::PlayerData& player() { return Base::CurrentPlayer(); }
 };
 
+TEST_F(SmallScreens, AWakingStoryNobodyPlaysShowsTheFragmentsAtOnce) {
+    // No top overlay, so no story player.
+    ui().OpenPanel(UIPanelType::CreateRolePanel, CreateRoleOption{true});
+    driver.Frames(1);
+    EXPECT_TRUE(driver.IsVisible("CreateRolePanel/Memory/Fragment1"));
+}
+
 TEST_F(SmallScreens, ARenameIsCleanedWrittenIntoTheRecordAndMayBeEmpty) {
     auto roles = player().GetFreeCityRoleLst(false);
     ASSERT_FALSE(roles.empty());

@@ -1,5 +1,7 @@
 #include "client/screens/home/CreateRolePanel.h"
 
+#include <functional>
+
 #include "client/ClientCore.h"
 #include "client/GameHelper.h"
 #include "client/NetClientHelper.h"
@@ -101,7 +103,12 @@ void CreateRolePanel::StartCreateRole() {
     if (creationStarted_) return;
     creationStarted_ = true;
     openingRoot->SetActive(false);
-    RaiseStory(kWakeStory);
+    // Its end shows the fragments; with no story player to play it (or no such story) they show
+    // at once, so the leader is never left before an empty screen.
+    auto taken = std::make_shared<bool>(false);
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::TriggerEvent,
+                                             Base::MsgParam::Of(kWakeStory, std::function<void()>{}, taken));
+    if (!*taken) memoryRoot->SetActive(true);
 }
 
 // The sequence's own last signal must not stop it from inside its frame: only the skip does.
