@@ -233,7 +233,10 @@ void CreateRolePanel::LoggedIn(const Base::AccountInfo& account) {
     loginWaiting_ = false;
     Base::DebugInfo::Log(Common::StrFormat("玩家id={0}", account.id));
     ClosePanel();
-    if (auto* player = Player()) player->UpdateAccountInfo(account);
+    // An account made before names were cleaned may still carry a tag in its name.
+    Base::AccountInfo kept = account;
+    kept.nickName = CleanTypedName(account.nickName);
+    if (auto* player = Player()) player->UpdateAccountInfo(kept);
     const bool jumpGuide = Base::MainGame::globalData && Base::MainGame::globalData->jumpGuide;
     if (jumpGuide) {
         GameHelper::ShowMessageBox("曾经的回忆在脑海闪过，这是你在被救回庇护所前的经历。");
