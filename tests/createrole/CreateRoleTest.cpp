@@ -466,5 +466,24 @@ TEST_F(SmallScreens, TheNPCScreenFadesInOverAnNPCAndOutOnlyOnceAfterIt) {
     EXPECT_EQ(npc->fadeOutAnimation->progress(), faded);
 }
 
+TEST_F(SmallScreens, ASpeechBubbleShowsItsLineAndOneThatIsGoneDoesNothing) {
+    auto* actor = driver.Open("Prefab/UI/MessagePanel");  // any object to hang the bubble on
+    ASSERT_NE(actor, nullptr);
+    auto& engine = driver.engine();
+    Engine::GameObject* bubble = engine.CreateObject("Bubble", actor);
+    Engine::GameObject* line = engine.CreateObject("Line", bubble);
+    auto* text = line->AddComponent<Engine::Text>();
+    auto* speech = actor->AddComponent<MapActorDialog>();
+    speech->dialog = bubble;
+    speech->dialogText = text;
+    speech->ShowDialog("到了！");
+    EXPECT_EQ(text->text(), "到了！");
+    EXPECT_TRUE(bubble->activeSelf());
+    engine.Destroy(bubble);
+    driver.Frames(1);
+    speech->ShowDialog("还在吗？");  // no crash, nothing shown
+    EXPECT_EQ(actor->Find("Bubble"), nullptr);
+}
+
 }  // namespace
 }  // namespace Varnok::Testing

@@ -1,5 +1,8 @@
 #include "client/screens/older/NPCInteractPanel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/BattleActor.h"
 #include "client/GameHelper.h"
 #include "client/Resources.h"
@@ -27,9 +30,24 @@ void NPCItem::Init(const Base::BattleActor& unit) {
     if (npcName) npcName->SetText(unit.Name);
 }
 
+namespace {
+
+// Whether the object still hangs below the root, found without touching a pointer that may be
+// stale.
+bool Holds(const Engine::GameObject* root, const Engine::GameObject* obj) {
+    for (const auto& child : root->children())
+        if (child.get() == obj || Holds(child.get(), obj)) return !obj->IsDestroyed();
+    return false;
+}
+
+}  // namespace
+
 void MapActorDialog::ShowDialog(const std::string& text) {
-    // The actor may have gone from the map while its line was on the way.
-    if (!dialog || !dialogText) return;
+    // The bubble may have gone with its actor's view while the line was on the way.
+    if (!dialog || !dialogText || !Holds(gameObject(), dialog)) return;
+    std::vector<Engine::Text*> texts;
+    dialog->GetComponentsInChildren<Engine::Text>(texts, true);
+    if (std::find(texts.begin(), texts.end(), dialogText) == texts.end()) return;
     dialogText->SetText(text);
     dialog->SetActive(false);
     dialog->SetActive(true);
