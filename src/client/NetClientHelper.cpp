@@ -280,12 +280,14 @@ void GetAccountInfo(const std::string& machineCode, std::function<void(std::opti
 }
 
 void LoginOrCreateAccount(int32_t accountId, const std::string& userId, const std::string& name, int32_t avatar,
-                          const std::string& machineCode, std::function<void(std::optional<Base::AccountInfo>)> todo) {
+                          const std::string& machineCode, std::function<void(std::optional<Base::AccountInfo>)> todo,
+                          std::function<void(const std::string&)> onRefused) {
     Post("login/newLogin",
          {{"uuid", userId}, {"id", Dec(accountId)}, {"nickName", name}, {"avatar", Dec(avatar)}, {"machinecode", machineCode}},
-         [todo](const SHttpResult& r) {
+         [todo, onRefused](const SHttpResult& r) {
              std::optional<Base::AccountInfo> account = LoggedInAccount(r);
              if (!r.IsSuccess()) Base::DebugInfo::Error(r.data);
+             if (!account && onRefused) onRefused(!r.IsSuccess() ? (r.msg.empty() ? r.data : r.msg) : std::string("账号信息无法读取"));
              if (todo) todo(account);
          });
 }

@@ -70,8 +70,10 @@ void RequestRoleHelp(int32_t accountId, std::function<void(std::shared_ptr<Base:
 void GetRoleInvitedTime(int32_t userId, int32_t accountId, std::function<void(int32_t)> todo);
 void CheckPlayerName(const std::string& nickName, std::function<void(bool)> todo);
 void GetAccountInfo(const std::string& machineCode, std::function<void(std::optional<Base::AccountInfo>)> todo);
+// onRefused, when given, hears why no account came back (the service's refusal, "网络错误") before todo.
 void LoginOrCreateAccount(int32_t accountId, const std::string& userId, const std::string& name, int32_t avatar,
-                          const std::string& machineCode, std::function<void(std::optional<Base::AccountInfo>)> todo);
+                          const std::string& machineCode, std::function<void(std::optional<Base::AccountInfo>)> todo,
+                          std::function<void(const std::string&)> onRefused = nullptr);
 void SyncTimer(std::function<void(const std::string&)> todo);
 void GetBattleReplayLst(const std::string& version, std::function<void(const std::vector<ServerReplay>&)> todo);
 void UploadBattleReplay(int32_t accountId, const std::string& version, const std::string& content,

@@ -27,6 +27,7 @@
 #include "platform/base/Preferences.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Services.h"
+#include "platform/engine/Ui.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
 #include "world/MainGame.h"
@@ -94,6 +95,15 @@ protected:
             if (Client::NetTransport().Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         for (int i = 0; i < 100 && Client::GameHelper::ShowHintCount() > 0; ++i) driver.Seconds(0.5);
+    }
+    // Whether a shown text of the canvas (a hint, a box, a screen's label) reads exactly so.
+    bool CanvasShows(const std::string& text) { return ShowsText(ui().canvasObj, text); }
+    static bool ShowsText(Engine::GameObject* obj, const std::string& text) {
+        if (!obj || !obj->activeInHierarchy()) return false;
+        if (auto* t = obj->GetComponent<Engine::Text>(); t && t->text() == text) return true;
+        for (const auto& child : obj->children())
+            if (ShowsText(child.get(), text)) return true;
+        return false;
     }
     Client::UIManager& ui() { return Client::UIManager::Instance(); }
     // The text of the newest hint shown, empty when none was.

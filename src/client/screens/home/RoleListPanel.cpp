@@ -227,6 +227,10 @@ void RoleListPanel::redraw() {
 
 // ---------------------------------------------------------------- buttons
 
+void RoleListPanel::ClickRename() {
+    if (selectedActor) UIManager::Instance().OpenPanel(UIPanelType::ChangeNamePanel, selectedActor);
+}
+
 void RoleListPanel::ClickSoldierBreak() {
     const auto& unit = selectedActor;
     if (!unit) return;

@@ -111,7 +111,7 @@ public:
     void redraw();
     void Select(const AdventurerPtr& unit);
 
-    void ClickRename() {}  // names are given with role creation
+    void ClickRename();
     void ClickSoldierBreak();
     void ClickDisband();
     void ClickProfessionLevelUp();
