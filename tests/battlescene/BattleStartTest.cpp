@@ -3,6 +3,7 @@
 // for; a replay checked before it is watched, then watched line for line as headless.
 #include "battlescene/BattleSceneFixture.h"
 
+#include "config/BuildingConfig.h"
 #include "config/EventConfig.h"
 #include "support/ConfigFixture.h"
 #include "world/CellBuilding.h"
@@ -70,9 +71,11 @@ TEST_F(BattleStart, AStoryThatIsPlayedStartsTheBattleOnceWhenItEnds) {
 
 TEST_F(BattleStart, AGuideTheGameHasNoClassForIsLoggedOnceAndTheBattleGoesOn) {
     Boot();
-    Load(AtCampaignBuilding(2, 251, 0));  // its guide is "Guide_1001"
+    const auto info = AtCampaignBuilding(2, 251, 0);
+    Fixture<Config::BuildingConfig> buildings({{"BuildingConfig", R"({"data":[{"ID":251,"guideName":"NoSuchGuide"}]})"}});
+    Load(info);
     int lines = 0;
-    for (const auto& line : log.Lines()) lines += line.message.find("Guide_1001") != std::string::npos ? 1 : 0;
+    for (const auto& line : log.Lines()) lines += line.message.find("NoSuchGuide") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(Round(), 1);
 }

@@ -30,7 +30,7 @@ const std::set<std::string> kStandIns = {
     "NewbieHelpPanel", "StrategyPanel", "GameSettingPanel",
     "CraftPanel", "EndlessModePanel", "RiderModePanel",
     "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
-    "ShopPanel", "DivinationPanel", "BattleGuidePanel", "TempRewardPanel",
+    "ShopPanel", "DivinationPanel", "TempRewardPanel",
     "UnitUnlockPanel", "ProfessionUnlockPanel", "ProfessionTreePanel",
     "GodCheatPanel", "AdsStatusPanel", "ChangeNamePanel",
     "SoldierTrainPanel", "SoldierLevelUpPanel", "HospitalPanel", "OpenBoxPanel", "RecycleEquipRecipePanel",
