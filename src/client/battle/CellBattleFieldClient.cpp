@@ -24,7 +24,6 @@
 #include "client/battle/BattleFieldScenarioManager.h"
 #include "client/battle/BattleSelection.h"
 #include "client/battle/CellMapActor.h"
-#include "client/screens/battle/BattleGuides.h"
 #include "client/screens/common/GuideBase.h"
 #include "config/BuildingConfig.h"
 #include "config/CardConfig.h"
@@ -215,22 +214,12 @@ void CellBattleFieldClient::InitClient() {
 }
 
 // A guide named by the building that the game has no class for is left out; the battle goes on.
-// A replay teaches nothing, but keeps the weather its lesson forced, so that it plays out as the
-// battle it recorded.
+// A replay teaches nothing (the lesson's weather is the battle's own, so it still plays as it was).
 void CellBattleFieldClient::AttachGuide() {
     const auto& manager = Base::BattleFieldManager::Instance();
     const auto& building = manager.settings ? manager.settings->building : nullptr;
     const auto* row = building ? Config::GetConfig<Config::BuildingConfig>(building->id) : nullptr;
-    if (!row || row->guideName.empty()) return;
-    if (!manager.isReplaying) {
-        GuideBase::Attach(*gameObject(), row->guideName);
-        return;
-    }
-    const BattleLesson* lesson = BattleGuide::FindLesson(row->guideName);
-    if (!lesson || lesson->weather == 0) return;
-    auto& start = renderBattleField->events.BattleStartEvent;
-    const int32_t id = start.Add([field = renderBattleField, weather = lesson->weather] { field->ChangeWeather(weather); });
-    _fieldDrops.push_back([&start, id] { start.Remove(id); });
+    if (row && !row->guideName.empty() && !manager.isReplaying) GuideBase::Attach(*gameObject(), row->guideName);
 }
 
 void CellBattleFieldClient::InitBattleFieldPos() {

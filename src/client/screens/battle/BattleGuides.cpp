@@ -18,6 +18,7 @@
 #include "client/screens/common/RoleSimpleInfoPanel.h"
 #include "client/screens/common/SimpleUnitInfo.h"
 #include "client/SceneBounds.h"
+#include "core/DebugInfo.h"
 #include "core/EEvent.h"
 #include "core/MsgManager.h"
 #include "platform/engine/Engine.h"
@@ -31,13 +32,13 @@ namespace Varnok::Client {
 
 namespace {
 
-// Every battle lesson: the weather it is taught under and the stories of its moments.
+// Every battle lesson and the stories of its moments. The lesson's weather is the battle's own
+// (Base::LessonWeather), so that a replay or a headless battle plays as the window did.
 constexpr BattleLesson kLessons[] = {
-    {"Guide_1001", 11, 5, 6, 0},   {"Guide_1002", 11, 11, 0, 0}, {"Guide_1003", 3, 16, 0, 0},
-    {"Guide_1004", 11, 20, 0, 0},  {"Guide_1005", 1, 25, 27, 0}, {"Guide_1006", 0, 0, 0, 32},
-    {"Guide_1101", 11, 37, 38, 0}, {"Guide_1102", 0, 40, 41, 0}, {"Guide_1103", 0, 45, 0, 0},
-    {"Guide_1104", 0, 50, 0, 0},   {"Guide_1105", 0, 55, 0, 0},  {"Guide_1106", 0, 60, 0, 0},
-    {"Guide_1107", 12, 65, 66, 0},
+    {"Guide_1001", 5, 6, 0},   {"Guide_1002", 11, 0, 0}, {"Guide_1003", 16, 0, 0}, {"Guide_1004", 20, 0, 0},
+    {"Guide_1005", 25, 27, 0}, {"Guide_1006", 0, 0, 32}, {"Guide_1101", 37, 38, 0}, {"Guide_1102", 40, 41, 0},
+    {"Guide_1103", 45, 0, 0},  {"Guide_1104", 50, 0, 0},  {"Guide_1105", 55, 0, 0},  {"Guide_1106", 60, 0, 0},
+    {"Guide_1107", 65, 66, 0},
 };
 
 constexpr int32_t kFirstTurn = 1;
@@ -55,13 +56,14 @@ const BattleLesson* BattleGuide::FindLesson(const std::string& guideName) {
 BattleGuide::BattleGuide(const char* guideName) : lesson_(*FindLesson(guideName)) {}
 
 void BattleGuide::Awake() {
+    // Set up anywhere but on a battle, it would hook a field left over from the last one.
+    if (!Client()) {
+        Base::DebugInfo::Log(std::string(lesson_.guideName) + " teaches in battle only; it does nothing here");
+        return;
+    }
     _field = Base::BattleFieldManager::Instance().GetBattleField();
     if (!_field) return;
     auto& events = _field->events;
-    if (lesson_.weather != 0) {
-        const int32_t id = events.BattleStartEvent.Add([this] { OnBattleStart(); });
-        Hook([field = _field, id] { field->events.BattleStartEvent.Remove(id); });
-    }
     if (lesson_.firstTurnStory != 0 || lesson_.secondTurnStory != 0) {
         const int32_t id = events.NewRoundEvent.Add([this] { OnNewRound(); });
         Hook([field = _field, id] { field->events.NewRoundEvent.Remove(id); });
@@ -75,8 +77,6 @@ void BattleGuide::OnDestroy() {
     for (auto& drop : drops_) drop();
     drops_.clear();
 }
-
-void BattleGuide::OnBattleStart() { _field->ChangeWeather(lesson_.weather); }
 
 void BattleGuide::OnNewRound() {
     if (_field->round == kFirstTurn) TriggerStory(lesson_.firstTurnStory);

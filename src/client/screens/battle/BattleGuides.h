@@ -1,8 +1,8 @@
 // The battle tutorials: one guide class a lesson, named by the battle building's guideName and
 // attached to the battle client when the battle starts. Each starts its lesson's stories at its
-// moments (the player's first and second turn, the first enemy down, or at once), forces the
-// lesson's weather at the battle's start, and answers the guide steps of its stories by pointing
-// at an element of the battle screen.
+// moments (the player's first and second turn, the first enemy down, or at once) and answers the
+// guide steps of its stories by pointing at an element of the battle screen. The lesson's weather
+// is set by the battle itself (Base::LessonWeather).
 #pragma once
 
 #include <cstdint>
@@ -25,10 +25,9 @@ class ActorRoot;
 class CellBattleFieldClient;
 class CellBattleUIPanel;
 
-// When a lesson's stories come and which weather it teaches under (0: none).
+// When a lesson's stories come (0: none).
 struct BattleLesson {
     const char* guideName;
-    int32_t weather;
     int32_t firstTurnStory;   // round 1
     int32_t secondTurnStory;  // round 3
     int32_t atOnceStory;      // the moment the guide is attached
@@ -48,7 +47,6 @@ public:
 
 protected:
     explicit BattleGuide(const char* guideName);
-    virtual void OnBattleStart();
     virtual void OnNewRound();
     static void TriggerStory(int32_t storyId);
 
