@@ -178,23 +178,22 @@ protected:
         driver.Frames(1);
         return panel;
     }
-    static float CentreY(const Engine::GameObject* e) { return e->worldRect().y + e->worldRect().h * 0.5f; }
 };
 
 TEST_F(GuideScreen, TheHintSitsBesideItsTargetAndOnlyAClickInTheHoleGoesOn) {
     Boot();
     Engine::GameObject* middle = Element("Middle", {640, 300});
     Engine::GameObject* top = Element("Top", {640, 690});
-    // Half the target's height and the gap above it; below it where there is no room above.
-    for (auto [target, dy] : {std::pair{middle, 50.0f}, std::pair{top, -50.0f}}) {
-        SCOPED_TRACE(target->name());
-        auto* panel = Open(target, "看这里");
-        ASSERT_NE(panel, nullptr);
-        EXPECT_TRUE(panel->hintRoot->activeInHierarchy());
-        EXPECT_NEAR(CentreY(panel->hintRoot), CentreY(target) + dy, 0.5f);
-        EXPECT_EQ(panel->text->text(), "看这里");
-    }
-    auto* panel = Open(middle, "");
+    // The gap above the target; below it where there is no room above.
+    auto* panel = Open(middle, "看这里");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->hintRoot->activeInHierarchy());
+    EXPECT_EQ(panel->text->text(), "看这里");
+    EXPECT_NEAR(panel->hintRoot->worldRect().y, middle->worldRect().yMax() + 20, 0.5f);
+    Open(top, "看这里");
+    EXPECT_NEAR(panel->hintRoot->worldRect().yMax(), top->worldRect().y - 20, 0.5f);
+
+    panel = Open(middle, "");
     EXPECT_FALSE(panel->hintRoot->activeInHierarchy());
     EXPECT_EQ(panel->text->text(), "");
     driver.ClickAt({100, 100});
@@ -228,7 +227,8 @@ TEST_F(StageGuide, TheLandedScreenSetsUpItsStagesGuideOncePerRun) {
     EXPECT_EQ(setUps, 1);
 }
 
-// build/screenshots/guide-points-at-unit.png: the first battle's guide pointing at a unit.
+// build/screenshots/guide-points-at-unit.png and guide-points-at-enemy.png: the first battle's
+// guide pointing at one of ours, then at the enemy to attack.
 TEST(GuidePictures, TheFirstBattlesGuidePointsAtAUnit) {
     OffscreenClient client;
     std::string why;
@@ -242,7 +242,17 @@ TEST(GuidePictures, TheFirstBattlesGuidePointsAtAUnit) {
     }
     ASSERT_NE(rig.Guide(), nullptr);
     driver.Frames(2);
-    ASSERT_TRUE(driver.Screenshot(std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / "guide-points-at-unit.png"));
+    const auto shots = std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots";
+    ASSERT_TRUE(driver.Screenshot(shots / "guide-points-at-unit.png"));
+    // On to the step that points at the first enemy.
+    for (int i = 0; i < 60 && !(rig.Guide() && rig.Guide()->mask->target()->name() == "TargetRT"); ++i) {
+        if (auto* guide = rig.Guide()) driver.ClickAt(Engine::ScreenCenter(*guide->mask->target()));
+        else driver.Click("StoryPanel/Root/TapArea");
+        driver.Frames(1);
+    }
+    ASSERT_NE(rig.Guide(), nullptr);
+    driver.Frames(2);
+    ASSERT_TRUE(driver.Screenshot(shots / "guide-points-at-enemy.png"));
 }
 
 }  // namespace

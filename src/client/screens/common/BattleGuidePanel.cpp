@@ -20,8 +20,9 @@ void BattleGuidePanel::OnOpen() {
     PlaceHint();
 }
 
-// Above the target by half its height and the gap, or below it where there is no room above; kept
-// inside the screen sideways.
+// Above the target by half its height and the gap, or below it where there is no room above; the
+// box stands on that point (or hangs from it), so it never covers the target; kept inside the
+// screen sideways.
 void BattleGuidePanel::PlaceHint() {
     const Engine::Rect screen = gameObject()->worldRect();
     const Engine::Rect hole = mask->Hole();
@@ -34,6 +35,7 @@ void BattleGuidePanel::PlaceHint() {
     const float half = std::min(size.x * 0.5f, screen.w * 0.5f);
     at.x = std::clamp(at.x, screen.x + half, screen.xMax() - half);
     hintRoot->rect.anchorMin = hintRoot->rect.anchorMax = {0, 0};
+    hintRoot->rect.pivot = {0.5f, offset > 0 ? 0.0f : offset < 0 ? 1.0f : 0.5f};
     hintRoot->rect.anchoredPosition = {at.x - screen.x, at.y - screen.y};
 }
 
