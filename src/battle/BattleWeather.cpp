@@ -7,6 +7,18 @@
 
 namespace Varnok::Base {
 
+int32_t LessonWeather(std::string_view guideName) {
+    struct Lesson {
+        std::string_view guideName;
+        int32_t weatherId;
+    };
+    static constexpr Lesson kLessons[] = {{"Guide_1001", 11}, {"Guide_1002", 11}, {"Guide_1003", 3}, {"Guide_1004", 11},
+                                          {"Guide_1005", 1},  {"Guide_1101", 11}, {"Guide_1107", 12}};
+    for (const auto& lesson : kLessons)
+        if (lesson.guideName == guideName) return lesson.weatherId;
+    return 0;
+}
+
 const Config::WeatherConfig* BattleWeather::GetConfig() const {
     if (!_config) _config = Config::GetConfig<Config::WeatherConfig>(weatherId);
     return _config;

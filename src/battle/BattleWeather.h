@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Varnok::Config {
 struct WeatherConfig;
@@ -28,5 +29,10 @@ public:
 private:
     mutable const Config::WeatherConfig* _config = nullptr;
 };
+
+// The weather a tutorial lesson is taught under, by the lesson's guide name (a building's
+// guideName); 0 for a lesson with none, or a name that is no lesson. The battle's start sets it, so
+// that the window, the headless battle and every replay of a lesson battle play alike.
+int32_t LessonWeather(std::string_view guideName);
 
 }  // namespace Varnok::Base

@@ -88,6 +88,8 @@ void CellBattleField::NewRound() {
         if (auto hero = GetCurHero(enemyTeam)) hero->GenerateHandCard(*this);
         DoEventAction();
         events.BattleStartEvent();
+        // A tutorial building teaches under its lesson's weather (a permanent weather stays).
+        if (const int32_t lesson = buildingRow ? LessonWeather(buildingRow->guideName) : 0) ChangeWeather(lesson);
     }
     const int32_t previous = round;
     round += 1;

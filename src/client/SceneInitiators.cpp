@@ -6,6 +6,7 @@
 #include "client/GameHelper.h"
 #include "client/Resources.h"
 #include "client/UIManager.h"
+#include "client/screens/common/GuideBase.h"
 #include "platform/engine/CameraRig.h"
 #include "units/SerializableRoleData.h"
 #include "units/Adventurer.h"
@@ -99,20 +100,10 @@ void RiderSceneInitiator::Start() {
     AddListener(Base::EEvent::ShipStateChange, [this](const Base::MsgParam&) { OpenShipStatePanel(); });
     AddListener(Base::EEvent::SetUpGuide, [this](const Base::MsgParam& p) {
         const auto* name = std::any_cast<std::string>(&p.p1());
-        auto guide = name ? Engine::Registry::Make(*name) : nullptr;
-        if (!guide) {
-            Base::DebugInfo::Error("No tutorial guide named " + (name ? *name : std::string("(none)")));
-            return;
-        }
-        gameObject()->AddComponent(std::move(guide));
+        GuideBase::Attach(*gameObject(), name ? *name : std::string("(none)"));
     });
-    AddListener(Base::EEvent::TriggerGuide, [this](const Base::MsgParam& p) {
-        const auto* step = std::any_cast<std::string>(&p.p1());
-        const int served = Engine::Registry::SendMessage(*gameObject(), "DoForceGuide", step ? Engine::Value(*step) : Engine::Value());
-        if (served == 0) Base::DebugInfo::Log("No tutorial guide runs in the home base");
-        // The story player waits for the step only when a guide took it.
-        else if (const auto* flag = std::any_cast<std::shared_ptr<bool>>(&p.p2()); flag && *flag) **flag = true;
-    });
+    // A step no guide here takes is the story player's to pass over.
+    AddListener(Base::EEvent::TriggerGuide, [this](const Base::MsgParam& p) { GuideBase::Dispatch(*gameObject(), p); });
     UIManager::Instance().OpenTopPanel(UIPanelType::TopPanel);
     OpenShipStatePanel();
 }

@@ -63,6 +63,10 @@ public:
     // The visible slot of curBuilding (-1: none, or one that stands in no slot), so the building
     // the party stands at is still current after a load.
     int32_t curBuildingSlot = -1;
+    // The stage's own tutorial guide was set up on this run (the landed screen opens again after
+    // every battle, and the lesson must not start over). Not saved: a loaded run sets it up anew,
+    // as its guide went with the scene.
+    bool stageGuideSetUp = false;
     EStageWorldState state = EStageWorldState::Normal;
     EShipWorkState shipWorkState = EShipWorkState::None;
     int32_t moveTime = 0;

@@ -1,8 +1,10 @@
 // How a battle in the window starts: its opening story, which never holds the battle back when it
 // cannot be played, and runs the start once when it can; a building's guide the game has no class
-// for; a replay checked before it is watched, then watched line for line as headless.
+// for; a tutorial battle under its lesson's weather as headless; a replay checked before it is
+// watched, then watched line for line as headless.
 #include "battlescene/BattleSceneFixture.h"
 
+#include "config/BuildingConfig.h"
 #include "config/EventConfig.h"
 #include "support/ConfigFixture.h"
 #include "world/CellBuilding.h"
@@ -23,9 +25,9 @@ Base::BattleInitInfoPtr AtCampaignBuilding(int32_t seed, int32_t buildingId, int
 
 class BattleStart : public BattleSceneTest {
 protected:
-    void Load(const Base::BattleInitInfoPtr& info) {
+    void Load(const Base::BattleInitInfoPtr& info, bool autoPlayer = false) {
         Base::BattleFieldManager::Instance().SetSettings(std::make_shared<Base::CellBattleFieldSetting>(info), false);
-        LoadScene(false);
+        LoadScene(autoPlayer);
         driver.Frames(2);
     }
     // The opening story as the event table holds it: one line to tap through, or none.
@@ -70,11 +72,26 @@ TEST_F(BattleStart, AStoryThatIsPlayedStartsTheBattleOnceWhenItEnds) {
 
 TEST_F(BattleStart, AGuideTheGameHasNoClassForIsLoggedOnceAndTheBattleGoesOn) {
     Boot();
-    Load(AtCampaignBuilding(2, 251, 0));  // its guide is "Guide_1001"
+    const auto info = AtCampaignBuilding(2, 251, 0);
+    Fixture<Config::BuildingConfig> buildings({{"BuildingConfig", R"({"data":[{"ID":251,"guideName":"NoSuchGuide"}]})"}});
+    Load(info);
     int lines = 0;
-    for (const auto& line : log.Lines()) lines += line.message.find("Guide_1001") != std::string::npos ? 1 : 0;
+    for (const auto& line : log.Lines()) lines += line.message.find("NoSuchGuide") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(Round(), 1);
+}
+
+// A tutorial building's lesson weather is the battle's own: the window with its guide plays the
+// headless battle line for line.
+TEST_F(BattleStart, ATutorialBattleIsTaughtUnderItsLessonsWeatherInTheWindowAsHeadless) {
+    Boot();
+    Base::MainGame::InitGame();
+    const auto headless = App::PlayBattle(AtCampaignBuilding(11, 251, 0)).log;
+    Load(AtCampaignBuilding(11, 251, 0), true);
+    ASSERT_TRUE(client()->renderBattleField->Weather());
+    EXPECT_EQ(client()->renderBattleField->Weather()->weatherId, 11);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(client()->EventLog()->Lines(), headless);
 }
 
 TEST_F(BattleStart, AReplayIsCheckedThenWatchedLineForLineAsHeadless) {

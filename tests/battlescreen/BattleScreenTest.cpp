@@ -33,6 +33,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
+#include "support/BattleTurns.h"
 #include "support/ClientFixture.h"
 #include "support/OffscreenTest.h"
 #include "units/Adventurer.h"
@@ -125,18 +126,8 @@ public:
         ASSERT_NE(Screen(), nullptr);
         ASSERT_NE(Client()->Driver(), nullptr);
     }
-    // The player's turn with nothing playing.
-    void UntilPlayerTurn() {
-        for (int i = 0; i < 3000 && !Driver()->AwaitsPlayer(); ++i) driver.Frames(1);
-        ASSERT_TRUE(Driver()->AwaitsPlayer());
-    }
-    // The end-turn button, the enemy's round, and the player's next turn.
-    void NextTurn() {
-        const int32_t round = Field().round;
-        ASSERT_TRUE(driver.Click("TurnEnd"));
-        for (int i = 0; i < 3000 && Field().round == round; ++i) driver.Frames(1);
-        UntilPlayerTurn();
-    }
+    void UntilPlayerTurn() { Testing::UntilPlayerTurn(driver, *Driver()); }
+    void NextTurn() { Testing::NextTurn(driver, *Driver(), Field()); }
     CellBattleUIPanel* Screen() {
         return UIManager::Instance().GetCachedPanel<CellBattleUIPanel>(UIPanelType::CellBattleUIPanel);
     }

@@ -30,7 +30,7 @@ const std::set<std::string> kStandIns = {
     "StrategyPanel", "GameSettingPanel",
     "CraftPanel", "EndlessModePanel", "RiderModePanel",
     "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
-    "ShopPanel", "BattleGuidePanel", "TempRewardPanel",
+    "ShopPanel", "TempRewardPanel",
     "UnitUnlockPanel", "ProfessionUnlockPanel", "ProfessionTreePanel",
     "GodCheatPanel", "AdsStatusPanel",
     "SoldierTrainPanel", "SoldierLevelUpPanel", "HospitalPanel", "OpenBoxPanel", "RecycleEquipRecipePanel",

@@ -24,6 +24,7 @@
 #include "client/battle/BattleFieldScenarioManager.h"
 #include "client/battle/BattleSelection.h"
 #include "client/battle/CellMapActor.h"
+#include "client/screens/common/GuideBase.h"
 #include "config/BuildingConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigManager.h"
@@ -208,26 +209,17 @@ void CellBattleFieldClient::InitClient() {
     keep(events.PosSwitchEvent, events.PosSwitchEvent.Add([this](const ActorPtr& s, const ActorPtr& t) { HandleOnPosSwitchEvent(s, t); }));
     AudioManager::Instance().PlayBGM("battle_02");
     AttachGuide();
-    AddListener(EEvent::TriggerGuide, [this](const MsgParam& p) {
-        const auto* step = Arg<std::string>(p.p1());
-        const int served = Engine::Registry::SendMessage(*gameObject(), "DoForceGuide", step ? Engine::Value(*step) : Engine::Value());
-        if (served == 0) Base::DebugInfo::Log("No tutorial guide runs in this battle");
-        // The story player waits for the step only when a guide took it.
-        else if (const auto* flag = Arg<std::shared_ptr<bool>>(p.p2()); flag && *flag) **flag = true;
-    });
+    // A step no guide here takes is the story player's to pass over.
+    AddListener(EEvent::TriggerGuide, [this](const MsgParam& p) { GuideBase::Dispatch(*gameObject(), p); });
 }
 
 // A guide named by the building that the game has no class for is left out; the battle goes on.
+// A replay teaches nothing (the lesson's weather is the battle's own, so it still plays as it was).
 void CellBattleFieldClient::AttachGuide() {
-    const auto& settings = Base::BattleFieldManager::Instance().settings;
-    const auto& building = settings ? settings->building : nullptr;
+    const auto& manager = Base::BattleFieldManager::Instance();
+    const auto& building = manager.settings ? manager.settings->building : nullptr;
     const auto* row = building ? Config::GetConfig<Config::BuildingConfig>(building->id) : nullptr;
-    if (!row || row->guideName.empty()) return;
-    if (auto guide = Engine::Registry::Make(row->guideName)) {
-        gameObject()->AddComponent(std::move(guide));
-        return;
-    }
-    Base::DebugInfo::Log("No tutorial guide named " + row->guideName + "; the battle goes on without it");
+    if (row && !row->guideName.empty() && !manager.isReplaying) GuideBase::Attach(*gameObject(), row->guideName);
 }
 
 void CellBattleFieldClient::InitBattleFieldPos() {

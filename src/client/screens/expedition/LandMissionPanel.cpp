@@ -78,8 +78,10 @@ void LandMissionPanel::AddListeners() {
     auto world = CurWorld();
     if (strategyCardRoot) strategyCardRoot->gameObject()->SetActive(false);
     const auto* stage = world ? world->GetStageConfig() : nullptr;
-    if (stage && !stage->stageGuideName.empty())
+    if (stage && !stage->stageGuideName.empty() && !world->stageGuideSetUp) {
+        world->stageGuideSetUp = true;
         Base::MsgManager::Instance().DispatchMsg(Base::EEvent::SetUpGuide, Base::MsgParam::Of(stage->stageGuideName));
+    }
     const int32_t stageId = world ? world->configId : 0;
     for (auto* obj : hiddenOnNewbieLst)
         if (obj) obj->SetActive(stageId != kSecondTutorialStage && stageId != kTutorialStage);
