@@ -279,11 +279,23 @@ StageEnd Walk::WalkStage(PlayerData& player) {
     const auto* stage = world->GetStageConfig();
     std::fprintf(out_, "stage %d %s: %d marches, boss %d\n", world->configId, stage ? stage->Name.c_str() : "",
                  world->maxMoveTime, stage ? stage->bossBuilding : 0);
+    // The march is open only with the area's explore points gathered and marches left.
+    const auto* area = player.GetAreaConfig();
+    const int32_t need = area ? area->moveNeedExplorePoint : 0;
     for (int32_t marches = 0; marches < kMaxMarches; ++marches) {
         std::fprintf(out_, " march %d of %d (alert %d)\n", world->moveTime, world->maxMoveTime, player.alertLevel);
         const auto buildings = world->buildingData.buildings;
         for (const auto& b : buildings) {
             if (!b || b->id == GameConsts::DeadEnd) continue;
+            // Health carries over from fight to fight and little of it comes back, so the player
+            // fights only what the way on needs: the enemy buildings until the march is open, then
+            // the boss. The others are passed by.
+            const bool boss = stage && b->id == stage->bossBuilding;
+            const bool lastMarch = world->moveTime >= world->maxMoveTime;
+            if (Hostile(*b) && !boss && (lastMarch || world->explorePoint >= need)) {
+                std::fprintf(out_, "  passed by %s (owner %d)\n", BuildingName(*b).c_str(), b->owner);
+                continue;
+            }
             hands_.Enter(player, b);
             std::fprintf(out_, "  entered %s (owner %d)\n", BuildingName(*b).c_str(), b->owner);
             for (int32_t e : b->triggerEventLst) std::fprintf(out_, "    world event %d\n", e);
@@ -312,9 +324,6 @@ StageEnd Walk::WalkStage(PlayerData& player) {
                 return StageEnd::BossBeaten;
             }
         }
-        // The march is open only with the area's explore points gathered and marches left.
-        const auto* area = player.GetAreaConfig();
-        const int32_t need = area ? area->moveNeedExplorePoint : 0;
         if (world->moveTime >= world->maxMoveTime || world->explorePoint < need) {
             std::fprintf(out_, "  no march open (explore points %d of %d, march %d of %d)\n", world->explorePoint, need,
                          world->moveTime, world->maxMoveTime);

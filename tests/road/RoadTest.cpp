@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/AutoplayCommand.h"
 #include "core/TimeManager.h"
@@ -46,8 +47,8 @@ protected:
 };
 
 TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
-    int32_t marched = 0, hired = 0, firstBossBeaten = 0;
-    for (int32_t seed : {1, 2, 3, 4}) {
+    int32_t marched = 0, hired = 0, firstBossBeaten = 0, areasWon = 0;
+    for (int32_t seed : {1, 2, 3, 4, 6, 9, 14}) {
         SCOPED_TRACE(seed);
         std::filesystem::remove_all(dataDir.Path() / "Data");
         std::FILE* sink = std::tmpfile();
@@ -86,6 +87,10 @@ TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
             EXPECT_GT(role->hpRate, 0);
         }
         EXPECT_EQ(road.bossBeaten, !saved->completedAreaLst.empty());
+        if (road.bossBeaten) {
+            EXPECT_EQ(saved->completedAreaLst, std::vector<int32_t>{1});
+            ++areasWon;
+        }
         // what the run won reached the global store, and the save holds it
         int64_t global = 0;
         for (const auto& [id, stack] : saved->scoreWarehouse->CarriedItems) global += stack->count;
@@ -99,6 +104,8 @@ TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
     // the crew grows at the recruiting posts, and a crew of five at level 1 can beat the first boss
     EXPECT_GT(hired, 0);
     EXPECT_GT(firstBossBeaten, 0);
+    // and a crew that fights only what the way on needs can beat the last boss and win the area
+    EXPECT_GT(areasWon, 0);
 }
 
 TEST_F(RoadTest, ASecondRoadContinuesTheSave) {

@@ -13,6 +13,7 @@
 #include "config/GuildTaskConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/RewardPoolConfig.h"
+#include "config/StageConfig.h"
 #include "player/ItemData.h"
 #include "support/ConfigFixture.h"
 #include "support/PlayerFixture.h"
@@ -370,7 +371,7 @@ TEST_F(StageRunTest, AHireIsCheckedWholeAndPaidOnceBeforeTheRecruitJoins) {
     }
 }
 
-TEST_F(StageRunTest, TheShippedRecruitingPostIsTakenByChoosingItAndItsRecruitsServeOnAfterAMarch) {
+TEST_F(StageRunTest, TheShippedRecruitingPostIsTakenByChoosingItAndItsRecruitsServeTheWholeFirstArea) {
     auto post = CellBuilding::Create(234, World().soldierBaseCount, 1, 0);
     post->owner = GameConsts::EvilGuild;
     WorldManager::Instance().ApplyBuilding(&World(), *post);
@@ -382,7 +383,19 @@ TEST_F(StageRunTest, TheShippedRecruitingPostIsTakenByChoosingItAndItsRecruitsSe
     Player().warehouse->AddItem(ItemData(SpecialItem::Gold, 1000));
     ASSERT_EQ(Expedition::HireAtBuilding(Player(), *post, recruit), Expedition::HireResult::Hired);
 
-    World().CostTime();  // a march ages every hired hand once
+    // every march ages every hired hand once; one hired at the area's first building still
+    // serves at its last boss
+    const auto* area = Config::GetConfig<Config::AreaConfig>(1);
+    ASSERT_TRUE(area);
+    int32_t marches = 0;
+    for (int32_t stageId : area->stageLst) {
+        const auto* stage = Config::GetConfig<Config::StageConfig>(stageId);
+        ASSERT_TRUE(stage);
+        const int32_t perMarch = stage->GetSelectCountPerMarch();
+        marches += (stage->size + perMarch - 1) / perMarch - 1;
+    }
+    ASSERT_GT(marches, 1);
+    for (int32_t m = 0; m < marches; ++m) World().CostTime();
 
     EXPECT_TRUE(Player().IsMemberEmbattle(recruit->guid));
 }

@@ -8,6 +8,7 @@
 #include "config/AreaConfig.h"
 #include "config/ConfigManager.h"
 #include "config/StageConfig.h"
+#include "config/WorldEventConfig.h"
 #include "core/Random.h"
 #include "support/TestSupport.h"
 #include "world/CellBuilding.h"
@@ -96,6 +97,38 @@ TEST(ShippedStagesTest, TheSameSeedWalksTheSameStageInTwoProcesses) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(WalkStage(103, 5), fromChild);
     EXPECT_NE(WalkStage(103, 6), fromChild);
+}
+
+// A prediction (a building's event tag) fills its slot with the predicted building at the next
+// march and leaves the queue as it was, so one made in the march before a boss's would push the
+// boss past the last march's buildings. Every prediction the first area's buildings can make is
+// made here, and each boss must still stand among its last march's buildings.
+TEST(ShippedStagesTest, EachBossOfTheFirstAreaStandsInItsLastMarchWhateverThePredictions) {
+    Testing::TempDataDir data;
+    const auto* area = Config::GetConfig<Config::AreaConfig>(1);
+    ASSERT_TRUE(area);
+    for (int32_t stageId : area->stageLst)
+        for (int32_t seed : {1, 2, 3, 4, 5, 6}) {
+            SCOPED_TRACE("stage " + std::to_string(stageId) + " seed " + std::to_string(seed));
+            const auto* stage = Config::GetConfig<Config::StageConfig>(stageId);
+            ASSERT_TRUE(stage);
+            auto player = std::make_shared<DefaultWorldPlayerServices>();
+            player->areaId = area->ID;
+            RegisterWorldPlayerServices(player);
+            Utils::RandomTool::Reseed(seed);
+            auto world = Utils::StartStageWorld(-1, stageId, area->ID);
+            for (; world->moveTime < world->maxMoveTime; world->RefreshAllBuilding())
+                for (const auto& b : world->buildingData.buildings)
+                    for (int32_t eventId : b->triggerEventLst)
+                        if (const auto* event = Config::GetConfig<Config::WorldEventConfig>(eventId))
+                            for (const auto& option : event->worldEventOptionList)
+                                for (const auto& result : option.effectResultList)
+                                    if (result.addEventTag != 0) b->AddEventTag(result.addEventTag);
+            bool bossInView = false;
+            for (const auto& b : world->buildingData.buildings) bossInView = bossInView || b->id == stage->bossBuilding;
+            EXPECT_TRUE(bossInView);
+            RegisterWorldPlayerServices(nullptr);
+        }
 }
 
 // The training post only trains professions a room has unlocked; a new player has none of them,
