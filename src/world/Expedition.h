@@ -61,6 +61,12 @@ bool BuySelectableSupply(PlayerData& player, const std::shared_ptr<CommonSingleR
 // it: one of the building's medicine (item 2) and 100 gold. False, nothing taken, when either is
 // short or the unit is neither.
 bool HealAtBuilding(PlayerData& player, CellBuilding& healer, const Adventurer& unit);
+// The party walks into an enemy building: one nobody defends is taken on the way in. Whether it
+// was taken (a defended one waits for its battle).
+bool TakeUndefended(CellBuilding& building);
+// A building that forces its first world event on whoever walks in gives its reward first; whether
+// the building forces one (its event then waits at the front of its list until an option is taken).
+bool GatherBeforeForcedEvent(CellBuilding& building);
 
 // ---- the search ----
 // A filled search: a ship action offers its finds (ShipData::ProcessStudyDone).

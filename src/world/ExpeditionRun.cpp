@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "config/AreaConfig.h"
+#include "config/BuildingConfig.h"
 #include "config/CardConfig.h"
 #include "config/CommonRewardConfig.h"
 #include "config/ConfigManager.h"
@@ -166,6 +167,19 @@ bool BuySelectableSupply(PlayerData& player, const std::shared_ptr<CommonSingleR
     if (!player.shipData->shipBuilding->warehouse.CostItem(SpecialItem::TurnActionPoint, cost)) return false;
     MsgManager::Instance().DispatchMsg(EEvent::ShipItemChanged);
     player.ApplySelectableSupply(supply);
+    return true;
+}
+
+bool TakeUndefended(CellBuilding& building) {
+    if (building.owner != GameConsts::EvilGuild || building.HasSoldier()) return false;
+    building.Occupy(GameConsts::PlayerGuild);
+    return true;
+}
+
+bool GatherBeforeForcedEvent(CellBuilding& building) {
+    const auto* row = building.GetBuildingConfig();
+    if (!row || !row->forceEvent || building.triggerEventLst.empty()) return false;
+    building.GatherRewardLst();
     return true;
 }
 
