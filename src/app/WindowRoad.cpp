@@ -78,8 +78,9 @@ public:
     // Unpaced, the frames run as fast as they are made (a scripted run), not at the display's pace.
     Pointer(Engine::Engine& engine, std::string shotsDir, bool paced)
         : engine_(engine), shotsDir_(std::move(shotsDir)), paced_(paced || engine.backend().Name() == "headless") {
-        // Unwatched, a frame in eight is drawn: the road plays the same, only sooner.
-        if (!paced_) engine_.SetDrawInterval(8);
+        // Unwatched, a frame in eight is drawn: the road plays the same, only sooner. Pictures
+        // need every frame drawn.
+        if (!paced_ && shotsDir_.empty()) engine_.SetDrawInterval(8);
     }
 
     Engine::Engine& engine() { return engine_; }
@@ -170,7 +171,9 @@ public:
             if (++seen_[name] < 3) continue;
             taken_.insert(name);
             std::filesystem::create_directories(shotsDir_);
+            // One picture a frame: the backend keeps one request until it draws.
             engine_.backend().RequestScreenshot(std::filesystem::path(shotsDir_) / (name + ".png"));
+            return;
         }
     }
 
