@@ -8,6 +8,7 @@
 #include "app/BattleCommand.h"
 #include "app/RoadWalk.h"
 #include "battle/BattleInitInfo.h"
+#include "config/AreaConfig.h"
 #include "config/WorldEventConfig.h"
 #include "core/Random.h"
 #include "core/TimeManager.h"
@@ -47,7 +48,9 @@ public:
     }
     void Enter(PlayerData&, const CellBuildingPtr& building) override {
         if (auto world = WorldPlayerServices().CurWorld()) world->ChangeCurBuilding(building);
+        if (!building) return;
         Expedition::TakeUndefended(*building);
+        Expedition::GatherBeforeForcedEvent(*building);
     }
     std::string TakeWorldEvent(PlayerData& player, CellBuilding& building, const Config::WorldEventConfig& event,
                                const Config::WorldEventOption& option) override {
@@ -69,10 +72,13 @@ public:
         return Expedition::BuySelectableSupply(player, supply);
     }
     RoadBattle Fight(PlayerData& player, const CellBuildingPtr& building, int32_t seed) override {
-        auto info = std::make_shared<BattleInitInfo>(building);
+        // The battle the pre-battle screen's march starts: the stage's light and the area's god level.
+        auto world = WorldPlayerServices().CurWorld();
+        const auto* area = player.GetAreaConfig();
+        auto info = MakeBuildingBattle(building, player.EmbattleConfigs(),
+                                       world ? std::optional<int32_t>(world->lightCount) : std::nullopt,
+                                       area ? area->godLevelOverride : -1);
         info->seed = seed;
-        info->SetActor(EBattleTeamType::Attacker, player.EmbattleConfigs());
-        info->SetActor(EBattleTeamType::Defender, building->embattleConfigs);
         const auto run = PlayBattle(info);
         return {run.ended, run.winner == EBattleTeamType::Attacker, run.turns};
     }

@@ -1,5 +1,6 @@
 #include "app/RoadWalk.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "config/ItemConfig.h"
 #include "config/StageConfig.h"
 #include "config/WorldEventConfig.h"
+#include "core/MsgManager.h"
 #include "player/PlayerData.h"
 #include "units/Adventurer.h"
 #include "units/EquipData.h"
@@ -119,7 +121,8 @@ private:
     void Heal(PlayerData& player, CellBuilding& healer);
     void Recruit(PlayerData& player, CellBuilding& post);
     bool Fight(PlayerData& player, const CellBuildingPtr& building);
-    void TakeWorldEvent(PlayerData& player, CellBuilding& building);
+    bool TakeBuilding(PlayerData& player, const CellBuildingPtr& building);
+    CellBuildingPtr TakeWorldEvent(PlayerData& player, CellBuilding& building);
     StageEnd WalkStage(PlayerData& player);
 
     RoadHands& hands_;
@@ -258,18 +261,47 @@ void Walk::AtHome(PlayerData& player) {
 }
 
 // The player takes the first option of the first world event waiting at the building, when the
-// run store can pay for it, and closes its result at once.
-void Walk::TakeWorldEvent(PlayerData& player, CellBuilding& building) {
+// run store can pay for it, and closes its result at once. The battle the event brings, if any
+// (there is no leaving it).
+CellBuildingPtr Walk::TakeWorldEvent(PlayerData& player, CellBuilding& building) {
     for (int32_t eventId : std::vector<int32_t>(building.triggerEventLst)) {
         const auto* row = Config::GetConfig<Config::WorldEventConfig>(eventId);
         if (!row || row->worldEventOptionList.empty()) continue;
         const auto& option = row->worldEventOptionList.front();
         if (!player.warehouse->HasItem(option.requireItemLst)) continue;
+        CellBuildingPtr battle;
+        MsgManager::Instance().AddListener(
+            this, EEvent::PreBattleStart,
+            [&battle](const MsgParam& p) {
+                if (const auto* b = std::any_cast<std::shared_ptr<BattleBuilding>>(&p.p1()))
+                    battle = std::dynamic_pointer_cast<CellBuilding>(*b);
+                else if (const auto* c = std::any_cast<CellBuildingPtr>(&p.p1()))
+                    battle = *c;
+            },
+            -1, false);
         const std::string end = hands_.TakeWorldEvent(player, building, *row, option);
+        MsgManager::Instance().RemoveListener(this, EEvent::PreBattleStart);
         std::fprintf(out_, "    took world event %d: %s -> %s\n", eventId, option.optionDialog.c_str(),
                      end.empty() ? "nothing" : end.c_str());
-        return;
+        return battle;
     }
+    return nullptr;
+}
+
+// A hostile building fought: the supply bought, the battle, then what it holds gathered and the
+// first reward offered taken. Whether the player won.
+bool Walk::TakeBuilding(PlayerData& player, const CellBuildingPtr& b) {
+    TakeSupply(player, *b);
+    if (!Fight(player, b)) return false;
+    PrintReward(out_, "gathered", *b->normalReward);
+    std::shared_ptr<CommonReward> chosen;
+    if (!b->chooseRewardLst.empty() && b->chooseRewardLst.front()) {
+        chosen = b->chooseRewardLst.front();
+        PrintReward(out_, "chosen", *chosen);
+    }
+    hands_.Gather(player, *b, chosen);
+    PrintCrew(out_, player);
+    return true;
 }
 
 // The stage run walked building by building, marching on while the explore points allow it.
@@ -299,24 +331,17 @@ StageEnd Walk::WalkStage(PlayerData& player) {
             hands_.Enter(player, b);
             std::fprintf(out_, "  entered %s (owner %d)\n", BuildingName(*b).c_str(), b->owner);
             for (int32_t e : b->triggerEventLst) std::fprintf(out_, "    world event %d\n", e);
-            TakeWorldEvent(player, *b);
+            if (auto battle = TakeWorldEvent(player, *b)) {
+                std::fprintf(out_, "  the event brings a battle at %s\n", BuildingName(*battle).c_str());
+                if (!TakeBuilding(player, battle)) return StageEnd::Fell;
+            }
             if (!Hostile(*b)) {
                 if (b->HasBuildingEvent(EBuildingEvent::Healer)) Heal(player, *b);
                 if (Expedition::OffersHire(*b)) Recruit(player, *b);
                 if (!b->goodsLst.empty()) Shop(player, *b);
                 continue;
             }
-            TakeSupply(player, *b);
-            if (!Fight(player, b)) return StageEnd::Fell;
-            // The player gathers what the building holds and takes the first reward offered.
-            PrintReward(out_, "gathered", *b->normalReward);
-            std::shared_ptr<CommonReward> chosen;
-            if (!b->chooseRewardLst.empty() && b->chooseRewardLst.front()) {
-                chosen = b->chooseRewardLst.front();
-                PrintReward(out_, "chosen", *chosen);
-            }
-            hands_.Gather(player, *b, chosen);
-            PrintCrew(out_, player);
+            if (!TakeBuilding(player, b)) return StageEnd::Fell;
             if (stage && b->id == stage->bossBuilding) {
                 result_.bossBeaten = true;
                 ++result_.bosses;
@@ -349,8 +374,11 @@ RoadResult Walk::Run() {
     }
     AtHome(*player);
 
+    // As many city roles as the ship's leadership leaves room for, as the area choice allows.
     std::vector<std::string> soldiers;
-    for (const auto& role : player->GetFreeCityRoleLst(false)) soldiers.push_back(role->guid);
+    const auto room = static_cast<std::size_t>(std::max(0, player->shipData->MaxSoldierCount()));
+    for (const auto& role : player->GetFreeCityRoleLst(false))
+        if (soldiers.size() < room) soldiers.push_back(role->guid);
     int32_t areaId = player->areaId > 0 ? player->areaId : 1;
     if (auto why = hands_.StartArea(*player, areaId, soldiers); !why.empty())
         throw std::runtime_error("the expedition to area " + std::to_string(areaId) + " could not start: " + why);

@@ -21,6 +21,7 @@
 #include "app/Services.h"
 #include "app/StageCommand.h"
 #include "app/WindowBattle.h"
+#include "app/WindowRoad.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 
@@ -65,6 +66,7 @@ std::optional<int32_t> ParseInt(const char* text) {
 void PrintUsage() {
     std::puts(
         "usage: varnok [--data-dir DIR] [--headless] [--autoplay] [--version]\n"
+        "       varnok [--data-dir DIR] --autoplay [--seed N] [--quit-at-end] [--shots DIR]\n"
         "       varnok [--headless] --battle [--seed N] [--record FILE] [--auto] [--quit-at-end]\n"
         "       varnok [--headless] --replay FILE [--quit-at-end]\n"
         "       varnok [--data-dir DIR] --headless --describe card|skill|buff|equip|weather ID [--unit P --level N]\n"
@@ -75,16 +77,18 @@ void PrintUsage() {
         "       varnok --shots DIR --icons [--video-driver NAME]\n"
         "  --data-dir DIR  keep saves and settings in DIR (also VARNOK_DATA_DIR)\n"
         "  --headless      run without a window\n"
-        "  --autoplay      play by itself and print what happens (headless: the main road, home to home)\n"
+        "  --autoplay      play the main road by itself, home to home, and print what happens (with a window:\n"
+        "                  through the screens, with the lines of the headless road)\n"
         "  --battle        play a card battle of the first stage, printed turn by turn\n"
         "  --stage ID      build the stage run of that stage row and walk it\n"
         "  --seed N        the battle's seed, or the stage's shared random source\n"
         "  --record FILE   write the battle's replay to FILE\n"
         "  --replay FILE   play a recorded battle again\n"
         "  --auto          with a window: the automatic player plays the battle (a replay plays itself) and confirms its result\n"
-        "  --quit-at-end   with a window: quit once the battle's result is confirmed\n"
+        "  --quit-at-end   with a window: quit once the battle's result is confirmed, or the road is home and saved\n"
         "  --list-screens  print each screen and whether it is built or a stand-in\n"
-        "  --shots DIR     write DIR/<screen>.png of each built screen (or each --screen NAME) over a new game\n"
+        "  --shots DIR     write DIR/<screen>.png of each built screen (or each --screen NAME) over a new game;\n"
+        "                  with --autoplay, of each screen as the road first opens it\n"
         "  --icons         with --shots: write DIR/icons.png, every sprite the data names as the game draws it\n"
         "  --video-driver NAME  SDL's video driver for the pictures (offscreen without a display)");
 }
@@ -162,6 +166,9 @@ int main(int argc, char** argv) {
     try {
         Varnok::App::RegisterServices();
         if (options.listScreens) return Varnok::App::RunListScreensCommand(stdout);
+        if (options.autoplay && !options.headless && !options.battle)
+            return Varnok::App::RunWindowRoad({options.seed, options.quitAtEnd, options.shots ? options.shotsOptions.dir : ""},
+                                              stdout, stderr);
         if (options.shots && options.icons)
             return Varnok::App::RunIconSheetCommand(options.shotsOptions.dir, options.shotsOptions.videoDriver, stdout, stderr);
         if (options.shots) return Varnok::App::RunShotsCommand(options.shotsOptions, stdout, stderr);

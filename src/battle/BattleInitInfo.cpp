@@ -101,4 +101,18 @@ bool IsBattleActorType(const BattleActor& actor) {
 
 }  // namespace Utils
 
+BattleInitInfoPtr MakeBuildingBattle(const BattleBuildingPtr& building, const std::vector<EmbattlePtr>& attackers,
+                                     std::optional<int32_t> stageLight, int32_t areaGodLevel) {
+    auto info = std::make_shared<BattleInitInfo>(building);
+    info->battleBuilding = building;
+    if (info->battleMode != EBattleFieldMode::BattleField) {
+        if (stageLight) info->elementBalance = *stageLight;
+        if (areaGodLevel != -1) info->godLevelOverride = areaGodLevel;
+    }
+    if (building && building->initElementOverride) info->elementBalance = building->initElementBalance;
+    info->SetActor(EBattleTeamType::Attacker, attackers);
+    info->SetActor(EBattleTeamType::Defender, building ? building->embattleConfigs : std::vector<EmbattlePtr>{});
+    return info;
+}
+
 }  // namespace Varnok::Base

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,12 @@ public:
         : battleInitInfo(std::move(info)), building(battleInitInfo ? battleInitInfo->battleBuilding : nullptr) {}
 };
 using BattleSettingPtr = std::shared_ptr<CellBattleFieldSetting>;
+
+// The start record of a battle at a building, the attackers against the building's defenders:
+// outside a battlefield, the stage's element balance (none outside a stage) and the area's god
+// level (-1: none) come in; a building that sets its own element balance keeps it.
+BattleInitInfoPtr MakeBuildingBattle(const BattleBuildingPtr& building, const std::vector<EmbattlePtr>& attackers,
+                                     std::optional<int32_t> stageLight, int32_t areaGodLevel);
 
 namespace Utils {
 

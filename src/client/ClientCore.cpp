@@ -121,17 +121,9 @@ Engine::GameObject* ClientCore::GetGameObject(const std::string& name) {
 
 void ClientCore::StartBuildingBattle(const Base::BattleBuildingPtr& building,
                                      const std::vector<Base::EmbattlePtr>& playerConfigs) {
-    auto info = std::make_shared<Base::BattleInitInfo>(building);
-    info->battleBuilding = building;
-    if (info->battleMode != Base::EBattleFieldMode::BattleField) {
-        auto& player = ClientPlayerServices();
-        if (auto light = player.CurrentStageLightCount()) info->elementBalance = *light;
-        if (int32_t god = player.AreaGodLevelOverride(); god != -1) info->godLevelOverride = god;
-    }
-    if (building && building->initElementOverride) info->elementBalance = building->initElementBalance;
+    auto& player = ClientPlayerServices();
+    auto info = Base::MakeBuildingBattle(building, playerConfigs, player.CurrentStageLightCount(), player.AreaGodLevelOverride());
     auto settings = std::make_shared<Base::CellBattleFieldSetting>(info);
-    info->SetActor(Base::EBattleTeamType::Attacker, playerConfigs);
-    info->SetActor(Base::EBattleTeamType::Defender, building ? building->embattleConfigs : std::vector<Base::EmbattlePtr>{});
     Base::BattleFieldManager::Instance().SetSettings(settings, false);
     ChangeSceneAsync(kBattleScene);
 }

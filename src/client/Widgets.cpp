@@ -132,7 +132,10 @@ void UIRandomMove::Update() {
     gameObject()->rect.anchoredPosition = startPos + (targetPos - startPos) * p;
     if (randomTime >= 5) {
         using Base::Utils::RandomTool;
-        targetPos = initPos + Engine::Vec2{RandomTool::GetRandomNoSync(-50, 50), RandomTool::GetRandomNoSync(-50, 50)};
+        auto& shown = RandomTool::Shown();
+        const float x = 100 * static_cast<float>(shown.NextUnit()) - 50;
+        const float y = 100 * static_cast<float>(shown.NextUnit()) - 50;
+        targetPos = initPos + Engine::Vec2{x, y};
         startPos = gameObject()->rect.anchoredPosition;
         randomTime = 0;
     }

@@ -60,6 +60,11 @@ SubtractiveRandom& RandomTool::Shared() { return SharedSlot(false, 0); }
 
 void RandomTool::Reseed(int32_t seed) { SharedSlot(true, seed); }
 
+SubtractiveRandom& RandomTool::Shown() {
+    static SubtractiveRandom shown(static_cast<int32_t>(Common::UnpredictableUInt32()));
+    return shown;
+}
+
 int32_t RandomTool::GetRandomNNoSync(int32_t time, int32_t min, int32_t max) {
     int32_t sum = 0;
     for (int32_t i = 0; i < time; ++i) sum += Shared().NextRange(min, max + 1);

@@ -59,6 +59,10 @@ public:
     static SubtractiveRandom& Shared();
     // Restarts the shared generator from a seed (tests that need repeatable draws).
     static void Reseed(int32_t seed);
+    // The generator of what is only shown (tips, idle motion, entrances, speech lines), apart from
+    // the shared one, so that what the screens show never moves the draws the rules make: the road
+    // played in the window draws as the headless road does.
+    static SubtractiveRandom& Shown();
 
     static int32_t GetRandom(int32_t min, int32_t max) { return Shared().NextRange(min, max); }
     static int32_t GetRandomIncludeMax(int32_t min, int32_t max) { return Shared().NextRange(min, max + 1); }

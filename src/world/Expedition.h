@@ -79,6 +79,9 @@ enum class HireResult { Hired, NotOffered, NoGold, PartyFull, NoRoom };
 // have a place for a profession it does not hold yet. The caller saves.
 HireResult HireAtBuilding(PlayerData& player, CellBuilding& building, const std::shared_ptr<Adventurer>& recruit,
                           bool toolsman = false);
+// A building that forces its first world event on whoever walks in gives its reward first; whether
+// the building forces one (its event then waits at the front of its list until an option is taken).
+bool GatherBeforeForcedEvent(CellBuilding& building);
 
 // ---- the search ----
 // A filled search: a ship action offers its finds (ShipData::ProcessStudyDone).

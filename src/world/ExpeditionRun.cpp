@@ -5,6 +5,7 @@
 
 #include "battle/UnitFormulas.h"
 #include "config/AreaConfig.h"
+#include "config/BuildingConfig.h"
 #include "config/CardConfig.h"
 #include "config/CommonRewardConfig.h"
 #include "config/ConfigManager.h"
@@ -171,6 +172,19 @@ bool BuySelectableSupply(PlayerData& player, const std::shared_ptr<CommonSingleR
     return true;
 }
 
+bool TakeUndefended(CellBuilding& building) {
+    if (building.owner != GameConsts::EvilGuild || building.HasSoldier()) return false;
+    building.Occupy(GameConsts::PlayerGuild);
+    return true;
+}
+
+bool GatherBeforeForcedEvent(CellBuilding& building) {
+    const auto* row = building.GetBuildingConfig();
+    if (!row || !row->forceEvent || building.triggerEventLst.empty()) return false;
+    building.GatherRewardLst();
+    return true;
+}
+
 bool HealAtBuilding(PlayerData& player, CellBuilding& healer, const Adventurer& unit) {
     constexpr int32_t HealGold = 100;
     constexpr int32_t FullHeal = 9999;
@@ -182,12 +196,6 @@ bool HealAtBuilding(PlayerData& player, CellBuilding& healer, const Adventurer& 
     healer.warehouse.CostItem(SpecialItem::Medicine, 1);
     player.UseMoney(HealGold);
     player.ChangeRoleHP(target, FullHeal);
-    return true;
-}
-
-bool TakeUndefended(CellBuilding& building) {
-    if (building.owner != GameConsts::EvilGuild || building.HasSoldier()) return false;
-    building.Occupy(GameConsts::PlayerGuild);
     return true;
 }
 

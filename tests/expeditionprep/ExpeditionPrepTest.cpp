@@ -27,6 +27,7 @@
 #include "support/ClientFixture.h"
 #include "support/ConfigFixture.h"
 #include "units/Adventurer.h"
+#include "units/SerializableRoleData.h"
 #include "units/UnitGeneration.h"
 #include "world/WorldPlayerServices.h"
 
@@ -343,6 +344,9 @@ TEST_F(ExpeditionPrep, ATemplateFillsOnlyTheOpenSlotsAndOnlyForItsOwnAccount) {
     ASSERT_NE(prep, nullptr);
     const int32_t open = player().shipData->MaxSoldierCount();
     const int32_t slots = static_cast<int32_t>(prep->unitInfoDataLst.size());
+    // One city role more than the slots that are open.
+    for (int i = 0; i < 4 && static_cast<int32_t>(player().GetFreeCityRoleLst(true).size()) <= open; ++i)
+        player().AddCityRole(std::make_shared<Base::SerializableRoleData>(*Base::Utils::GetSpecialRole(2000, 1, 1, true)), true);
     auto roles = player().GetFreeCityRoleLst(true);
     ASSERT_GT(static_cast<int32_t>(roles.size()), open) << "a template with more roles than open slots";
     auto teamTemplate = std::make_shared<Base::TeamTemplate>();

@@ -376,6 +376,7 @@ TEST_F(LandedScreen, TheTargetItemsMarksTheBadgeAndTheStrategyBar) {
 TEST_F(LandedScreen, TheScoutingGridSeesPrisonersAndChestsOnlyWhenScoutedCloseEnough) {
     Land();
     auto building = slots()[0];
+    building->owner = Base::GameConsts::EvilGuild;
     ASSERT_FALSE(player().embattleConfigs.empty());
     auto soldier = std::make_shared<Base::SerializableRoleData>(*player().embattleConfigs.front()->role);
     auto chest = std::make_shared<Base::SerializableRoleData>(*soldier);

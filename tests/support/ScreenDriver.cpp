@@ -7,10 +7,17 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Scene3D.h"
+#include "platform/engine/UiPointer.h"
 
 namespace Varnok::Testing {
 
 using namespace Varnok::Engine;
+
+std::unique_ptr<IBackend> HeadlessWindow() {
+    auto backend = std::make_unique<HeadlessBackend>(Vec2{1280, 720}, 1.0 / 60, false);
+    backend->recordDrawing = false;
+    return backend;
+}
 
 ScreenDriver::ScreenDriver(Vec2 windowSize, bool makeCanvas)
     : ScreenDriver(std::make_unique<HeadlessBackend>(windowSize), makeCanvas) {}
@@ -39,75 +46,9 @@ GameObject* ScreenDriver::Open(const std::string& templatePath, bool onTop) {
     return obj;
 }
 
-namespace {
+GameObject* ScreenDriver::FindFirst(const std::string& name) const { return FindElementNamed(*engine_, name); }
 
-// "Item[2]" -> ("Item", 2); "Item" -> ("Item", -1).
-std::pair<std::string, int> Segment(const std::string& part) {
-    auto open = part.find('[');
-    if (open == std::string::npos || part.back() != ']') return {part, -1};
-    return {part.substr(0, open), std::stoi(part.substr(open + 1, part.size() - open - 2))};
-}
-
-// The child of that name (a visible one first), or the index-th visible one of that name.
-GameObject* ChildNamed(GameObject& parent, const std::string& part) {
-    auto [name, index] = Segment(part);
-    GameObject* hidden = nullptr;
-    int seen = 0;
-    for (auto& ch : parent.children()) {
-        if (ch->name() != name) continue;
-        if (index >= 0) {
-            if (ch->activeInHierarchy() && seen++ == index) return ch.get();
-            continue;
-        }
-        if (ch->activeInHierarchy()) return ch.get();
-        if (!hidden) hidden = ch.get();
-    }
-    return hidden;
-}
-
-}  // namespace
-
-GameObject* ScreenDriver::FindFirst(const std::string& name) const {
-    GameObject* hidden = nullptr;
-    GameObject* visible = nullptr;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (visible) return;
-        if (o.name() == name) {
-            if (o.activeInHierarchy()) {
-                visible = &o;
-                return;
-            }
-            if (!hidden) hidden = &o;
-        }
-        for (auto& ch : o.children()) walk(*ch);
-    };
-    engine_->ForEachRoot(walk);
-    return visible ? visible : hidden;
-}
-
-GameObject* ScreenDriver::Find(const std::string& nameOrPath) const {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-        auto slash = nameOrPath.find('/', start);
-        parts.push_back(nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    // A path from a root ("Canvas/Root/Panel/OkBtn"), else from the first element of that name.
-    GameObject* cur = nullptr;
-    engine_->ForEachRoot([&](GameObject& r) {
-        if (!cur && r.name() == parts[0] && parts.size() > 1) cur = &r;
-    });
-    std::size_t i = 1;
-    if (cur) {
-        GameObject* walk = cur;
-        for (std::size_t j = 1; walk && j < parts.size(); ++j) walk = ChildNamed(*walk, parts[j]);
-        if (walk) return walk;
-    }
-    cur = FindFirst(Segment(parts[0]).first);
-    for (; cur && i < parts.size(); ++i) cur = ChildNamed(*cur, parts[i]);
-    return cur;
-}
+GameObject* ScreenDriver::Find(const std::string& nameOrPath) const { return FindElement(*engine_, nameOrPath); }
 
 std::vector<std::string> ScreenDriver::ButtonPaths(GameObject& root) const {
     std::vector<std::string> out;
@@ -131,26 +72,20 @@ GameObject* ScreenDriver::Get(const std::string& nameOrPath) const {
     return o;
 }
 
-Vec2 ScreenDriver::ToWindow(Vec2 screen) const { return {screen.x, device_->Renderer().OutputSize().y - screen.y}; }
+Vec2 ScreenDriver::ToWindow(Vec2 screen) const { return ScreenToWindow(*engine_, screen); }
 
 std::vector<GameObject*> ScreenDriver::HitsAt(Vec2 screenPoint) const { return RaycastAll(*engine_, screenPoint); }
 
 bool ScreenDriver::Click(const std::string& nameOrPath, int button) {
     GameObject* o = Get(nameOrPath);
     if (!o) return false;
-    engine_->LayoutNow();
-    Vec2 p = ScreenCenter(*o);
-    auto hits = HitsAt(p);
-    bool reached = !hits.empty() && (hits.front() == o || hits.front()->IsChildOf(o));
-    ClickAt(p, button);
+    const bool reached = QueueClickOn(*engine_, *o, button);
+    Frames(1);
     return reached;
 }
 
 void ScreenDriver::ClickAt(Vec2 screenPoint, int button) {
-    Vec2 w = ToWindow(screenPoint);
-    device_->PointerMove(w);
-    device_->PointerDown(w, button);
-    device_->PointerUp(w, button);
+    QueueClick(*engine_, screenPoint, button);
     Frames(1);
 }
 

@@ -17,6 +17,10 @@
 
 namespace Varnok::Testing {
 
+// The headless backend as the programs' window commands get it in tests: 1280x720, a frame of
+// 1/60 s, nothing recorded of the drawing.
+std::unique_ptr<Engine::IBackend> HeadlessWindow();
+
 class ScreenDriver {
 public:
     // A fresh engine on the headless backend with one canvas ("Canvas" with "Root" and "Top").

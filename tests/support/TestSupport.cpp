@@ -45,4 +45,17 @@ void TempDataDir::Write(const std::string& relativePath, const std::string& text
     std::ofstream(p, std::ios::binary) << text;
 }
 
+std::vector<std::string> PrintedLines(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::vector<std::string> lines;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, f)) {
+        std::string line(buf);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 }  // namespace Varnok::Testing

@@ -1,6 +1,7 @@
 // Helpers shared by the tests.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,5 +39,8 @@ private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+// The lines a command printed to a temporary file, from its start.
+std::vector<std::string> PrintedLines(std::FILE* f);
 
 }  // namespace Varnok::Testing

@@ -10,7 +10,7 @@
 #include "app/BattleCommand.h"
 #include "app/WindowBattle.h"
 #include "platform/base/Files.h"
-#include "platform/engine/headless/HeadlessBackend.h"
+#include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
 
 namespace Varnok::Testing {
@@ -18,24 +18,12 @@ namespace {
 
 // The lines a command printed to a temporary file, its heading line dropped.
 std::vector<std::string> Body(std::FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::vector<std::string> lines;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, f)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        lines.push_back(line);
-    }
+    auto lines = PrintedLines(f);
     if (!lines.empty()) lines.erase(lines.begin());
     return lines;
 }
 
-std::unique_ptr<Engine::IBackend> Headless() {
-    auto backend = std::make_unique<Engine::HeadlessBackend>(Engine::Vec2{1280, 720}, 1.0 / 60, false);
-    backend->recordDrawing = false;
-    return backend;
-}
+std::unique_ptr<Engine::IBackend> Headless() { return HeadlessWindow(); }
 
 class WindowBattle : public ::testing::Test {
 protected:

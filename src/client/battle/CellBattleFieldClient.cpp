@@ -501,8 +501,8 @@ void CellBattleFieldClient::ProcessEnterFieldAnimation() {
         const Engine::Vec3 from = CalcCoordToPos({actor->Coord.x + out, actor->Coord.y});
         const Engine::Vec3 to = CalcCoordToPos(actor->Coord);
         view->gameObject()->localPosition = from;
-        // A cosmetic wait: the shared generator, never the battle's.
-        const float wait = Base::Utils::RandomTool::GetRandomNoSync(0.f, 1.f);
+        // A cosmetic wait: drawn from what is only shown, never the battle's generator or the rules'.
+        const float wait = static_cast<float>(Base::Utils::RandomTool::Shown().NextUnit());
         auto chain = ATween::Create(view->gameObject());
         chain->AWait(wait);
         chain->AFunc([view] { view->SetAnimationState(true); });

@@ -39,7 +39,7 @@ std::string NewsParser::GetNewsContent(const std::vector<std::string>& templates
                                        const std::vector<std::string>& args) {
     if (templates.empty()) return "";
     const std::string& chosen =
-        random ? templates[static_cast<std::size_t>(Base::Utils::RandomTool::GetRandom(0, static_cast<int32_t>(templates.size())))]
+        random ? templates[static_cast<std::size_t>(Base::Utils::RandomTool::Shown().NextRange(0, static_cast<int32_t>(templates.size())))]
                : templates.back();
     std::vector<Common::FormatArg> formatArgs;
     for (const auto& a : args) formatArgs.push_back(Common::MakeFormatArg(a));

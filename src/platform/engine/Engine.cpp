@@ -305,7 +305,7 @@ void Engine::Step(double realSeconds) {
     posted_.clear();
     for (auto& fn : posted) Guarded("completion", fn);
 
-    Draw();
+    if (time_.frameCount % drawInterval_ == 0) Draw();
 }
 
 void Engine::FlushDestroys() {

@@ -122,6 +122,8 @@ public:
     Event<bool> applicationPause;  // true: went to the background
     Event<> applicationQuit;
     Event<Vec2> screenResized;
+    // Frames drawn: one in every `n` (a scripted run that nobody watches frame by frame); 1 by default.
+    void SetDrawInterval(int n) { drawInterval_ = n < 1 ? 1 : n; }
 
     // While a build guard lives (a scene or a template being made), new components do not wake;
     // the builder wakes the whole tree once it is complete.
@@ -168,6 +170,7 @@ private:
     std::vector<std::function<void()>> posted_;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
+    int drawInterval_ = 1;
     int exitCode_ = 0;
     double lastNow_ = -1;
     int buildDepth_ = 0;

@@ -339,8 +339,8 @@ void CellBattleUIPanel::OnScenarioStart(const ScenarioPtr& scenario) {
     const auto& row = *scenario->card->cardConfig;
     std::string line;
     if (!row.speakWordLst.empty()) {
-        // A cosmetic choice: the shared generator, so that the battle's own draws stay as they are.
-        line = Base::Utils::RandomTool::GetRandomListItem(row.speakWordLst, Base::Utils::RandomTool::Shared());
+        // A cosmetic choice, so that neither the battle's draws nor the rules' move.
+        line = Base::Utils::RandomTool::GetRandomListItem(row.speakWordLst, Base::Utils::RandomTool::Shown());
     } else if (const auto& op = scenario->operation) {
         const bool hidden = op->isTrigger && (op->triggerType == Base::ETriggerType::Forever ||
                                               op->triggerType == Base::ETriggerType::SelfActionStart);

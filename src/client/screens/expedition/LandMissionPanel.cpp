@@ -241,14 +241,14 @@ void LandMissionPanel::OnShowBuildingOperation(const Base::MsgParam& p) { ShowBu
 
 void LandMissionPanel::ShowBuildingOperation(const std::shared_ptr<Base::CellBuilding>& building) {
     if (!building) return;
-    const auto* row = Config::GetConfig<Config::BuildingConfig>(building->id);
-    if (row && row->forceEvent && !building->triggerEventLst.empty()) {
-        GameHelper::RedirectCommonReward([](const std::shared_ptr<Base::CommonReward>&) {});
-        building->GatherRewardLst();
-        GameHelper::RedirectCommonReward(nullptr);
+    // The forced event stays the building's until an option is taken, as one chosen by its button.
+    GameHelper::RedirectCommonReward([](const std::shared_ptr<Base::CommonReward>&) {});
+    const bool forced = Base::Expedition::GatherBeforeForcedEvent(*building);
+    GameHelper::RedirectCommonReward(nullptr);
+    if (forced) {
         const int32_t e = building->triggerEventLst.front();
-        building->RemoveTriggerEvent(e);
-        UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, e);
+        std::function<void()> consume = [building, e] { building->RemoveTriggerEvent(e); };
+        UIManager::Instance().OpenPanel(UIPanelType::TriggerEventPanel, e, consume);
         return;
     }
     if (!building->preBattleNotQuit || building->HasSomeTypeEvent()) {

@@ -281,7 +281,7 @@ void ShipPanel::SpeakTip() {
         showedTipLst.clear();
         candidates = tips;
     }
-    tipText_ = candidates.empty() ? std::string() : Base::Utils::RandomTool::GetRandomListItemNoSync(candidates);
+    tipText_ = candidates.empty() ? std::string() : Base::Utils::RandomTool::GetRandomListItem(candidates, Base::Utils::RandomTool::Shown());
     // The shopkeeper keeps quiet rather than show an empty bubble.
     if (dialogRoot) dialogRoot->SetActive(!tipText_.empty());
     showedTipLst.push_back(tipText_);
