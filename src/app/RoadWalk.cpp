@@ -122,6 +122,7 @@ private:
     void Recruit(PlayerData& player, CellBuilding& post);
     bool Fight(PlayerData& player, const CellBuildingPtr& building);
     bool TakeBuilding(PlayerData& player, const CellBuildingPtr& building);
+    bool TakeEventAt(PlayerData& player, CellBuilding& building);
     CellBuildingPtr TakeWorldEvent(PlayerData& player, CellBuilding& building);
     StageEnd WalkStage(PlayerData& player);
 
@@ -288,6 +289,14 @@ CellBuildingPtr Walk::TakeWorldEvent(PlayerData& player, CellBuilding& building)
     return nullptr;
 }
 
+// The world event waiting at the building, and the battle it brings; false when that battle is lost.
+bool Walk::TakeEventAt(PlayerData& player, CellBuilding& building) {
+    auto battle = TakeWorldEvent(player, building);
+    if (!battle) return true;
+    std::fprintf(out_, "  the event brings a battle at %s\n", BuildingName(*battle).c_str());
+    return TakeBuilding(player, battle);
+}
+
 // A hostile building fought: the supply bought, the battle, then what it holds gathered and the
 // first reward offered taken. Whether the player won.
 bool Walk::TakeBuilding(PlayerData& player, const CellBuildingPtr& b) {
@@ -331,11 +340,8 @@ StageEnd Walk::WalkStage(PlayerData& player) {
             hands_.Enter(player, b);
             std::fprintf(out_, "  entered %s (owner %d)\n", BuildingName(*b).c_str(), b->owner);
             for (int32_t e : b->triggerEventLst) std::fprintf(out_, "    world event %d\n", e);
-            if (auto battle = TakeWorldEvent(player, *b)) {
-                std::fprintf(out_, "  the event brings a battle at %s\n", BuildingName(*battle).c_str());
-                if (!TakeBuilding(player, battle)) return StageEnd::Fell;
-            }
             if (!Hostile(*b)) {
+                if (!TakeEventAt(player, *b)) return StageEnd::Fell;
                 if (b->HasBuildingEvent(EBuildingEvent::Healer)) Heal(player, *b);
                 if (Expedition::OffersHire(*b)) Recruit(player, *b);
                 if (!b->goodsLst.empty()) Shop(player, *b);
@@ -348,6 +354,8 @@ StageEnd Walk::WalkStage(PlayerData& player) {
                 std::fprintf(out_, "  the boss is beaten\n");
                 return StageEnd::BossBeaten;
             }
+            // A defended building's events wait behind its battle: its buttons show once it is taken.
+            if (!TakeEventAt(player, *b)) return StageEnd::Fell;
         }
         if (world->moveTime >= world->maxMoveTime || world->explorePoint < need) {
             std::fprintf(out_, "  no march open (explore points %d of %d, march %d of %d)\n", world->explorePoint, need,

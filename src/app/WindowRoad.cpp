@@ -114,6 +114,12 @@ public:
         if (!element.activeInHierarchy()) throw std::runtime_error(what + " is not shown (" + element.Path() + ")");
         if (!Engine::QueueClickOn(engine_, element)) {
             const auto hits = Engine::RaycastAll(engine_, Engine::ScreenCenter(element));
+            // Two popups of one kind stacked: the player clicks the one on top.
+            if (!hits.empty() && hits.front() != &element && hits.front()->Path() == element.Path() &&
+                Engine::QueueClickOn(engine_, *hits.front())) {
+                Frames(1);
+                return;
+            }
             throw std::runtime_error("the player cannot reach " + what + " (" + element.Path() + "): " +
                                      (hits.empty() ? std::string("nothing is there") : "covered by " + hits.front()->Path()));
         }
@@ -184,6 +190,9 @@ private:
     std::set<std::string> taken_;
     std::map<std::string, int> seen_;
 };
+
+// The name the road gives a new game's leader.
+constexpr const char* kRoadLeaderName = "晨星";
 
 Client::UIPanel* Showing(UIPanelType type) {
     auto& ui = UIManager::Instance();
@@ -630,12 +639,20 @@ private:
             p_.Frames(1);
             if (Showing(UIPanelType::StoryPanel)) {
                 p_.ClickIfShown("StoryPanel/Root/SkipBtn");
+            } else if (auto* ok = p_.Shown("MessageBox") ? p_.Reachable("OkBtn") : nullptr) {
+                // A message over a reward popup is answered first, as the player sees it on top.
+                p_.Click(*ok, "the message's button");
             } else if (p_.Shown("Canvas/Top/CommonReward/Box/OkBtn")) {
                 p_.Click("Canvas/Top/CommonReward/Box/OkBtn");
-            } else if (auto* ok = p_.Shown("MessageBox") ? p_.Reachable("OkBtn") : nullptr) {
-                p_.Click(*ok, "the message's button");
-            } else if (Showing(UIPanelType::CreateRolePanel)) {
-                p_.ClickIfShown("CreateRolePanel/Box/CloseBtn");
+            } else if (auto* creation = Showing(UIPanelType::CreateRolePanel)) {
+                // Waking up on the creation screen starts the tutorial night; this road plays the
+                // first area instead, so its leader is made here (a fixed name and the first
+                // portrait) and the creation screen put away.
+                if (auto player = CurrentPlayerSlot(); player && player->portraitIndex == -1) {
+                    player->portraitIndex = 0;
+                    if (player->userName.empty()) player->userName = kRoadLeaderName;
+                }
+                Client::UIManager::Instance().ClosePanel(*creation);
             } else {
                 break;
             }

@@ -127,7 +127,7 @@ protected:
 
 TEST_F(ExpeditionWalk, FromTheHubThroughAStartBattlesAMarchAndAWorldEventToTheSavedRun) {
     // The same stage, the same draws and the same battles every run.
-    Base::Utils::RandomTool::Reseed(12);
+    Base::Utils::RandomTool::Reseed(7);
     Boot();
     Base::RegisterPlayerServices();
     Base::RegisterWorldServices();
@@ -180,9 +180,12 @@ TEST_F(ExpeditionWalk, FromTheHubThroughAStartBattlesAMarchAndAWorldEventToTheSa
     EXPECT_FALSE(Opening(UIPanelType::AreaSelectPanel));
 
     // ---- an undefended building of the enemy is taken by choosing it ----
+    // The first enemy building defended or not; a defended one with a world event waiting behind it.
     auto firstOf = [&](bool defended) {
         for (std::size_t i = 0; i < slots().size(); ++i)
-            if (slots()[i]->owner == GameConsts::EvilGuild && slots()[i]->HasSoldier() == defended) return i;
+            if (slots()[i]->owner == GameConsts::EvilGuild && slots()[i]->HasSoldier() == defended &&
+                (!defended || slots()[i]->triggerEventLst.size() == 1))
+                return i;
         return slots().size();
     };
     const std::size_t openAt = firstOf(false);
