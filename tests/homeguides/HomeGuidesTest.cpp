@@ -1,7 +1,8 @@
 // The tutorials of the expedition through the screens: on the first night the wreck's buttons start
 // the expedition lesson, whose march step shows the march through the guide screen; the tactics
-// school's welcome at once and its pre-battle lesson once; a scripted party replaces the team; the
-// shipped tables name those only where no city soldier goes along.
+// school's welcome at once and its pre-battle lesson once; the first night by clicks through its
+// first battle's lesson and back; a scripted party replaces the team; the shipped tables name those
+// only where no city soldier goes along.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleDriver.h"
+#include "client/ClientCore.h"
 #include "client/SceneInitiators.h"
+#include "client/battle/CellBattleFieldClient.h"
+#include "client/screens/battle/CellBattleUIPanel.h"
 #include "client/screens/common/BattleGuidePanel.h"
 #include "client/screens/common/GuideBase.h"
 #include "client/screens/expedition/CurBuildingInfo.h"
@@ -40,6 +45,8 @@ using Strings = std::vector<std::string>;
 constexpr int32_t kFirstNightArea = -2;     // stage -1
 constexpr int32_t kTacticsSchoolArea = -6;  // stage -4
 constexpr int32_t kFirstArea = 1;
+constexpr int32_t kFirstBattleBuilding = 251;  // its lesson's first-turn story:
+constexpr int32_t kFirstTurnStory = 5;
 
 class HomeGuides : public ExpeditionRunTest {
 protected:
@@ -172,6 +179,65 @@ TEST_F(HomeGuides, TheTacticsSchoolWelcomesAtOnceAndTeachesThePreBattleScreenOnc
     Base::MsgManager::Instance().DispatchMsg(Base::EEvent::PreBattleStart, Base::MsgParam::Of(*enemy));
     driver.Frames(3);
     EXPECT_EQ(stories, Ids{Guide_2001::kPreBattleStory});
+}
+
+// The first night played by clicks from the landing: the wreck's lesson, the goblin scouts' battle
+// with its lesson's stories tapped and its steps clicked, and back on the landed screen.
+TEST_F(HomeGuides, TheFirstNightFromTheWreckThroughItsFirstBattleAndBack) {
+    ASSERT_NO_FATAL_FAILURE(LandOn(kFirstNightArea));
+    PlayStories();
+    CloseRewards();
+    ASSERT_NO_FATAL_FAILURE(ClickWreck());
+    EXPECT_EQ(PlayStories(), Strings{"March"});
+    CloseRewards();
+    const auto& slots = World()->buildingData.buildings;
+    ASSERT_GE(slots.size(), 2u);
+    const Base::CellBuildingPtr scouts = slots[1];
+    ASSERT_EQ(scouts->id, kFirstBattleBuilding);
+    ASSERT_TRUE(driver.Click("LandMissionPanel/Targets/List/Target[1]"));
+    driver.Frames(2);
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::PreBattleInfoPanel)) << driver.Dump();
+    CellBattleFieldClient::SceneOptions().autoPlayer = true;
+    ASSERT_TRUE(driver.Click("PreBattleInfoPanel/Box/MarchBtn"));
+    for (int i = 0; i < 600 && core().IsChangingScene(); ++i) driver.Frames(1);
+    ASSERT_TRUE(SceneLoaded(ClientCore::kBattleScene));
+    auto battle = [&] { return ui().GetCachedPanel<CellBattleUIPanel>(UIPanelType::CellBattleUIPanel); };
+    stories.clear();
+    // The building's opening story and the lesson's first may come before the screen is up.
+    std::vector<std::string> pointed;
+    for (int i = 0; i < 600 && !(battle() && CellBattleFieldClient::TryInstance() && CellBattleFieldClient::TryInstance()->Driver()); ++i) {
+        if (StoryOpen() || Guide()) {
+            const auto more = PlayStories();
+            pointed.insert(pointed.end(), more.begin(), more.end());
+        }
+        driver.Frames(1);
+    }
+    ASSERT_NE(battle(), nullptr) << driver.Dump();
+    for (int i = 0; i < 40000 && !battle()->ResultShown(); ++i) {
+        if (StoryOpen() || Guide()) {
+            const auto more = PlayStories();
+            pointed.insert(pointed.end(), more.begin(), more.end());
+        }
+        driver.Frames(1);
+    }
+    CellBattleFieldClient::SceneOptions().autoPlayer = false;
+    ASSERT_TRUE(battle()->ResultShown());
+    // The lesson's first-turn story; its third-turn one only when the battle lasts that long.
+    EXPECT_TRUE(Raised(kFirstTurnStory)) << ::testing::PrintToString(stories);
+    EXPECT_FALSE(pointed.empty());
+    EXPECT_EQ(std::count(pointed.begin(), pointed.end(), "(none)"), 0) << ::testing::PrintToString(pointed);
+    ASSERT_EQ(CellBattleFieldClient::TryInstance()->Driver()->Winner(), Base::EBattleTeamType::Attacker);
+    if (!scouts->chooseRewardLst.empty()) {
+        ASSERT_TRUE(driver.Click("Result/Box/Choose/List/Choice[0]"));
+        driver.Frames(2);
+    }
+    CloseRewards();
+    for (int i = 0; i < 600 && (core().IsChangingScene() || SceneLoaded(ClientCore::kBattleScene)); ++i) driver.Frames(1);
+    ASSERT_TRUE(SceneLoaded("RiderScene"));
+    driver.Frames(3);
+    CloseRewards();
+    ASSERT_TRUE(ui().IsPanelOpening(UIPanelType::LandMissionPanel)) << driver.Dump();
+    EXPECT_EQ(scouts->owner, Base::GameConsts::PlayerGuild);
 }
 
 // The scripted parties: the team and the members are replaced by fresh hired level-1 units of the
