@@ -36,6 +36,7 @@
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
 #include "support/BattleTurns.h"
+#include "support/GuidedStories.h"
 #include "support/ScreenDriver.h"
 #include "units/Adventurer.h"
 #include "units/SerializableRoleData.h"
@@ -121,33 +122,14 @@ public:
     Client::CellBattleUIPanel* Screen() {
         return Client::UIManager::Instance().GetCachedPanel<Client::CellBattleUIPanel>(Client::UIPanelType::CellBattleUIPanel);
     }
-    Client::BattleGuidePanel* Guide() {
-        auto* guide = Client::UIManager::Instance().GetCachedPanel<Client::BattleGuidePanel>(Client::UIPanelType::BattleGuidePanel);
-        return guide && guide->IsOpen() ? guide : nullptr;
-    }
-    bool StoryOpen() { return Client::UIManager::Instance().IsPanelOpening(Client::UIPanelType::StoryPanel); }
+    Client::BattleGuidePanel* Guide() { return OpenGuideScreen(); }
+    bool StoryOpen() { return StoryShowing(); }
     Client::CellBattleFieldClient* Client() { return Client::CellBattleFieldClient::TryInstance(); }
     Base::BattleDriver* Driver() { return Client()->Driver(); }
     Base::CellBattleField& Field() { return *Client()->renderBattleField; }
 
-    // Plays the stories on top to their end: each line tapped, each guide step clicked at the
-    // centre of what the guide screen points at. The names of those elements, in order.
-    std::vector<std::string> PlayStories() {
-        std::vector<std::string> pointed;
-        for (int i = 0; i < 600 && (StoryOpen() || Guide()); ++i) {
-            if (auto* guide = Guide()) {
-                Engine::GameObject* target = guide->mask->target();
-                pointed.push_back(target ? target->name() : std::string("(none)"));
-                if (!target) break;
-                driver.engine().LayoutNow();
-                driver.ClickAt(Engine::ScreenCenter(*target));
-            } else if (!driver.Click("StoryPanel/Root/TapArea")) {
-                driver.Seconds(0.5);
-            }
-            driver.Frames(1);
-        }
-        return pointed;
-    }
+    // Plays the stories on top to their end; the names of the elements pointed at, in order.
+    std::vector<std::string> PlayStories() { return PlayGuidedStories(driver); }
     void UntilPlayerTurn() { Testing::UntilPlayerTurn(driver, *Driver()); }
     void NextTurn() {
         ASSERT_NO_FATAL_FAILURE(Testing::NextTurn(driver, *Driver(), Field()));

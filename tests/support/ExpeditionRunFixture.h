@@ -51,16 +51,7 @@ protected:
     // A new game in the home base (seeded, its first town story skipped), saves counted by
     // `saver` from then on, then the run; what the start put in the party's store is taken in.
     void LandFromTheHomeBase() {
-        Base::Utils::RandomTool::Reseed(23);
-        Boot();
-        Base::RegisterPlayerServices();
-        Base::RegisterWorldServices();
-        Client::ClientPlayerServices().ResetGame();
-        player().portraitIndex = 0;
-        Client::ClientInitiator::Instance().StartRider(false);
-        driver.Frames(14);
-        ASSERT_TRUE(SceneLoaded("RiderScene"));
-        SkipStory();
+        ASSERT_NO_FATAL_FAILURE(EnterTheHomeBase());
         saver = std::make_shared<SaveCountingPlayer>();
         Client::RegisterClientPlayerServices(saver);
         std::vector<std::string> soldiers;
@@ -72,6 +63,19 @@ protected:
             driver.Click("Canvas/Top/CommonReward/Box/OkBtn");
             driver.Frames(2);
         }
+    }
+    // A new game in the home base (seeded), its first town story skipped.
+    void EnterTheHomeBase() {
+        Base::Utils::RandomTool::Reseed(23);
+        Boot();
+        Base::RegisterPlayerServices();
+        Base::RegisterWorldServices();
+        Client::ClientPlayerServices().ResetGame();
+        player().portraitIndex = 0;
+        Client::ClientInitiator::Instance().StartRider(false);
+        driver.Frames(14);
+        ASSERT_TRUE(SceneLoaded("RiderScene"));
+        SkipStory();
     }
     void SkipStory() {
         for (int i = 0; i < 3 && ui().IsPanelOpening(Client::UIPanelType::StoryPanel); ++i) {
