@@ -90,16 +90,6 @@ public:
             }
         return false;
     }
-    std::string LastHint() {
-        std::string last;
-        for (auto* hint : driver.engine().FindObjectsOfType<UIHint>())
-            if (hint->showText) last = hint->showText->text();
-        return last;
-    }
-    UIConfirmMessageBox* Box() {
-        auto boxes = driver.engine().FindObjectsOfType<UIConfirmMessageBox>();
-        return boxes.empty() ? nullptr : boxes.back();
-    }
 
 };
 

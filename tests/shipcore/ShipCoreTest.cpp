@@ -78,16 +78,6 @@ public:
         driver.Frames(1);
         return panel;
     }
-    std::string LastHint() {
-        std::string last;
-        for (auto* hint : driver.engine().FindObjectsOfType<UIHint>())
-            if (hint->showText) last = hint->showText->text();
-        return last;
-    }
-    UIConfirmMessageBox* Box() {
-        auto boxes = driver.engine().FindObjectsOfType<UIConfirmMessageBox>();
-        return boxes.empty() ? nullptr : boxes.back();
-    }
     void Confirm() {
         ASSERT_NE(Box(), nullptr);
         ASSERT_TRUE(driver.Click("Confirm1Btn")) << driver.Dump();

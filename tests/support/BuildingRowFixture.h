@@ -125,10 +125,6 @@ public:
         auto hints = Hints();
         return hints.empty() ? std::string() : hints.back();
     }
-    Client::UIConfirmMessageBox* Box() {
-        auto boxes = driver.engine().FindObjectsOfType<Client::UIConfirmMessageBox>();
-        return boxes.empty() ? nullptr : boxes.back();
-    }
     std::string BoxText() {
         auto* box = Box();
         return box && box->content ? box->content->text() : std::string();

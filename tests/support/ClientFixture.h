@@ -113,6 +113,11 @@ protected:
             if (hint->showText) last = hint->showText->text();
         return last;
     }
+    // The confirmation box on top, none when no box is open.
+    Client::UIConfirmMessageBox* Box() {
+        auto boxes = driver.engine().FindObjectsOfType<Client::UIConfirmMessageBox>();
+        return boxes.empty() ? nullptr : boxes.back();
+    }
     Client::ClientCore& core() { return Client::ClientCore::Instance(); }
     bool SceneLoaded(const std::string& name) {
         for (auto* s : driver.engine().scenes().LoadedScenes())
