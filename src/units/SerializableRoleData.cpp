@@ -1,5 +1,7 @@
 #include "units/SerializableRoleData.h"
 
+#include "core/Random.h"
+
 #include <algorithm>
 
 #include "units/Adventurer.h"
@@ -87,6 +89,14 @@ namespace Utils {
 int32_t GetMaxStamina(int32_t breakCount) { return breakCount >= 0 && breakCount <= 3 ? 4 + breakCount : 7; }
 
 std::shared_ptr<Adventurer> GetAdventurerFromData(const SerializableRoleData& data) {
+    // Building a unit again from its record is a view of what is saved: the draws its making takes
+    // (a portrait kind the record then overrides, locked skills) leave the game's shared draws
+    // alone, however often a screen rebuilds it.
+    const SubtractiveRandom shared = Utils::RandomTool::Shared();
+    struct Restore {
+        const SubtractiveRandom& state;
+        ~Restore() { Utils::RandomTool::Shared() = state; }
+    } restore{shared};
     std::shared_ptr<Adventurer> unit;
     if (data.npcId != 0) {
         const Config::NPCConfig* npc = Config::NPCConfigManager::Instance().GetConfig(data.npcId);

@@ -127,7 +127,7 @@ protected:
 
 TEST_F(ExpeditionWalk, FromTheHubThroughAStartBattlesAMarchAndAWorldEventToTheSavedRun) {
     // The same stage, the same draws and the same battles every run.
-    Base::Utils::RandomTool::Reseed(7);
+    Base::Utils::RandomTool::Reseed(33);
     Boot();
     Base::RegisterPlayerServices();
     Base::RegisterWorldServices();

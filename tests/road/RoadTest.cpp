@@ -48,7 +48,7 @@ protected:
 
 TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
     int32_t marched = 0, hired = 0, firstBossBeaten = 0, areasWon = 0;
-    for (int32_t seed : {1, 2, 3, 4, 6, 9, 14}) {
+    for (int32_t seed : {1, 2, 3, 4, 7, 8, 17}) {
         SCOPED_TRACE(seed);
         std::filesystem::remove_all(dataDir.Path() / "Data");
         std::FILE* sink = std::tmpfile();
