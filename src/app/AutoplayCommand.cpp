@@ -1,6 +1,9 @@
 #include "app/AutoplayCommand.h"
 
+#include <any>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,17 +12,22 @@
 #include "app/RoadWalk.h"
 #include "battle/BattleInitInfo.h"
 #include "config/AreaConfig.h"
+#include "config/ConfigManager.h"
+#include "config/EventConfig.h"
 #include "config/WorldEventConfig.h"
+#include "core/MsgManager.h"
 #include "core/Random.h"
 #include "core/TimeManager.h"
 #include "platform/base/DateTime.h"
 #include "player/PlayerData.h"
+#include "player/ShipData.h"
 #include "player/SaveStore.h"
 #include "units/Adventurer.h"
 #include "world/CellBuilding.h"
 #include "world/Expedition.h"
 #include "world/StageWorld.h"
 #include "world/WorldPlayerServices.h"
+#include "world/WorldUtils.h"
 
 namespace Varnok::App {
 
@@ -30,14 +38,31 @@ using namespace Varnok::Base;
 // The headless road's hands: each step is the model's own call, as the screens make it.
 class ModelHands final : public RoadHands {
 public:
+    // Every story the game raises is read as a player who skips it reads it: what its event gives
+    // is taken, then what was to follow it runs.
+    ModelHands() {
+        MsgManager::Instance().AddListener(this, EEvent::TriggerEvent, [this](const MsgParam& p) { ReadStory(p); }, -1, false);
+    }
+    ~ModelHands() override { MsgManager::Instance().RemoveListener(this, EEvent::TriggerEvent); }
+    ModelHands(const ModelHands&) = delete;
+    ModelHands& operator=(const ModelHands&) = delete;
+
     Opened OpenGame() override {
         auto opened = store_.Open();
         if (!opened.player)
             return {StartNewGame(), opened.message + "; starting a new game", true};
+        if (opened.player->shipData && opened.player->shipData->shipState != EShipState::LandMission) ArriveHome(*opened.player);
         return {opened.player,
                 opened.outcome == SaveLoadResult::Outcome::NoSave ? std::string("new game") : opened.message, false};
     }
-    void CallBackExpedition(PlayerData& player) override { Expedition::GameEnd(player, EGameOverType::Retreat); }
+    void CreateLeader(PlayerData& player, const std::string& name, int32_t portrait) override {
+        player.userName = name;
+        player.portraitIndex = portrait;
+    }
+    void CallBackExpedition(PlayerData& player) override {
+        Expedition::GameEnd(player, EGameOverType::Retreat);
+        ArriveHome(player);
+    }
 
     void Collect(PlayerData& player, ProductionData& entry) override { player.GetProductionReward(entry); }
     bool Build(PlayerData& player, const Config::HQBuildingConfig& row) override { return player.Build(row, -1); }
@@ -82,22 +107,45 @@ public:
         const auto run = PlayBattle(info);
         return {run.ended, run.winner == EBattleTeamType::Attacker, run.turns};
     }
+    // The chosen reward is taken on the battle's result, the spoils back on the stage.
     void Gather(PlayerData& player, CellBuilding& building, const std::shared_ptr<CommonReward>& chosen) override {
-        building.GatherRewardLst();
         if (chosen) {
             player.AddReward(chosen);
             building.chooseRewardLst.clear();
         }
+        building.GatherRewardLst();
     }
+    void LeaveSpare(PlayerData& player) override { player.shipData->campBuilding->ClearReward(); }
     std::shared_ptr<CommonReward> March(PlayerData& player) override { return Expedition::March(player); }
     void NextStage(PlayerData&, int32_t stageId) override {
         if (auto why = Expedition::StartNextStage(stageId); !why.empty())
             throw std::runtime_error("the stage " + std::to_string(stageId) + " could not start: " + why);
     }
-    void EndExpedition(PlayerData& player, EGameOverType type) override { Expedition::GameEnd(player, type); }
+    void EndExpedition(PlayerData& player, EGameOverType type) override {
+        Expedition::GameEnd(player, type);
+        ArriveHome(player);
+    }
     void Save(PlayerData& player) override { store_.Write(player); }
 
 private:
+    static void ReadStory(const MsgParam& p) {
+        const auto* storyId = std::any_cast<int32_t>(&p.p1());
+        const auto* followUp = std::any_cast<std::function<void()>>(&p.p2());
+        const auto* taken = std::any_cast<std::shared_ptr<bool>>(&p.p3());
+        const bool hasStory = storyId && *storyId != 0 && Config::GetConfig<Config::EventConfig>(*storyId);
+        if (storyId && *storyId != 0 && !hasStory) return;  // no such story: the raising part goes on by itself
+        if (taken && *taken) **taken = true;
+        auto then = followUp ? *followUp : nullptr;
+        if (hasStory)
+            if (auto player = CurrentPlayerSlot()) player->CompleteStoryEvent(*storyId);
+        if (then) then();
+    }
+    // The home base shows its next story to a leader coming home.
+    static void ArriveHome(const PlayerData& player) {
+        if (player.portraitIndex == -1) return;
+        if (const int32_t story = Utils::NextCityStory(); story != 0) Utils::TriggerStory(story, nullptr);
+    }
+
     SaveStore store_;
 };
 

@@ -17,9 +17,13 @@
 #include "config/StageConfig.h"
 #include "config/WorldEventConfig.h"
 #include "core/MsgManager.h"
+#include "player/GoodsData.h"
+#include "player/PlayerBuilding.h"
 #include "player/PlayerData.h"
+#include "player/ShipData.h"
 #include "units/Adventurer.h"
 #include "units/EquipData.h"
+#include "units/SerializableRoleData.h"
 #include "units/UnitGeneration.h"
 #include "world/CellBuilding.h"
 #include "world/Expedition.h"
@@ -35,6 +39,9 @@ using namespace Varnok::Base;
 
 // A stage run never takes more marches than this; a run that does is reported, not looped on.
 constexpr int32_t kMaxMarches = 64;
+// A new game's leader, as the road names it.
+constexpr const char* kLeaderName = "晨星";
+constexpr int32_t kLeaderPortrait = 0;
 
 std::string ItemName(int32_t id) {
     const auto* row = Config::ItemConfigManager::GetConfig(id);
@@ -123,6 +130,7 @@ private:
     bool Fight(PlayerData& player, const CellBuildingPtr& building);
     bool TakeBuilding(PlayerData& player, const CellBuildingPtr& building);
     bool TakeEventAt(PlayerData& player, CellBuilding& building);
+    void LeaveSpare(PlayerData& player);
     CellBuildingPtr TakeWorldEvent(PlayerData& player, CellBuilding& building);
     StageEnd WalkStage(PlayerData& player);
 
@@ -189,6 +197,7 @@ void Walk::Shop(PlayerData& player, CellBuilding& building) {
         if (!hands_.Buy(player, building, *goods)) continue;
         ++result_.goodsBought;
         std::fprintf(out_, "    bought %s for %lld\n", name.c_str(), static_cast<long long>(price));
+        LeaveSpare(player);
     }
 }
 
@@ -284,9 +293,24 @@ CellBuildingPtr Walk::TakeWorldEvent(PlayerData& player, CellBuilding& building)
         MsgManager::Instance().RemoveListener(this, EEvent::PreBattleStart);
         std::fprintf(out_, "    took world event %d: %s -> %s\n", eventId, option.optionDialog.c_str(),
                      end.empty() ? "nothing" : end.c_str());
+        LeaveSpare(player);
         return battle;
     }
     return nullptr;
+}
+
+// What found no room in the party or the strategy cards (a member, a card) is left behind at the
+// camp rather than traded for what the party has.
+void Walk::LeaveSpare(PlayerData& player) {
+    const auto& camp = player.shipData ? player.shipData->campBuilding : nullptr;
+    if (!camp || (camp->nonBattleRoles.empty() && camp->goodsLst.empty())) return;
+    std::string text;
+    for (const auto& role : camp->nonBattleRoles)
+        if (role) text += " member " + std::to_string(role->profession) + " Lv" + std::to_string(role->level);
+    for (const auto& goods : camp->goodsLst)
+        if (goods) text += " " + goods->GetGoodsName();
+    hands_.LeaveSpare(player);
+    std::fprintf(out_, "    no room, left behind:%s\n", text.c_str());
 }
 
 // The world event waiting at the building, and the battle it brings; false when that battle is lost.
@@ -309,6 +333,7 @@ bool Walk::TakeBuilding(PlayerData& player, const CellBuildingPtr& b) {
         PrintReward(out_, "chosen", *chosen);
     }
     hands_.Gather(player, *b, chosen);
+    LeaveSpare(player);
     PrintCrew(out_, player);
     return true;
 }
@@ -365,6 +390,7 @@ StageEnd Walk::WalkStage(PlayerData& player) {
         const auto made = hands_.March(player);
         ++result_.marches;
         PrintBundle(out_, "the march collected", *made);
+        LeaveSpare(player);
         world = WorldPlayerServices().CurWorld();
     }
     throw std::runtime_error("the stage run did not end within " + std::to_string(kMaxMarches) + " marches");
@@ -375,6 +401,10 @@ RoadResult Walk::Run() {
     auto player = opened.player;
     if (!player) throw std::runtime_error("no game to play");
     std::fprintf(out_, "%s\n", opened.message.c_str());
+    if (player->portraitIndex == -1) {
+        hands_.CreateLeader(*player, kLeaderName, kLeaderPortrait);
+        std::fprintf(out_, "  the leader wakes: %s, portrait %d\n", player->userName.c_str(), player->portraitIndex);
+    }
     player->FixShipData();
     if (player->shipData->HasCurWorld() && WorldPlayerServices().CurWorld()) {
         std::fprintf(out_, "the saved expedition is called back first\n");

@@ -51,6 +51,8 @@ public:
         bool isNew = false;
     };
     virtual Opened OpenGame() = 0;
+    // A new game's leader: its name and portrait given on the creation screen.
+    virtual void CreateLeader(Base::PlayerData& player, const std::string& name, int32_t portrait) = 0;
     // An expedition still out in the save is called back before anything else.
     virtual void CallBackExpedition(Base::PlayerData& player) = 0;
 
@@ -79,6 +81,9 @@ public:
     // After a won battle: gathers the building's reward and takes the offered reward (none: skip).
     virtual void Gather(Base::PlayerData& player, Base::CellBuilding& building,
                         const std::shared_ptr<Base::CommonReward>& chosen) = 0;
+    // What joined with no room for it waits aside at the ship's camp to be exchanged; the road
+    // leaves it behind.
+    virtual void LeaveSpare(Base::PlayerData& player) = 0;
     // Marches on; what the march collected.
     virtual std::shared_ptr<Base::CommonReward> March(Base::PlayerData& player) = 0;
     virtual void NextStage(Base::PlayerData& player, int32_t stageId) = 0;

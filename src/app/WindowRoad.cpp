@@ -192,7 +192,6 @@ private:
 };
 
 // The name the road gives a new game's leader.
-constexpr const char* kRoadLeaderName = "晨星";
 
 Client::UIPanel* Showing(UIPanelType type) {
     auto& ui = UIManager::Instance();
@@ -242,6 +241,15 @@ public:
         TakeInPopups();
         opened.player = CurrentPlayerSlot();
         return opened;
+    }
+
+    void CreateLeader(PlayerData& player, const std::string& name, int32_t portrait) override {
+        p_.Expect([] { return Showing(UIPanelType::CreateRolePanel); }, "the creation of the leader");
+        player.userName = name;
+        player.portraitIndex = portrait;
+        Client::UIManager::Instance().ClosePanel(*Showing(UIPanelType::CreateRolePanel));
+        p_.Frames(1);
+        TakeInPopups();
     }
 
     void CallBackExpedition(PlayerData&) override {
@@ -475,6 +483,18 @@ public:
         BackFromBattle();
     }
 
+    void LeaveSpare(PlayerData&) override {
+        p_.Expect([] { return Showing(UIPanelType::RewardExchangePanel); }, "the exchange of what found no room");
+        p_.Click("RewardExchangePanel/Box/LeaveBtn");
+        // Leaving asks whether to drop what waits at the camp.
+        p_.Expect([&] { return p_.Shown("ConfirmMessageBox"); }, "the question before leaving the exchange");
+        auto* yes = p_.Reachable("Confirm1Btn");
+        if (!yes) throw std::runtime_error("the player cannot reach the question's confirm button");
+        p_.Click(*yes, "the question's confirm button");
+        p_.Expect([] { return !Showing(UIPanelType::RewardExchangePanel); }, "the exchange closed");
+        TakeInPopups();
+    }
+
     std::shared_ptr<CommonReward> March(PlayerData&) override {
         auto made = std::make_shared<CommonReward>();
         ClosePreBattle();
@@ -644,15 +664,6 @@ private:
                 p_.Click(*ok, "the message's button");
             } else if (p_.Shown("Canvas/Top/CommonReward/Box/OkBtn")) {
                 p_.Click("Canvas/Top/CommonReward/Box/OkBtn");
-            } else if (auto* creation = Showing(UIPanelType::CreateRolePanel)) {
-                // Waking up on the creation screen starts the tutorial night; this road plays the
-                // first area instead, so its leader is made here (a fixed name and the first
-                // portrait) and the creation screen put away.
-                if (auto player = CurrentPlayerSlot(); player && player->portraitIndex == -1) {
-                    player->portraitIndex = 0;
-                    if (player->userName.empty()) player->userName = kRoadLeaderName;
-                }
-                Client::UIManager::Instance().ClosePanel(*creation);
             } else {
                 break;
             }

@@ -33,6 +33,16 @@ void TriggerStory(int32_t storyTaskId, std::function<void()> extraTodo) {
     MsgManager::Instance().DispatchMsg(EEvent::TriggerEvent, MsgParam::Of(row->storyId, done));
 }
 
+int32_t NextCityStory() {
+    auto& player = WorldPlayerServices();
+    int32_t first = 0;
+    Config::ConfigManager<Config::StoryTaskConfig>::Instance().Foreach([&](const Config::StoryTaskConfig& row) {
+        if (first != 0 || row.taskType != EStoryTaskType::CityEvent || player.IsStoryComplete(row.ID)) return;
+        if (row.needStoryId == 0 || player.IsStoryComplete(row.needStoryId)) first = row.ID;
+    });
+    return first;
+}
+
 float CalcFixedResultRate(const Config::EventEffectResult& result) {
     auto& player = WorldPlayerServices();
     float rate = result.rate;

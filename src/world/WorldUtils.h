@@ -24,6 +24,9 @@ namespace Utils {
 // A completed story task only runs the follow-up; otherwise TriggerEvent asks the story player to
 // play it, and its completion marks the task complete and then runs the follow-up.
 void TriggerStory(int32_t storyTaskId, std::function<void()> extraTodo);
+// The home base's next story: the first city story of the table not yet complete whose story
+// before it is; 0 when there is none.
+int32_t NextCityStory();
 // The result's rate after the crew's adventure skills, never below 0.
 float CalcFixedResultRate(const Config::EventEffectResult& result);
 // A modification's cost, a card's rank, 0 for anything else.

@@ -20,14 +20,9 @@ file(REMOVE_RECURSE ${WORK})
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the window's road exited with ${rc}: ${window_err}")
 endif()
-# The window's battles still move the shared generator on their own, so what a battle's end draws
-# (its spoils, and all that follows) is not yet the headless road's: compared up to there.
+# The game's log lines aside, both print the same road, line for line.
 foreach(run headless window)
   string(REGEX REPLACE "[^\n]*\\[Game\\]:[^\n]*\n" "" ${run} "${${run}}")
-  string(FIND "${${run}}" "\n    gathered:" cut)
-  if(NOT cut EQUAL -1)
-    string(SUBSTRING "${${run}}" 0 ${cut} ${run})
-  endif()
 endforeach()
 if(headless STREQUAL "")
   message(FATAL_ERROR "the headless road printed nothing")

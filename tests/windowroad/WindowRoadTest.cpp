@@ -80,19 +80,9 @@ TEST_F(WindowRoad, ByClicksFromANewGameToTheSavedReturnHomeWithTheHeadlessLines)
         options.seed = seed;
         options.quitAtEnd = true;
         ASSERT_EQ(App::RunWindowRoad(options, out, err, HeadlessWindow()), 0) << Text(err) << Text(out);
-        // As one text, so that a difference shows as a diff of lines. The window's battles still
-        // move the shared generator on their own, so what a battle's end draws (its spoils, and
-        // all that follows from them) is not yet the headless road's: compared up to there.
-        auto shown = PrintedLines(out);
-        auto wanted = expected;
-        const auto spoils = [](const std::vector<std::string>& lines) {
-            std::size_t i = 0;
-            while (i < lines.size() && lines[i].rfind("    gathered:", 0) != 0) ++i;
-            return i;
-        };
-        ASSERT_LT(spoils(wanted), wanted.size());
-        wanted.resize(spoils(wanted));
-        shown.resize(std::min(shown.size(), spoils(shown)));
+        // As one text, so that a difference shows as a diff of lines.
+        const auto shown = PrintedLines(out);
+        const auto& wanted = expected;
         EXPECT_EQ(Joined(shown), Joined(wanted));
         std::fclose(out);
         std::fclose(err);

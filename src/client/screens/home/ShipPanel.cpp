@@ -187,12 +187,7 @@ void ShipPanel::OpenFirstStory() {
         UIManager::Instance().OpenPanel(UIPanelType::CreateRolePanel);
         return;
     }
-    int32_t first = 0;
-    Config::ConfigManager<Config::StoryTaskConfig>::Instance().Foreach([&](const Config::StoryTaskConfig& row) {
-        if (first != 0 || row.taskType != Base::EStoryTaskType::CityEvent || playerData->IsStoryComplete(row.ID)) return;
-        if (row.needStoryId == 0 || playerData->IsStoryComplete(row.needStoryId)) first = row.ID;
-    });
-    if (first != 0) Base::Utils::TriggerStory(first, nullptr);
+    if (const int32_t first = Base::Utils::NextCityStory(); first != 0) Base::Utils::TriggerStory(first, nullptr);
 }
 
 void ShipPanel::OnClose() {
