@@ -25,6 +25,8 @@
 #include "units/Adventurer.h"
 #include "world/CellBuilding.h"
 #include "world/Expedition.h"
+#include "world/HomeTimers.h"
+#include "world/MainGame.h"
 #include "world/StageWorld.h"
 #include "world/WorldPlayerServices.h"
 #include "world/WorldUtils.h"
@@ -34,6 +36,8 @@ namespace Varnok::App {
 namespace {
 
 using namespace Varnok::Base;
+
+constexpr int32_t kTutorialArea = -2;
 
 // The headless road's hands: each step is the model's own call, as the screens make it.
 class ModelHands final : public RoadHands {
@@ -58,6 +62,9 @@ public:
     void CreateLeader(PlayerData& player, const std::string& name, int32_t portrait) override {
         player.userName = name;
         player.portraitIndex = portrait;
+        // The home base's clocks run while the creation screen is up, as they do in the window.
+        UpdateHomeTimers(player);
+        if (!(MainGame::globalData && MainGame::globalData->jumpGuide)) Expedition::StartArea(kTutorialArea, -1, {});
     }
     void CallBackExpedition(PlayerData& player) override {
         Expedition::GameEnd(player, EGameOverType::Retreat);
@@ -104,7 +111,11 @@ public:
                                        world ? std::optional<int32_t>(world->lightCount) : std::nullopt,
                                        area ? area->godLevelOverride : -1);
         info->seed = seed;
+        // The march marks the building as the stage's battle (an event's battle building stands
+        // outside the stage's slots): its fallen drop the stage's share of spoils.
+        if (world) world->battleBuilding = building;
         const auto run = PlayBattle(info);
+        if (auto now = WorldPlayerServices().CurWorld()) now->battleBuilding = nullptr;
         return {run.ended, run.winner == EBattleTeamType::Attacker, run.turns};
     }
     // The chosen reward is taken on the battle's result, the spoils back on the stage.
@@ -122,6 +133,7 @@ public:
             throw std::runtime_error("the stage " + std::to_string(stageId) + " could not start: " + why);
     }
     void EndExpedition(PlayerData& player, EGameOverType type) override {
+        if (type == EGameOverType::Win) Expedition::WinLastStage(nullptr);
         Expedition::GameEnd(player, type);
         ArriveHome(player);
     }

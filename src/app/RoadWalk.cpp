@@ -131,6 +131,7 @@ private:
     bool TakeBuilding(PlayerData& player, const CellBuildingPtr& building);
     bool TakeEventAt(PlayerData& player, CellBuilding& building);
     void LeaveSpare(PlayerData& player);
+    void WalkArea(PlayerData& player);
     CellBuildingPtr TakeWorldEvent(PlayerData& player, CellBuilding& building);
     StageEnd WalkStage(PlayerData& player);
 
@@ -396,6 +397,39 @@ StageEnd Walk::WalkStage(PlayerData& player) {
     throw std::runtime_error("the stage run did not end within " + std::to_string(kMaxMarches) + " marches");
 }
 
+// The expedition out now walked stage by stage to its end, and the way home.
+void Walk::WalkArea(PlayerData& player) {
+    StageEnd end = StageEnd::NoWayOn;
+    while (true) {
+        end = WalkStage(player);
+        if (end != StageEnd::BossBeaten) break;
+        int32_t next = Expedition::GetNextStageId(player);
+        if (next == -1) break;
+        result_.bossBeaten = false;
+        hands_.NextStage(player, next);
+    }
+    // Beaten bosses to the area's last stage win it; a stage with no way on is left through the ship.
+    result_.fell = end == StageEnd::Fell;
+    const auto type = result_.fell ? EGameOverType::Defeat
+                      : end == StageEnd::BossBeaten ? EGameOverType::Win
+                                                    : EGameOverType::Retreat;
+    std::fprintf(out_, "expedition ends: %s\n", result_.fell                  ? "the guild fell"
+                                                : type == EGameOverType::Win ? "the area is won"
+                                                                             : "the guild leaves through the ship");
+    std::fprintf(out_, "  run store:");
+    for (const auto& [id, stack] : player.warehouse->CarriedItems)
+        std::fprintf(out_, " %s x%d", ItemName(stack->ID()).c_str(), stack->count);
+    std::fprintf(out_, "\n");
+    int64_t before = 0;
+    for (const auto& [id, stack] : player.scoreWarehouse->CarriedItems) before += stack->count;
+    hands_.EndExpedition(player, type);
+    int64_t after = 0;
+    for (const auto& [id, stack] : player.scoreWarehouse->CarriedItems) after += stack->count;
+    result_.carriedHome = after - before;
+    result_.globalItems = after;
+    std::fprintf(out_, "carried home: %lld items into the global store\n", static_cast<long long>(after - before));
+}
+
 RoadResult Walk::Run() {
     auto opened = hands_.OpenGame();
     auto player = opened.player;
@@ -404,6 +438,12 @@ RoadResult Walk::Run() {
     if (player->portraitIndex == -1) {
         hands_.CreateLeader(*player, kLeaderName, kLeaderPortrait);
         std::fprintf(out_, "  the leader wakes: %s, portrait %d\n", player->userName.c_str(), player->portraitIndex);
+        // Waking up sets out on the tutorial night, unless this device has been through it.
+        if (player->shipData->HasCurWorld() && WorldPlayerServices().CurWorld()) {
+            std::fprintf(out_, "the tutorial night: area %d\n", player->areaId);
+            PrintCrew(out_, *player);
+            WalkArea(*player);
+        }
     }
     player->FixShipData();
     if (player->shipData->HasCurWorld() && WorldPlayerServices().CurWorld()) {
@@ -424,35 +464,7 @@ RoadResult Walk::Run() {
     PrintCrew(out_, *player);
     std::fprintf(out_, "  supplies offered: %zu\n", player->shipData->selectableSupplyLst.size());
 
-    StageEnd end = StageEnd::NoWayOn;
-    while (true) {
-        end = WalkStage(*player);
-        if (end != StageEnd::BossBeaten) break;
-        int32_t next = Expedition::GetNextStageId(*player);
-        if (next == -1) break;
-        result_.bossBeaten = false;
-        hands_.NextStage(*player, next);
-    }
-    // Beaten bosses to the area's last stage win it; a stage with no way on is left through the ship.
-    result_.fell = end == StageEnd::Fell;
-    const auto type = result_.fell ? EGameOverType::Defeat
-                      : end == StageEnd::BossBeaten ? EGameOverType::Win
-                                                    : EGameOverType::Retreat;
-    std::fprintf(out_, "expedition ends: %s\n", result_.fell                  ? "the guild fell"
-                                                : type == EGameOverType::Win ? "the area is won"
-                                                                             : "the guild leaves through the ship");
-    std::fprintf(out_, "  run store:");
-    for (const auto& [id, stack] : player->warehouse->CarriedItems)
-        std::fprintf(out_, " %s x%d", ItemName(stack->ID()).c_str(), stack->count);
-    std::fprintf(out_, "\n");
-    int64_t before = 0;
-    for (const auto& [id, stack] : player->scoreWarehouse->CarriedItems) before += stack->count;
-    hands_.EndExpedition(*player, type);
-    int64_t after = 0;
-    for (const auto& [id, stack] : player->scoreWarehouse->CarriedItems) after += stack->count;
-    result_.carriedHome = after - before;
-    result_.globalItems = after;
-    std::fprintf(out_, "carried home: %lld items into the global store\n", static_cast<long long>(after - before));
+    WalkArea(*player);
     hands_.Save(*player);
     std::fprintf(out_, "saved: %d battles, %d won, %d supplies taken, %d goods bought, %d heals, %zu areas completed\n",
                  result_.battles, result_.wins, result_.supplies, result_.goodsBought, result_.heals,

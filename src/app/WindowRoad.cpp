@@ -243,12 +243,43 @@ public:
         return opened;
     }
 
-    void CreateLeader(PlayerData& player, const std::string& name, int32_t portrait) override {
+    // The creation screen as a new player goes through it: the opening and the waking story, the
+    // three memory fragments, the name typed, the face chosen, the profession's story, waking up.
+    void CreateLeader(PlayerData&, const std::string& name, int32_t portrait) override {
+        const std::string at = "CreateRolePanel/";
         p_.Expect([] { return Showing(UIPanelType::CreateRolePanel); }, "the creation of the leader");
-        player.userName = name;
-        player.portraitIndex = portrait;
-        Client::UIManager::Instance().ClosePanel(*Showing(UIPanelType::CreateRolePanel));
+        p_.ClickIfShown(at + "Opening/SkipBtn");
+        p_.Expect([] { return Showing(UIPanelType::StoryPanel); }, "the waking story");
+        TakeInPopups();
+        for (const char* fragment : {"Memory/Fragment1", "Memory/Fragment2", "Memory/Fragment3"}) {
+            p_.Click(at + fragment);
+            p_.Frames(2);
+        }
+        p_.Click(at + "Memory/MemoryBtnRoot/MemoryBtn");
+        p_.Frames(2);
+        // The name: typed, then checked by the web service, whose answer comes on a later frame.
+        p_.Click(at + "Questions/NameBtn");
+        p_.Click(at + "NameInput/Box/Input");
+        p_.engine().backend().TypeText(name);
         p_.Frames(1);
+        p_.Click(at + "NameInput/Box/ConfirmBtn");
+        p_.Expect([] { return Showing(UIPanelType::StoryPanel); }, "the story of the name");
+        TakeInPopups();
+        p_.Click(at + "Questions/PortraitBtn");
+        p_.Click(at + "PortraitSelect/Box/List/Portrait" + std::to_string(portrait));
+        p_.Click(at + "PortraitSelect/Box/ConfirmBtn");
+        p_.Expect([] { return Showing(UIPanelType::StoryPanel); }, "the story of the face");
+        TakeInPopups();
+        p_.Click(at + "Questions/ProfessionBtn");
+        p_.Expect([] { return Showing(UIPanelType::StoryPanel); }, "the story of the profession");
+        TakeInPopups();
+        p_.Expect([&] { return p_.Shown(at + "WakeUp/WakeUpBtn"); }, "the wake-up button");
+        p_.Click(at + "WakeUp/WakeUpBtn");
+        // Waking up logs in with the web service, then sets out on the tutorial night (or, on a
+        // device that has been through it, answers with a message at home).
+        p_.Expect([] { return !Showing(UIPanelType::CreateRolePanel); }, "waking up");
+        p_.Expect([&] { return (Home() || Landed()) && !Client::ClientCore::Instance().IsChangingScene(); }, "the first night");
+        p_.Frames(2);
         TakeInPopups();
     }
 

@@ -16,9 +16,11 @@
 #include "player/SaveStore.h"
 #include "units/Adventurer.h"
 #include "units/UnitGeneration.h"
+#include "world/MainGame.h"
 #include "world/StageWorld.h"
 #include "world/WorldManager.h"
 #include "world/WorldPlayerServices.h"
+#include "world/WorldUtils.h"
 
 namespace Varnok::Base::Expedition {
 
@@ -134,6 +136,23 @@ void Retreat(PlayerData& player) {
     ChangeShipState(player, EShipState::Fly);
     WorldPlayerServices().SetCurWorld(nullptr);
     MsgManager::Instance().DispatchMsg(EEvent::CurStageWorldChange);
+}
+
+bool WinLastStage(std::function<void()> end) {
+    const auto world = WorldPlayerServices().CurWorld();
+    const auto* stage = world ? world->GetStageConfig() : nullptr;
+    bool marked = false;
+    if (world && world->configId == -1) {
+        if (!MainGame::globalData) MainGame::globalData = std::make_shared<GlobalSaveData>();
+        MainGame::globalData->jumpGuide = true;
+        marked = true;
+    }
+    if (!stage || stage->completeStoryId == 0) {
+        if (end) end();
+    } else {
+        Utils::TriggerStory(stage->completeStoryId, std::move(end));
+    }
+    return marked;
 }
 
 void GameEnd(PlayerData& player, EGameOverType type) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ void StartStage(PlayerData& player, int32_t stageId);
 std::string StartNextStage(int32_t stageId);
 // The stage after the current one in the area's list; -1 when it is the last or not listed.
 int32_t GetNextStageId(const PlayerData& player);
+// The last stage's boss beaten: the tutorial's first stage marks this device as through the
+// tutorial (MainGame::globalData, saved by the caller), then the stage's closing story plays and
+// `end` follows it (at once without a story). Whether the device's data changed.
+bool WinLastStage(std::function<void()> end);
 // Ends the run: carry-over into the global store, the ship home, the clean-up, the area counted.
 void GameEnd(PlayerData& player, EGameOverType type);
 // The ship home with no current world.

@@ -2,6 +2,8 @@
 // seeds, and the save checked afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -86,11 +88,12 @@ TEST_F(RoadTest, FromANewGameToTheSavedReturnHomeUnderSeveralSeeds) {
             EXPECT_FALSE(role->enterMission);
             EXPECT_GT(role->hpRate, 0);
         }
-        EXPECT_EQ(road.bossBeaten, !saved->completedAreaLst.empty());
-        if (road.bossBeaten) {
-            EXPECT_EQ(saved->completedAreaLst, std::vector<int32_t>{1});
-            ++areasWon;
-        }
+        // the tutorial night, played first, counts as an area of its own when its chief falls
+        const auto& done = saved->completedAreaLst;
+        const bool firstArea = std::find(done.begin(), done.end(), 1) != done.end();
+        EXPECT_EQ(road.bossBeaten, firstArea);
+        for (int32_t area : done) EXPECT_TRUE(area == 1 || area == -2) << area;
+        if (road.bossBeaten) ++areasWon;
         // what the run won reached the global store, and the save holds it
         int64_t global = 0;
         for (const auto& [id, stack] : saved->scoreWarehouse->CarriedItems) global += stack->count;

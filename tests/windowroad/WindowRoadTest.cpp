@@ -51,6 +51,7 @@ protected:
     std::vector<std::string> HeadlessRoad(int32_t seed) {
         TempDataDir data;
         MainGame::InitGame();
+        MainGame::globalData.reset();  // a new device, as the window's run has
         RegisterPlayerServices();
         RegisterWorldServices();
         std::FILE* out = std::tmpfile();
@@ -58,6 +59,9 @@ protected:
         auto lines = PrintedLines(out);
         std::fclose(out);
         CurrentPlayerSlot().reset();
+        // What the road taught this device (the tutorial passed) belongs to its data folder, not
+        // to the window's run in a folder of its own.
+        MainGame::globalData.reset();
         UnregisterPlayerServices();
         TimeManager::Instance().syncServerTimer = false;
         return lines;

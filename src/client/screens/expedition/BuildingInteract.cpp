@@ -427,20 +427,10 @@ void BuildingInteract::NextStage(const CellBuildingPtr& b) {
             }));
         return;
     }
-    const auto world = Base::WorldPlayerServices().CurWorld();
-    const auto* stage = world ? world->GetStageConfig() : nullptr;
-    if (world && world->configId == -1) {
-        if (!Base::MainGame::globalData) Base::MainGame::globalData = std::make_shared<Base::GlobalSaveData>();
-        Base::MainGame::globalData->jumpGuide = true;
-        ClientCore::Instance().SaveGlobalData();
-    }
-    auto end = [] {
+    const bool marked = Base::Expedition::WinLastStage([] {
         Base::MsgManager::Instance().DispatchMsg(Base::EEvent::GameOver, Base::MsgParam::Of(Base::EGameOverType::Win));
-    };
-    if (!stage || stage->completeStoryId == 0)
-        end();
-    else
-        Base::Utils::TriggerStory(stage->completeStoryId, end);
+    });
+    if (marked) ClientCore::Instance().SaveGlobalData();
 }
 
 // ---------------- the ship's buttons ----------------

@@ -124,6 +124,10 @@ void PreBattleInfoPanel::AddListeners() {
         DrawSupplies();
         DrawToolsmen();
     });
+    // Back from a lost battle the landed screen looks at its building again and opens this
+    // screen under the game-over screen; the run's end takes it away with the landed screen, so
+    // it never waits at home over the next run.
+    AddListener(Base::EEvent::ShipStateChange, [this](const Base::MsgParam&) { ClosePanel(); });
 }
 
 bool PreBattleInfoPanel::CanClose() {
