@@ -94,6 +94,10 @@ TEST_F(WindowRoad, ByClicksFromANewGameToTheSavedReturnHomeWithTheHeadlessLines)
         auto read = SaveStore().Read();
         ASSERT_TRUE(read.player) << read.message;
         const auto& saved = *read.player;
+        // the leader made on the creation screen, registered with the web service
+        EXPECT_GT(saved.accountId, 0);
+        EXPECT_EQ(saved.portraitIndex, 0);
+        EXPECT_EQ(saved.userName, "晨星");
         EXPECT_EQ(saved.shipData->shipState, EShipState::Fly);
         EXPECT_FALSE(saved.shipData->HasCurWorld());
         EXPECT_TRUE(saved.warehouse->CarriedItems.empty());
