@@ -12,8 +12,11 @@
 #include "client/screens/home/EquipCraftPanel.h"
 #include "client/screens/home/EquipLevelUpPanel.h"
 #include "client/screens/home/GemSetupPanel.h"
+#include "client/screens/home/RecycleEquipRecipePanel.h"
 #include "client/texts/GameHelperTexts.h"
 #include "config/EquipConfig.h"
+#include "core/EEvent.h"
+#include "core/MsgManager.h"
 #include "core/Random.h"
 #include "platform/base/Format.h"
 #include "player/ItemData.h"
@@ -401,6 +404,86 @@ TEST_F(GemScreen, RefusalsComeInOrderAndTakeNothing) {
     EXPECT_EQ(Held(kScore), 4400);
     EXPECT_EQ(Held(30), 70);
     EXPECT_EQ(saver->seen, (std::vector<int32_t>{1})) << "the power is spent before the save";
+}
+
+// ---- the smithy and recycling ----
+
+TEST_F(SmithyScreens, TheSmithyListsTheTownMaterialsHeldAndRedrawsOnTechnologyChanges) {
+    for (int32_t id : {60, 61, 62}) SetHeld(id, 0);
+    ui().OpenPanel(UIPanelType::SmithyPanel);
+    driver.Frames(1);
+    EXPECT_EQ(driver.TextOf("SmithyPanel/Box/Materials/Text"), "");
+    SetHeld(61, 3);
+    SetHeld(60, 2);
+    SetHeld(kScore, 10);  // a score item, no town material
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::TechnologyChange);
+    driver.Frames(1);
+    EXPECT_EQ(driver.TextOf("SmithyPanel/Box/Materials/Text"), "古旧银币x3 哥布林牙饰x2 ");
+}
+
+TEST_F(SmithyScreens, TheSmithysButtonsLeadToItsServicesAndTheGemButtonThroughThePieceChosen) {
+    auto sword = Spare(kSword, 2);
+    Spare(kToolsman, 1);
+    ui().OpenPanel(UIPanelType::SmithyPanel);
+    driver.Frames(1);
+    ASSERT_TRUE(ClickAndStep("SmithyPanel/Box/Services/UpgradeBtn"));
+    auto* levelUp = ui().GetCachedPanel<EquipLevelUpPanel>(UIPanelType::EquipLevelUpPanel);
+    ASSERT_TRUE(levelUp && ui().IsPanelOpening(UIPanelType::EquipLevelUpPanel));
+    EXPECT_EQ(levelUp->levelUpType, EEquipLevelUpType::Equip);
+    ui().ClosePanel("EquipLevelUpPanel");
+    ASSERT_TRUE(ClickAndStep("SmithyPanel/Box/Services/CraftBtn"));
+    auto* craft = ui().GetCachedPanel<EquipCraftPanel>(UIPanelType::EquipCraftPanel);
+    ASSERT_TRUE(craft && ui().IsPanelOpening(UIPanelType::EquipCraftPanel));
+    EXPECT_EQ(craft->_tavernEventData, nullptr);
+    ui().ClosePanel("EquipCraftPanel");
+    ASSERT_TRUE(ClickAndStep("SmithyPanel/Box/Services/RecycleBtn"));
+    EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::RecycleEquipRecipePanel));
+    ui().ClosePanel("RecycleEquipRecipePanel");
+    driver.Frames(1);
+
+    ASSERT_TRUE(ClickAndStep("SmithyPanel/Box/Services/GemBtn"));
+    auto* list = ui().GetCachedPanel<EquipListPanel>(UIPanelType::EquipListPanel);
+    ASSERT_TRUE(list && ui().IsPanelOpening(UIPanelType::EquipListPanel));
+    EXPECT_EQ(list->args.equipList, (Base::EquipList{sword})) << "only ordinary pieces take gems";
+    ASSERT_TRUE(ClickAndStep("EquipListPanel/Box/View/Content/Equip[0]"));
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::EquipListPanel));
+    auto* gems = ui().GetCachedPanel<GemSetupPanel>(UIPanelType::GemSetupPanel);
+    ASSERT_TRUE(gems && ui().IsPanelOpening(UIPanelType::GemSetupPanel));
+    EXPECT_EQ(gems->_selected, sword);
+    EXPECT_EQ(gems->_tavernEventData, nullptr);
+}
+
+TEST_F(SmithyScreens, RecyclingTheMarkedPiecesYieldsWhatThePreviewShowedAndRebuildsTheList) {
+    Spare(kSword, 1);
+    Spare(331, 3);
+    Spare(kToolsman, 1);
+    auto kept = Spare(kAxe, 1);
+    SetHeld(kScore, 7);
+    EventCounter rewards(Base::EEvent::GetReward);
+    ui().OpenPanel(UIPanelType::RecycleEquipRecipePanel);
+    driver.Frames(1);
+    auto* panel = ui().GetCachedPanel<RecycleEquipRecipePanel>(UIPanelType::RecycleEquipRecipePanel);
+    const std::string row = "RecycleEquipRecipePanel/Box/Equips/Content/Recycle";
+    ASSERT_TRUE(ClickAndStep("RecycleBtn"));
+    EXPECT_EQ(saver->saves, 0) << "nothing marked, nothing done";
+    EXPECT_EQ(player().cityEquipLst.size(), 4u);
+
+    for (int i : {0, 1, 3, 2, 3}) ASSERT_TRUE(ClickAndStep(Common::StrFormat("{0}[{1}]", row, i)));
+    EXPECT_TRUE(driver.IsVisible(row + "[2]/Selected"));
+    EXPECT_FALSE(driver.IsVisible(row + "[3]/Selected")) << "a second click takes the mark off";
+    EXPECT_EQ(panel->CalcExp(), (std::vector<Config::ItemKVP>{{kScore, 1100}}));
+    EXPECT_EQ(driver.TextOf("RecycleEquipRecipePanel/Box/Bottom/Bar/List/ResItem[0]/Count"), "1100");
+    EXPECT_FALSE(driver.IsVisible("RecycleEquipRecipePanel/Box/Bottom/Bar/List/ResItem[1]"));
+
+    ASSERT_TRUE(ClickAndStep("RecycleBtn"));
+    EXPECT_EQ(Held(kScore), 7 + 1100);
+    EXPECT_EQ(player().cityEquipLst, (Base::EquipList{kept}));
+    EXPECT_EQ(saver->saves, 1);
+    EXPECT_EQ(rewards.count, 1) << "the yield goes to the reward popup";
+    EXPECT_TRUE(driver.IsVisible(row + "[0]"));
+    EXPECT_FALSE(driver.IsVisible(row + "[0]/Selected"));
+    EXPECT_FALSE(driver.IsVisible(row + "[1]"));
+    EXPECT_TRUE(panel->CalcExp().empty());
 }
 
 }  // namespace
