@@ -135,7 +135,8 @@ std::string GetEquipAttrStr(const Base::EquipData& equip, const std::shared_ptr<
     if (row && row->modifyType == Base::EModifyType::EquipTemp) {
         const int32_t sockets = equip.GetCraftCount();
         for (int32_t i = 0; i < sockets; ++i) {
-            if (static_cast<std::size_t>(i) >= equip.extraGemLst.size()) {
+            if (static_cast<std::size_t>(i) >= equip.extraGemLst.size() ||
+                equip.extraGemLst[static_cast<std::size_t>(i)].gemId == kEmptyGemSlotId) {
                 text += "[空的镶嵌孔]\r\n";
                 continue;
             }

@@ -129,6 +129,9 @@ std::string GetArmorStr(int32_t armorType);
 std::string GetAttrLimitStr(Base::EEquipAttrLimitAreaType limitType, int32_t limitParam);
 std::string GetEquipAttrStr(const Base::EquipData& equip, const std::shared_ptr<Base::Creature>& creature);
 std::string GetGemStr(const Base::EquipGem& gem);
+// The gem id of an open slot kept in a piece's gem list so that a gem set into a later slot stays
+// in the slot the player chose; it carries no attributes.
+inline constexpr int32_t kEmptyGemSlotId = -1;
 std::string GetAllAbilityAttrStr(const Base::EquipData& equip);
 // A shop entry: 0 an item, 1 a strategy card, 2 a piece of equipment; the fields of the entry.
 std::string GetGoodStr(int32_t goodsType, int32_t itemId, int32_t strategyId, const Base::EquipData* equipData);
