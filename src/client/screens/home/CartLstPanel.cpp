@@ -100,6 +100,8 @@ void CartItem::RefreshRoleLst() {
             const auto* row = Config::ProfessionConfigManager::Instance().GetConfig(roleLst[slot]);
             const std::string portrait = row ? row->GetPortrait(-1) : std::string();
             image->SetSprite(portrait.empty() ? nullptr : ResourceManager::Instance().GetUnitImage(portrait, false));
+            // A visitor without a picture leaves the slot empty rather than a blank tile.
+            image->color.a = image->sprite() ? 1.0f : 0.0f;
         }
         ++slot;
     }
