@@ -20,6 +20,7 @@
 #include "client/screens/home/TavernPanel.h"
 #include "client/screens/home/TravellerInfoPanel.h"
 #include "config/EquipConfig.h"
+#include "config/GuildTaskConfig.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
 #include "config/RewardPoolConfig.h"
@@ -531,6 +532,43 @@ TEST_F(TavernScreens, ATravellerIsTakenUpThroughTheTavernAndEntertainedOnce) {
     ui().OpenPanel(UIPanelType::TravellerInfoPanel, std::make_shared<Base::TravellerData>(member));
     driver.Frames(1);
     EXPECT_FALSE(driver.IsVisible("TravellerInfoPanel/Box/Buttons/HireBtn"));
+}
+
+TEST_F(TavernScreens, AMessengersTaskJoinsTheGuildOrWaitsWhileTheListIsFull) {
+    const auto* row = player().GetRandomGuildTask();
+    if (!row) GTEST_SKIP() << "no guild task to bring";
+    auto messenger = std::make_shared<Base::TravellerData>();
+    messenger->type = Base::ETravellerType::Task;
+    messenger->taskId = row->ID;
+    player().travellerLst = {messenger};
+    EXPECT_EQ(TravellerInfoPanel::GetContentText(*messenger),
+              "信使带来了远方的消息，是否接受任务" + row->Name + "?\r\n【任务简报】\r\n" + row->Desc);
+
+    // Every place of the guild's list holds a task under way: the messenger waits.
+    player().guildTaskLst.clear();
+    for (int32_t i = 0; i < player().shipData->MaxGuildTaskCount(); ++i) {
+        auto busy = std::make_shared<Base::GuildTask>(row->ID);
+        busy->State = Base::ETaskState::Accept;
+        player().guildTaskLst.push_back(busy);
+    }
+    const auto held = player().guildTaskLst.size();
+    ui().OpenPanel(UIPanelType::TravellerInfoPanel, messenger);
+    driver.Frames(1);
+    EXPECT_TRUE(driver.IsVisible("TravellerInfoPanel/Box/Buttons/RefuseBtn"));
+    ASSERT_TRUE(driver.Click("TravellerInfoPanel/Box/Buttons/AcceptBtn"));
+    driver.Frames(1);
+    EXPECT_EQ(LastHint(), "任务列表已满!");
+    EXPECT_TRUE(Opened(UIPanelType::TravellerInfoPanel));
+    EXPECT_EQ(player().travellerLst.size(), 1u);
+
+    player().guildTaskLst.clear();
+    ASSERT_TRUE(driver.Click("TravellerInfoPanel/Box/Buttons/AcceptBtn"));
+    driver.Frames(1);
+    EXPECT_FALSE(Opened(UIPanelType::TravellerInfoPanel));
+    EXPECT_TRUE(player().travellerLst.empty());
+    ASSERT_FALSE(player().guildTaskLst.empty());
+    EXPECT_EQ(player().guildTaskLst.back()->Id, row->ID);
+    EXPECT_GT(held, 0u);
 }
 
 // ---------------------------------------------------------------- hero unlock
