@@ -139,6 +139,16 @@ protected:
     std::shared_ptr<SaveCountingPlayer> saver;
 };
 
+TEST_F(TavernScreens, TheGlobalStoreCostCheckSumsRepeatedStacks) {
+    SetHeld(Item::CraftItem, 3);
+    SetHeld(Item::TeacherItem, 0);
+    EXPECT_TRUE(Base::Utils::ScoreWarehouseSatisfyCost({}));
+    EXPECT_TRUE(Base::Utils::ScoreWarehouseSatisfyCost({{Item::CraftItem, 3}}));
+    EXPECT_FALSE(Base::Utils::ScoreWarehouseSatisfyCost({{Item::CraftItem, 2}, {Item::CraftItem, 2}}));
+    EXPECT_FALSE(Base::Utils::ScoreWarehouseSatisfyCost({{Item::CraftItem, 1}, {Item::TeacherItem, 1}}));
+    EXPECT_EQ(Held(Item::CraftItem), 3) << "a check pays nothing";
+}
+
 // ---------------------------------------------------------------- the inn
 
 TEST_F(TavernScreens, TheInnCountsOnlyTravellersAndFollowsNewArrivals) {
