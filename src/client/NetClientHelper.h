@@ -96,4 +96,13 @@ std::vector<ServerReplay> ReadReplays(const std::string& data);
 std::shared_ptr<Base::CommonReward> CheckedReward(const std::vector<Config::ItemKVP>& items);
 
 }  // namespace NetClientHelper
+
+// One entry of the battle-replay list: the record's JSON text, its title ("" for one of the
+// service's), the uploader's account id ("" for the player's own).
+struct BattleReplayData {
+    std::string replayJson;
+    std::string title;
+    std::string accountId;
+};
+
 }  // namespace Varnok::Client

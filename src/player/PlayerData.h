@@ -572,6 +572,9 @@ public:
     void RefreshMission();
     void ChangeTrapSettings(std::vector<std::shared_ptr<SerializableTrapData>> datas) { traps = std::move(datas); }
 
+    // The profession master points a paid switch of a profession talent takes from the unit.
+    static constexpr int32_t TalentSwitchProfessionPoints = 25;
+
     VARNOK_REFLECT(PlayerData, Varnok::Reflect::NoBase, buildingLst, chessData, testMissionMode, scoreWarehouse,
                    playerProfession, userName, gatherProcess, guildName, guildMemberDatas, HQActorData,
                    travellerLst, completedAreaLst, heroId, heroLevel, completedStoryLst, warehouse, siegeArmy,
@@ -602,6 +605,9 @@ bool IsEmbattleTarget(int32_t index, Config::EStrategyTarget target);
 // Whether the current player's run store holds every item the world-event option costs; an
 // option without a cost always can be taken, a cost without a player never.
 bool SatisfyOptionCost(const Config::WorldEventOption& option);
+// Whether the current player's global store holds every stack of the list (repeated items
+// summed); an empty list always, no player never.
+bool ScoreWarehouseSatisfyCost(const std::vector<Config::ItemKVP>& costs);
 }  // namespace Utils
 
 }  // namespace Varnok::Base

@@ -151,4 +151,10 @@ bool Utils::SatisfyOptionCost(const Config::WorldEventOption& option) {
     return player && player->warehouse && player->warehouse->HasItem(option.requireItemLst);
 }
 
+bool Utils::ScoreWarehouseSatisfyCost(const std::vector<Config::ItemKVP>& costs) {
+    if (costs.empty()) return true;
+    const auto& player = CurrentPlayerSlot();
+    return player && player->scoreWarehouse && player->scoreWarehouse->HasItem(costs);
+}
+
 }  // namespace Varnok::Base

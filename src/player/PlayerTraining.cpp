@@ -125,7 +125,7 @@ bool PlayerData::TryProfessionLevelUp(const AdventurerPtr& ad) {
 
 bool PlayerData::ChangeRoleTalentPoolSelected(const AdventurerPtr& ad, RoleTalentPool& pool, int32_t newIndex,
                                               bool useProfessionPoint) {
-    constexpr int32_t ChangeCost = 25;
+    constexpr int32_t ChangeCost = TalentSwitchProfessionPoints;
     // A choice that is not a talent of the pool, or that the unit cannot pay for, costs nothing.
     if (newIndex < 0 || static_cast<std::size_t>(newIndex) >= pool.talentLst.size()) return false;
     if (useProfessionPoint) {

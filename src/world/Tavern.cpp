@@ -67,6 +67,8 @@ void GenerateTradeCart(PlayerData& player) {
     player.tavernData->spCounterDownLst.push_back(cart);
 }
 
+}  // namespace
+
 void GenerateScoreTradeCart(PlayerData& player) {
     auto cart = NewCart(PlayerData::Cart_ScoreShop, ETavernEventType::ScoreTrade, 0);
     WorldManager::Instance().ApplyBuilding(nullptr, static_cast<CellBuilding&>(*cart->cart));
@@ -92,7 +94,13 @@ void GenerateCraftCart(PlayerData& player) {
     player.tavernData->spCounterDownLst.push_back(cart);
 }
 
-}  // namespace
+void GenerateOpenSlot(PlayerData& player) {
+    player.tavernData->spCounterDownLst.push_back(NewCart(PlayerData::Cart_Equip, ETavernEventType::OpenSlot, 1));
+}
+
+void GenerateTalentCart(PlayerData& player) {
+    player.tavernData->spCounterDownLst.push_back(NewCart(PlayerData::Cart_Normal, ETavernEventType::Talent, 2));
+}
 
 bool UpdateTavern(PlayerData& player) {
     bool refreshed = false;
@@ -105,10 +113,8 @@ bool UpdateTavern(PlayerData& player) {
         if (Utils::RandomTool::GetRandomBoolNoSync(0.2f)) GenerateScoreTradeCart(player);
         if (Utils::RandomTool::GetRandomBoolNoSync(0.1f)) GenerateGemCart(player);
         if (Utils::RandomTool::GetRandomBoolNoSync(0.1f)) GenerateCraftCart(player);
-        if (Utils::RandomTool::GetRandomBoolNoSync(0.1f))
-            player.tavernData->spCounterDownLst.push_back(NewCart(PlayerData::Cart_Equip, ETavernEventType::OpenSlot, 1));
-        if (Utils::RandomTool::GetRandomBoolNoSync(0.1f))
-            player.tavernData->spCounterDownLst.push_back(NewCart(PlayerData::Cart_Normal, ETavernEventType::Talent, 2));
+        if (Utils::RandomTool::GetRandomBoolNoSync(0.1f)) GenerateOpenSlot(player);
+        if (Utils::RandomTool::GetRandomBoolNoSync(0.1f)) GenerateTalentCart(player);
         player.counterDownData->SetTavernUpdateTime(HoursFromNow(12));
         msg.DispatchMsg(EEvent::TavernCartChanged);
         refreshed = true;

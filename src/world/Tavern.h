@@ -30,5 +30,12 @@ bool FoodAddTavernRole(PlayerData& player);
 // False, nothing changed, for a traveller who is not at the tavern or a task the full list cannot
 // take (the messenger waits).
 bool AcceptTraveller(PlayerData& player, const std::shared_ptr<TravellerData>& traveller);
+// One special cart of its kind, staying three hours (the tavern's chance draws, and the developer
+// console's refresh).
+void GenerateScoreTradeCart(PlayerData& player);
+void GenerateGemCart(PlayerData& player);
+void GenerateCraftCart(PlayerData& player);
+void GenerateOpenSlot(PlayerData& player);
+void GenerateTalentCart(PlayerData& player);
 
 }  // namespace Varnok::Base::Tavern
