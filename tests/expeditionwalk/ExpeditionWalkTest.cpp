@@ -15,6 +15,8 @@
 #include "client/battle/CellBattleFieldClient.h"
 #include "client/screens/battle/CellBattleUIPanel.h"
 #include "battle/BattleDriver.h"
+#include "battle/BattleFieldManager.h"
+#include "battle/BattleInitInfo.h"
 #include "client/ClientCore.h"
 #include "client/screens/expedition/AreaSelectPanel.h"
 #include "client/screens/expedition/BuildingInteract.h"
@@ -214,7 +216,15 @@ TEST_F(ExpeditionWalk, FromTheHubThroughAStartBattlesAMarchAndAWorldEventToTheSa
         EXPECT_EQ(*given, fought);
     }
     CellBattleFieldClient::SceneOptions().autoPlayer = true;
+    auto& manager = Base::BattleFieldManager::Instance();
+    const auto settingsBefore = manager.settings;
     ASSERT_TRUE(driver.Click("PreBattleInfoPanel/Box/MarchBtn"));
+    // The battle's seed comes from the clock: fixed here, before the battle scene reads it, so the
+    // battle and what it drops are the same every run.
+    for (int i = 0; i < 60 && !(manager.settings && manager.settings != settingsBefore && manager.settings->battleInitInfo); ++i)
+        driver.Frames(1);
+    ASSERT_TRUE(manager.settings && manager.settings->battleInitInfo);
+    manager.settings->battleInitInfo->seed = 33;
     WaitScene();
     ASSERT_TRUE(SceneLoaded(ClientCore::kBattleScene));
     auto battle = [&] { return ui().GetCachedPanel<CellBattleUIPanel>(UIPanelType::CellBattleUIPanel); };
