@@ -28,10 +28,14 @@ namespace Varnok::Base {
 
 class Adventurer;
 
-// The shops RefreshGoodsLst can stock.
+// The shop kinds; RefreshGoodsLst can stock the first two.
 enum class EShopType : int32_t {
     Shop = 0,
     Smith = 1,
+    Tavern = 2,
+    HQGem = 3,
+    Score = 4,
+    GodCheat = 5,
 };
 
 class CellBuilding;

@@ -63,13 +63,13 @@ TEST_F(Panels, OpenByTypeCachesByNameOnTheChosenLayerAndReadsArgumentsByIndex) {
     ui().OpenPanel("GuildPanel", std::any(std::string("单")), false);
     EXPECT_EQ(std::any_cast<std::string>(panel->GetExtraParamByIndex(5)), "单");
 
-    UIPanel* top = ui().OpenTopPanel(UIPanelType::ShopPanel);
+    UIPanel* top = ui().OpenTopPanel(UIPanelType::TradePanel);
     EXPECT_EQ(top->gameObject()->parent(), ui().topRoot);
 }
 
 TEST_F(Panels, ReopeningAnOpenScreenRunsItsOpeningAgainButSubscribesOnce) {
     ui().OpenPanel(UIPanelType::GuildPanel);
-    ui().OpenPanel(UIPanelType::ShopPanel);
+    ui().OpenPanel(UIPanelType::TradePanel);
     ui().OpenPanel(UIPanelType::GuildPanel);
     EXPECT_EQ(Guild()->opens, 2);
     EXPECT_EQ(ui().canvasRoot->children().back().get(), Guild()->gameObject());  // moved to the front
@@ -108,24 +108,24 @@ TEST_F(Panels, ClosingOrClearingAScreenThatIsNotCachedDoesNothing) {
 
 TEST_F(Panels, CleaningClosesEveryCachedScreenOnceMoreAndDestroysThem) {
     ui().OpenPanel(UIPanelType::GuildPanel);
-    ui().OpenPanel(UIPanelType::ShopPanel);
-    ui().ClosePanel("ShopPanel");
+    ui().OpenPanel(UIPanelType::TradePanel);
+    ui().ClosePanel("TradePanel");
     closed.clear();
     ui().CleanOpeningPanel();
     std::sort(closed.begin(), closed.end());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GuildPanel", "ShopPanel"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"GuildPanel", "TradePanel"}));
     EXPECT_TRUE(ui().CachedNames().empty());
     driver.Frames(1);
     EXPECT_EQ(driver.Find("GuildPanel"), nullptr);
 }
 
 TEST_F(Panels, AScreenThatIsNotBuiltYetOpensAsAStandInThatSaysSo) {
-    ui().OpenPanel(UIPanelType::DrawCardPanel);
+    ui().OpenPanel(UIPanelType::TradePanel);
     driver.Frames(1);
-    EXPECT_EQ(driver.TextOf("DrawCardPanel/Box/Title"), "「DrawCardPanel」");
-    EXPECT_NE(driver.TextOf("DrawCardPanel/Box/Note").find("尚未制作完成"), std::string::npos);
-    ASSERT_TRUE(driver.Click("DrawCardPanel/Box/CloseBtn"));
-    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::DrawCardPanel));
+    EXPECT_EQ(driver.TextOf("TradePanel/Box/Title"), "「TradePanel」");
+    EXPECT_NE(driver.TextOf("TradePanel/Box/Note").find("尚未制作完成"), std::string::npos);
+    ASSERT_TRUE(driver.Click("TradePanel/Box/CloseBtn"));
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TradePanel));
 }
 
 TEST_F(Panels, ATemplateWithoutAScreenComponentFailsBeforeAnythingIsCached) {
