@@ -525,5 +525,34 @@ TEST(TrainingPictures, HeroTrainingDraws) {
     ASSERT_TRUE(driver.Screenshot(std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / "herotraining.png"));
 }
 
+TEST(TrainingPictures, TheTrainingGroundAndAnInheritanceDraw) {
+    OffscreenClient client;
+    std::string why;
+    if (!client.Start(why)) GTEST_SKIP() << why;
+    ScreenDriver& driver = *client.driver;
+    auto& player = *Base::MainGame::playerData;
+    player.ForceBuild(*Config::GetConfig<Config::HQBuildingConfig>(4), -1);
+    auto& ui = UIManager::Instance();
+    ui.OpenPanel(UIPanelType::TrainRolePanel, Base::EHQBuildingType::Arena);
+    driver.Frames(3);
+    const auto shots = std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots";
+    ASSERT_TRUE(driver.Screenshot(shots / "trainingground.png"));
+    ui.ClosePanel(std::string(PanelName(UIPanelType::TrainRolePanel)));
+    ASSERT_GE(player.cityRoleLst.size(), 2u);
+    auto* teacher = dynamic_cast<TeacherPanel*>(ui.OpenPanel(UIPanelType::TeacherPanel));
+    ASSERT_NE(teacher, nullptr);
+    teacher->data1.role = player.cityRoleLst[0];
+    teacher->data2.role = player.cityRoleLst[1];
+    teacher->data2.role->profession = teacher->data1.role->profession;
+    teacher->OnOpen();
+    teacher->data1.role = player.cityRoleLst[0];
+    teacher->data2.role = player.cityRoleLst[1];
+    teacher->teacherItem->DrawToDo(teacher->data1);
+    teacher->studentItem->DrawToDo(teacher->data2);
+    teacher->Refresh();
+    driver.Frames(3);
+    ASSERT_TRUE(driver.Screenshot(shots / "inheritance.png"));
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
