@@ -4,6 +4,7 @@
 // (build/screenshots/herotraining.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "client/UIPanelType.h"
@@ -21,7 +22,10 @@
 #include "config/ProfessionConfig.h"
 #include "config/RoleLevelUpConfig.h"
 #include "units/UnitGeneration.h"
+#include "config/EquipConfig.h"
+#include "config/HeroTalentUnlockConfig.h"
 #include "core/Random.h"
+#include "platform/base/Format.h"
 #include "platform/engine/Ui.h"
 #include "player/ItemData.h"
 #include "player/PlayerData.h"
@@ -29,6 +33,7 @@
 #include "player/PlayerServices.h"
 #include "player/Warehouse.h"
 #include "support/ClientFixture.h"
+#include "support/ConfigFixture.h"
 #include "support/OffscreenClient.h"
 #include "units/Adventurer.h"
 #include "units/EquipData.h"
@@ -110,6 +115,11 @@ protected:
         driver.Frames(1);
         ASSERT_TRUE(driver.Click("Confirm1Btn"));
         driver.Frames(1);
+    }
+    // Whether the unit wears a piece of that row (a growth talent is one).
+    static bool Wears(const Base::Adventurer& unit, int32_t equipId) {
+        return std::any_of(unit.EquipDatas.begin(), unit.EquipDatas.end(),
+                           [equipId](const Base::EquipPtr& piece) { return piece && piece->equipId == equipId; });
     }
     std::shared_ptr<SaveCountingPlayer> saver;
 };
@@ -204,6 +214,31 @@ TEST_F(TrainingScreens, TheTalentOverviewIsDrawnAtItsPressAndTheTalentChangeRepl
     EXPECT_TRUE(list->args.equipList.empty());
     EXPECT_EQ(saver->saves, 0);
     (void)panel;
+}
+
+TEST_F(TrainingScreens, TheSecondStepOffersTheOtherUnlockedTalentsOfTheKindAndTheChoiceIsSaved) {
+    const auto rows = Config::EquipConfigManager::GetModifyByType(Base::EModifyType::EquipTemp, -1);
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_EQ(rows[0]->talentPoolType, rows[1]->talentPoolType);
+    const int32_t a = rows[0]->ID, b = rows[1]->ID;
+    Fixture<Config::HeroTalentUnlockConfig> talents(
+        {{"HeroTalentUnlockConfig", Common::StrFormat(R"({"data":[{"ID":1,"unlockDataLst":[{"level":0,"equipId":{0}},{"level":0,"equipId":{1}}]}]})", a, b)}});
+    const auto hero = player().GetHeroLst().front();
+    Open<HeroLevelUpPanel>(UIPanelType::HeroLevelUpPanel);
+    Click("HeroLevelUpPanel/Box/Hero/TalentBtn");
+    auto* list = ui().GetCachedPanel<EquipListPanel>(UIPanelType::EquipListPanel);
+    ASSERT_TRUE(list && list->IsOpen());
+    ASSERT_EQ(list->args.equipList.size(), 1u);
+    EXPECT_EQ(list->args.equipList.front()->equipId, a);
+    Click("EquipListPanel/Box/View/Content/Equip[0]");
+    ASSERT_EQ(list->args.equipList.size(), 1u);
+    EXPECT_EQ(list->args.equipList.front()->equipId, b);
+    Click("EquipListPanel/Box/View/Content/Equip[0]");
+    ASSERT_TRUE(hero->talentSelectInfoLst);
+    ASSERT_EQ(hero->talentSelectInfoLst->size(), 1u);
+    EXPECT_EQ(hero->talentSelectInfoLst->front()->id, b);
+    EXPECT_EQ(hero->talentSelectInfoLst->front()->type, rows[0]->talentPoolType);
+    EXPECT_EQ(saver->saves, 1);
 }
 
 // ---------------------------------------------------------------- soldier training
@@ -318,6 +353,7 @@ TEST_F(TrainingScreens, APromotionIsPricedByRankPaidFirstWrittenIntoTheRecordAnd
     EXPECT_EQ(Held(cost[0].itemId), 0);
     EXPECT_EQ(unit->soldierBreakCount, 1);
     EXPECT_EQ(Record("骑")->soldierBreakCount, 1);
+    EXPECT_TRUE(Wears(*Base::Utils::GetAdventurerFromData(*Record("骑")), 350));
     EXPECT_EQ(saver->saves, 1);
     EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::SoldierLevelUpPanel));
 }
@@ -488,6 +524,8 @@ TEST_F(TrainingScreens, InheritanceTakesAScrollHandsOverTheBreaksWithTheirTalent
     EXPECT_EQ(Record("师"), nullptr);
     const auto taught = Base::Utils::GetAdventurerFromData(*Record("徒"));
     EXPECT_EQ(taught->soldierBreakCount, 2);
+    EXPECT_TRUE(Wears(*taught, 350));
+    EXPECT_TRUE(Wears(*taught, 351));
     EXPECT_EQ(taught->Level, 7);
     EXPECT_EQ(taught->professionMasterPoint, 40);
     EXPECT_EQ(saver->saves, 1);
