@@ -13,6 +13,8 @@ struct HeroTalentUnlockData {
     int32_t level = 0;    // total training level at which the talent unlocks
     int32_t equipId = 0;  // the talent, as an equipment row
 
+    bool operator==(const HeroTalentUnlockData&) const = default;
+
     VARNOK_REFLECT(HeroTalentUnlockData, Varnok::Reflect::NoBase, level, equipId)
 };
 

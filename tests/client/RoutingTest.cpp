@@ -23,7 +23,7 @@ TEST_F(Routing, EachBuildingTypeOpensItsScreenWithItsArgument) {
     Base::MainGame::InitGame();
     Base::RegisterPlayerServices();
     Base::StartNewGame();
-    for (int32_t id : {6, 14})
+    for (int32_t id : {4, 6, 14})
         if (!Base::MainGame::playerData->GetBuildingByType(static_cast<EHQBuildingType>(id)))
             Base::MainGame::playerData->buildingLst.push_back(std::make_shared<Base::HQBuilding>(id));
     struct Case {

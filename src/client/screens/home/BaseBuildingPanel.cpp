@@ -213,18 +213,7 @@ VARNOK_CLASSES(BaseBuildingPanel) {
 }
 
 VARNOK_SCREEN(BaseBuildingPanel) {
-    screen.Arg("buildingType", &BaseBuildingPanel::Args::buildingType).Required()
-        .Field("titleText", &BaseBuildingPanel::titleText).Required()
-        .Field("contentText", &BaseBuildingPanel::contentText).Required()
-        .Field("buildingBtnLstRoot", &BaseBuildingPanel::buildingBtnLstRoot).Required()
-        .Field("productionRoot", &BaseBuildingPanel::productionRoot)
-        .Field("leftTimeCounter", &BaseBuildingPanel::leftTimeCounter)
-        .Field("reloadResItem", &BaseBuildingPanel::reloadResItem)
-        .Field("reloadRoot", &BaseBuildingPanel::reloadRoot)
-        .Bind("ClickReloadRes", &BaseBuildingPanel::ClickReloadRes)
-        .Bind("ClickUpgradeMain", &BaseBuildingPanel::ClickUpgradeMain)
-        .Bind("ClickClose", &BaseBuildingPanel::ClickClose)
-        .Preview([] { return PanelArgs{PreviewBuilding()}; });
+    BaseBuildingPanel::Describe(screen).Preview([] { return PanelArgs{PreviewBuilding()}; });
 }
 
 }  // namespace Varnok::Client

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "client/ScreenRegistry.h"
 #include "client/UIList.h"
 #include "client/UIPanel.h"
 #include "config/HQBuildingConfig.h"
@@ -59,6 +60,22 @@ public:
     // an empty stack of the first item row that refills it; none when no item does.
     Base::ItemDataPtr GetRelativeReloadItem() const;
     void ClickClose() { ClosePanel(); }
+
+    // Binds the base's argument, fields and buttons on this screen's or a derived screen's description.
+    template <class S>
+    static ScreenBuilder<S>& Describe(ScreenBuilder<S>& screen) {
+        return screen.Arg("buildingType", &BaseBuildingPanel::Args::buildingType).Required()
+            .Field("titleText", &BaseBuildingPanel::titleText).Required()
+            .Field("contentText", &BaseBuildingPanel::contentText).Required()
+            .Field("buildingBtnLstRoot", &BaseBuildingPanel::buildingBtnLstRoot).Required()
+            .Field("productionRoot", &BaseBuildingPanel::productionRoot)
+            .Field("leftTimeCounter", &BaseBuildingPanel::leftTimeCounter)
+            .Field("reloadResItem", &BaseBuildingPanel::reloadResItem)
+            .Field("reloadRoot", &BaseBuildingPanel::reloadRoot)
+            .Bind("ClickReloadRes", &BaseBuildingPanel::ClickReloadRes)
+            .Bind("ClickUpgradeMain", &BaseBuildingPanel::ClickUpgradeMain)
+            .Bind("ClickClose", &BaseBuildingPanel::ClickClose);
+    }
 
 protected:
     std::shared_ptr<Base::HQBuilding> Building() const;
