@@ -252,13 +252,17 @@ void GuildTaskDetailPanel::ClickSubmitItemLst() {
     ClosePanel();
 }
 
-// The first offer of a new game.
+// The first offer of a new game; with no game, an offer of the table's first task.
 static PanelArgs GuildTaskDetailPreview() {
-    auto* player = Player();
-    if (!player) return PanelArgs{};
-    if (player->guildTaskLst.empty()) player->UpdateTask();
-    if (player->guildTaskLst.empty()) return PanelArgs{};
-    return PanelArgs{player->guildTaskLst.front()};
+    if (auto* player = Player()) {
+        if (player->guildTaskLst.empty()) player->UpdateTask();
+        if (!player->guildTaskLst.empty()) return PanelArgs{player->guildTaskLst.front()};
+    }
+    int32_t first = 0;
+    Config::GuildTaskConfigManager::Instance().Foreach([&](const Config::GuildTaskConfig& row) {
+        if (first == 0) first = row.ID;
+    });
+    return PanelArgs{std::make_shared<Base::GuildTask>(first)};
 }
 
 VARNOK_CLASSES(GuildTaskDetailPanel) {

@@ -38,8 +38,10 @@ bool ConfirmGuildTaskResult(const Base::GuildTaskPtr& task) {
     // A second answer to an old box finds the task gone and grants nothing again.
     if (!player || !task || !Holds(*player, task)) return false;
     if (task->State == ETaskState::Success) {
-        // Items handed in paid the reward when they were handed in.
-        if (task->GetTaskConfig().ExpireType != EGuildTaskExpireType::SubmitItem) player->CompleteGuildTask(*task, true);
+        // Items handed in paid the reward when they were handed in; a row gone from the tables
+        // (an old save) pays nothing but the task still goes.
+        const auto* row = Config::GuildTaskConfigManager::Instance().GetConfig(task->Id);
+        if (row && row->ExpireType != EGuildTaskExpireType::SubmitItem) player->CompleteGuildTask(*task, true);
         player->RemoveGuildTask(task);
     } else if (task->State == ETaskState::Fail) {
         player->RemoveGuildTask(task);
