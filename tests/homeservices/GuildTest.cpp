@@ -249,7 +249,14 @@ TEST_F(Guild, TheSearchTeamWaitsForItsReturn) {
     driver.Frames(1);
     EXPECT_EQ(driver.TextOf("GuildPanel/Box/Search/State"), "搜索队已就绪!");
     ASSERT_TRUE(driver.Click("GuildPanel/Box/Search/SearchBtn"));
-    EXPECT_NE(Box(), nullptr);
+    ASSERT_NE(Box(), nullptr);
+    ASSERT_TRUE(driver.Click("Confirm1Btn"));
+    driver.Frames(2);
+    ASSERT_NO_FATAL_FAILURE(WatchAdvertToTheEnd());
+    // The team went out with the video's reward, and the open screen shows it away.
+    EXPECT_GT(player().GetCounterDownData().NextSearchTime, GameHelper::GetCurrentTimeTick());
+    EXPECT_EQ(driver.TextOf("GuildPanel/Box/Search/State"), "搜索队返回中!");
+    EXPECT_EQ(saver->saves, 1);
 }
 
 }  // namespace

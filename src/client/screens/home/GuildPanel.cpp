@@ -30,8 +30,14 @@ void GuildPanel::OnOpen() {
     HQBuildingPanel::OnOpen();
 }
 
+void GuildPanel::Update() {
+    HQBuildingPanel::Update();
+    if (IsOpen() && NextSearchTime() != shownSearchTime_) Refresh();
+}
+
 void GuildPanel::Refresh() {
     HQBuildingPanel::Refresh();
+    shownSearchTime_ = NextSearchTime();
     if (Base::Utils::IsTimerExpired(NextSearchTime())) {
         leftTimeCounter->SetCounterDownDone();
         titleText->SetText("搜索队已就绪!");
@@ -46,13 +52,9 @@ void GuildPanel::ClickSearch() {
         GameHelper::ShowHint("搜索队尚未返回!");
         return;
     }
-    GameHelper::ShowConfirmMessageBox("一段时间内只能搜索一次，可以获得绚辉石x100，确定要观看广告后搜索吗?", [] {
-        ClientCore::Instance().WatchDailyAds();
-        // The reward comes later and saves itself; a screen still open shows the team away then.
-        if (auto* panel = UIManager::Instance().GetCachedPanel<GuildPanel>(UIPanelType::GuildPanel);
-            panel && UIManager::Instance().IsPanelOpening(UIPanelType::GuildPanel))
-            panel->Refresh();
-    });
+    // The reward comes later and saves itself; a screen still open follows it (Update).
+    GameHelper::ShowConfirmMessageBox("一段时间内只能搜索一次，可以获得绚辉石x100，确定要观看广告后搜索吗?",
+                                      [] { ClientCore::Instance().WatchDailyAds(); });
 }
 
 void GuildPanel::ClickGharry() { UIManager::Instance().OpenPanel(UIPanelType::TechnologyUpgradePanel, kGharryTechnology); }

@@ -19,12 +19,18 @@ public:
 
     Base::EHQBuildingType BuildingType() const override { return Base::EHQBuildingType::Guild; }
     void OnOpen() override;
+    // The search's reward comes a step after its video and moves the return time on: the screen
+    // follows it while open.
+    void Update() override;
     void Refresh() override;
     void ClickSearch();
     void ClickGharry();
     void ClickSoldier();
     void ClickTask();
     void ClickAdventureTeam();
+
+private:
+    int64_t shownSearchTime_ = 0;
 };
 
 }  // namespace Varnok::Client
