@@ -5,6 +5,7 @@
 #include "client/GameHelper.h"
 #include "client/Popups.h"
 #include "client/screens/home/HospitalPanel.h"
+#include "units/SerializableRoleData.h"
 #include "config/GameConsts.h"
 #include "config/RewardPoolConfig.h"
 #include "player/PlayerRecords.h"
@@ -120,6 +121,28 @@ TEST_F(Hospital, TheSpeedUpShowsWhileABedHealsAndIsPaidWhole) {
     EXPECT_TRUE(HospitalPanel::CheckHealing());
     EXPECT_EQ(saver->saves, 1);
     EXPECT_FALSE(driver.IsVisible("HospitalPanel/Box/Buttons/SpeedUpBtn"));
+}
+
+TEST_F(Hospital, ABedNamesItsRoleByTheHospitalListOrTheBarracks) {
+    auto lying = std::make_shared<Base::SerializableRoleData>(*tired);
+    lying->guid = "in-bed";
+    player().hospitalRoleLst = {lying};
+    struct Case {
+        HospitalSelectData select;
+        Base::RoleDataPtr role;
+        std::string guid;
+    };
+    const Case cases[] = {
+        {{true, false, 0, ""}, nullptr, ""},
+        {{false, true, 0, ""}, lying, "in-bed"},
+        {{false, true, 3, ""}, nullptr, ""},
+        {{false, false, 0, tired->guid}, tired, tired->guid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guid);
+        EXPECT_EQ(c.select.GetRole(), c.role);
+        EXPECT_EQ(c.select.GetGuid(), c.guid);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "client/UIManager.h"
 #include "client/screens/common/ChooseRolePanel.h"
 #include "client/screens/common/CounterDownItem.h"
+#include "client/screens/common/SimpleUnitInfo.h"
+#include "client/screens/home/HealBedItem.h"
+#include "client/Widgets.h"
 #include "config/ConfigManager.h"
 #include "config/GameConsts.h"
 #include "config/HQBuildingConfig.h"
@@ -61,6 +64,19 @@ std::string HospitalSelectData::GetGuid() const {
     if (!isHospitalRole) return guid;
     const auto role = GetRole();
     return role ? role->guid : std::string();
+}
+
+void HealBedItem::InitBed(const HospitalSelectData& selectData, int32_t index, bool isUnlocked) {
+    stateSelect->SetSelectIdx(isUnlocked ? 1 : 0);
+    Base::RoleDataPtr role;
+    if (HospitalPanel::CheckHealing()) {
+        role = selectData.GetRole();
+    } else if (const auto* player = Player();
+               player && index >= 0 && static_cast<std::size_t>(index) < player->hospitalHealRoleLst.size()) {
+        role = player->hospitalHealRoleLst[index];
+    }
+    unitInfo->gameObject()->SetActive(role != nullptr);
+    if (role) unitInfo->DrawToDo(SimpleUnitInfoData(role));
 }
 
 void HospitalPanel::OnOpen() {
