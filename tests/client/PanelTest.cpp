@@ -30,7 +30,7 @@ class Panels : public ClientTest {
 protected:
     Panels() {
         Engine::Registry::Register<CountingPanel>("CountingPanel", "UIPanel");
-        AddTemplate("Prefab/UI/GuildPanel", R"({"name":"GuildPanel","rect":{"stretch":true},
+        AddTemplate("Prefab/UI/TaskListPanel", R"({"name":"TaskListPanel","rect":{"stretch":true},
           "components":[{"type":"Image","color":"#202020"},{"type":"CountingPanel"}],
           "children":[{"name":"Prefabs","children":[{"name":"Item"}]},
                       {"name":"CloseBtn","template":"Prefab/UIElements/Button","set":{"":{"Button":{"onClick":"ClosePanel"}}}}]})");
@@ -38,29 +38,29 @@ protected:
             closed.push_back(p.Get<std::string>(0));
         }, -1, false);
     }
-    CountingPanel* Guild() { return ui().GetCachedPanel<CountingPanel>(UIPanelType::GuildPanel); }
+    CountingPanel* Counted() { return ui().GetCachedPanel<CountingPanel>(UIPanelType::TaskListPanel); }
     std::vector<std::string> closed;
 };
 
 TEST_F(Panels, OpenByTypeCachesByNameOnTheChosenLayerAndReadsArgumentsByIndex) {
-    UIPanel* panel = ui().OpenPanel(UIPanelType::GuildPanel, 7, std::string("甲"));
-    ASSERT_NE(Guild(), nullptr);
-    EXPECT_EQ(panel, Guild());
-    EXPECT_EQ(panel->panelName, "GuildPanel");
+    UIPanel* panel = ui().OpenPanel(UIPanelType::TaskListPanel, 7, std::string("甲"));
+    ASSERT_NE(Counted(), nullptr);
+    EXPECT_EQ(panel, Counted());
+    EXPECT_EQ(panel->panelName, "TaskListPanel");
     EXPECT_EQ(panel->gameObject()->parent(), ui().canvasRoot);
     EXPECT_FALSE(panel->gameObject()->Find("Prefabs")->activeSelf());
     EXPECT_EQ(std::any_cast<int>(panel->GetExtraParamByIndex(0)), 7);
     EXPECT_EQ(std::any_cast<std::string>(panel->GetExtraParamByIndex(1)), "甲");
     EXPECT_FALSE(panel->GetExtraParamByIndex(2).has_value());
     // Without arguments the previous ones are replaced by none; a by-name open with none keeps them.
-    ui().OpenPanel(UIPanelType::GuildPanel, 8);
-    ui().OpenPanel("GuildPanel", std::any(), true);
+    ui().OpenPanel(UIPanelType::TaskListPanel, 8);
+    ui().OpenPanel("TaskListPanel", std::any(), true);
     EXPECT_EQ(std::any_cast<int>(panel->GetExtraParamByIndex(0)), 8);
     EXPECT_EQ(panel->gameObject()->parent(), ui().canvasRoot);  // the layer chosen at creation stays
-    ui().OpenPanel(UIPanelType::GuildPanel);
+    ui().OpenPanel(UIPanelType::TaskListPanel);
     EXPECT_FALSE(panel->GetExtraParamByIndex(0).has_value());
     // A single object answers every index.
-    ui().OpenPanel("GuildPanel", std::any(std::string("单")), false);
+    ui().OpenPanel("TaskListPanel", std::any(std::string("单")), false);
     EXPECT_EQ(std::any_cast<std::string>(panel->GetExtraParamByIndex(5)), "单");
 
     UIPanel* top = ui().OpenTopPanel(UIPanelType::TradePanel);
@@ -68,34 +68,42 @@ TEST_F(Panels, OpenByTypeCachesByNameOnTheChosenLayerAndReadsArgumentsByIndex) {
 }
 
 TEST_F(Panels, ReopeningAnOpenScreenRunsItsOpeningAgainButSubscribesOnce) {
+<<<<<<< HEAD
     ui().OpenPanel(UIPanelType::GuildPanel);
     ui().OpenPanel(UIPanelType::TradePanel);
     ui().OpenPanel(UIPanelType::GuildPanel);
     EXPECT_EQ(Guild()->opens, 2);
     EXPECT_EQ(ui().canvasRoot->children().back().get(), Guild()->gameObject());  // moved to the front
+=======
+    ui().OpenPanel(UIPanelType::TaskListPanel);
+    ui().OpenPanel(UIPanelType::ShopPanel);
+    ui().OpenPanel(UIPanelType::TaskListPanel);
+    EXPECT_EQ(Counted()->opens, 2);
+    EXPECT_EQ(ui().canvasRoot->children().back().get(), Counted()->gameObject());  // moved to the front
+>>>>>>> i28c
     MsgManager::Instance().DispatchMsg(EEvent::SaveInfo);
-    EXPECT_EQ(Guild()->heard, 1);
+    EXPECT_EQ(Counted()->heard, 1);
 }
 
 TEST_F(Panels, ClosingEndsTheSubscriptionsRaisesPanelCloseAndRunsTheAfterCloseActionOnce) {
-    ui().OpenPanel(UIPanelType::GuildPanel);
+    ui().OpenPanel(UIPanelType::TaskListPanel);
     int after = 0;
-    Guild()->afterCloseEvent = [&] { ++after; };
+    Counted()->afterCloseEvent = [&] { ++after; };
     driver.Frames(1);
     ASSERT_TRUE(driver.Click("CloseBtn"));
-    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::GuildPanel));
-    EXPECT_NE(Guild(), nullptr);  // closed, still cached
-    EXPECT_EQ(closed, std::vector<std::string>{"GuildPanel"});
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TaskListPanel));
+    EXPECT_NE(Counted(), nullptr);  // closed, still cached
+    EXPECT_EQ(closed, std::vector<std::string>{"TaskListPanel"});
     EXPECT_EQ(after, 1);
     MsgManager::Instance().DispatchMsg(EEvent::SaveInfo);
-    EXPECT_EQ(Guild()->heard, 0);
-    ui().ClosePanel("GuildPanel");
+    EXPECT_EQ(Counted()->heard, 0);
+    ui().ClosePanel("TaskListPanel");
     EXPECT_EQ(after, 1);
     // Reopening subscribes again; its fields were kept.
-    ui().OpenPanel(UIPanelType::GuildPanel);
+    ui().OpenPanel(UIPanelType::TaskListPanel);
     MsgManager::Instance().DispatchMsg(EEvent::SaveInfo);
-    EXPECT_EQ(Guild()->heard, 1);
-    EXPECT_EQ(Guild()->opens, 2);
+    EXPECT_EQ(Counted()->heard, 1);
+    EXPECT_EQ(Counted()->opens, 2);
 }
 
 TEST_F(Panels, ClosingOrClearingAScreenThatIsNotCachedDoesNothing) {
@@ -107,6 +115,7 @@ TEST_F(Panels, ClosingOrClearingAScreenThatIsNotCachedDoesNothing) {
 }
 
 TEST_F(Panels, CleaningClosesEveryCachedScreenOnceMoreAndDestroysThem) {
+<<<<<<< HEAD
     ui().OpenPanel(UIPanelType::GuildPanel);
     ui().OpenPanel(UIPanelType::TradePanel);
     ui().ClosePanel("TradePanel");
@@ -114,9 +123,18 @@ TEST_F(Panels, CleaningClosesEveryCachedScreenOnceMoreAndDestroysThem) {
     ui().CleanOpeningPanel();
     std::sort(closed.begin(), closed.end());
     EXPECT_EQ(closed, (std::vector<std::string>{"GuildPanel", "TradePanel"}));
+=======
+    ui().OpenPanel(UIPanelType::TaskListPanel);
+    ui().OpenPanel(UIPanelType::ShopPanel);
+    ui().ClosePanel("ShopPanel");
+    closed.clear();
+    ui().CleanOpeningPanel();
+    std::sort(closed.begin(), closed.end());
+    EXPECT_EQ(closed, (std::vector<std::string>{"ShopPanel", "TaskListPanel"}));
+>>>>>>> i28c
     EXPECT_TRUE(ui().CachedNames().empty());
     driver.Frames(1);
-    EXPECT_EQ(driver.Find("GuildPanel"), nullptr);
+    EXPECT_EQ(driver.Find("TaskListPanel"), nullptr);
 }
 
 TEST_F(Panels, AScreenThatIsNotBuiltYetOpensAsAStandInThatSaysSo) {

@@ -23,18 +23,15 @@ using namespace Varnok::Client;
 const std::set<std::string> kStandIns = {
     "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel",
     "RewardPanel", "DialogPanel", "MapEditorPanel", "BattleUIPanel", "MissionEditorPanel",
-    "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel",
-    "TradePanel", "GMPanel", "SiegeArmyPanel", "GuildPanel", "TaskListPanel",
+    "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
+    "GMPanel", "SiegeArmyPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel",
     "StrategyPanel", "GameSettingPanel",
     "CraftPanel", "EndlessModePanel", "RiderModePanel",
     "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
-    "TempRewardPanel",
-    "UnitUnlockPanel", "ProfessionUnlockPanel", "ProfessionTreePanel",
-    "AdsStatusPanel", "HospitalPanel", "OpenBoxPanel", "GuildTaskPanel", "GuildTaskDetailPanel",
-    "RewardCodePanel", "HQWarehousePanel", "WarzonePanel", "WarzoneSelectPanel", "ServerHelpDataPanel",
-    "UploadRolePanel", "HousekeeperPanel", "RankListPanel", "ChessBattleInfoPanel", "BattleReplayLstPanel",
-    "EmailPanel",
+    "TempRewardPanel", "UnitUnlockPanel", "AdsStatusPanel", "RewardCodePanel", "WarzonePanel",
+    "WarzoneSelectPanel", "ServerHelpDataPanel", "UploadRolePanel", "RankListPanel", "ChessBattleInfoPanel",
+    "BattleReplayLstPanel", "EmailPanel",
     "MailDetailPanel", "TeamTemplatePanel", "TeamTemplateDetailPanel",
 };
 

@@ -59,7 +59,8 @@ VARNOK_CLASSES(ItemSelectCountPanel) {
         .Field("item", &OpenBoxItem::item).Required()
         .Field("countText", &OpenBoxItem::countText).Required()
         .Bind("AddCount", &OpenBoxItem::AddCount)
-        .Bind("ReduceCount", &OpenBoxItem::ReduceCount);
+        .Bind("ReduceCount", &OpenBoxItem::ReduceCount)
+        .Bind("ClickOpenBtn", &OpenBoxItem::ClickOpenBtn);
 }
 
 VARNOK_SCREEN(ItemSelectCountPanel) {

@@ -23,6 +23,8 @@ public:
     int32_t GetMaxCount() const;
     void AddCount();
     void ReduceCount();
+    // The box screen's open button: opens the chosen count and saves (home/OpenBoxPanel.cpp).
+    void ClickOpenBtn();
 };
 
 using SelectCountAction = std::function<void(const Base::SelectItemData&)>;

@@ -9,6 +9,7 @@ namespace Varnok::Client {
 
 class UISelect;
 class SimpleUnitInfo;
+struct HospitalSelectData;
 
 struct HealBedData {
     Base::RoleDataPtr role;  // none: an empty slot
@@ -21,6 +22,9 @@ public:
     UISelect* stateSelect = nullptr;  // 0 locked, 1 open
     SimpleUnitInfo* unitInfo = nullptr;
     void DrawToDo(const HealBedData& bed) override;
+    // A hospital bed: while no bed heals it shows the bed's chosen role, otherwise the healing
+    // list's entry of that index (home/HospitalPanel.cpp).
+    void InitBed(const HospitalSelectData& selectData, int32_t index, bool isUnlocked);
 };
 
 }  // namespace Varnok::Client
