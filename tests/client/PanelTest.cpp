@@ -68,19 +68,11 @@ TEST_F(Panels, OpenByTypeCachesByNameOnTheChosenLayerAndReadsArgumentsByIndex) {
 }
 
 TEST_F(Panels, ReopeningAnOpenScreenRunsItsOpeningAgainButSubscribesOnce) {
-<<<<<<< HEAD
-    ui().OpenPanel(UIPanelType::GuildPanel);
-    ui().OpenPanel(UIPanelType::TradePanel);
-    ui().OpenPanel(UIPanelType::GuildPanel);
-    EXPECT_EQ(Guild()->opens, 2);
-    EXPECT_EQ(ui().canvasRoot->children().back().get(), Guild()->gameObject());  // moved to the front
-=======
     ui().OpenPanel(UIPanelType::TaskListPanel);
-    ui().OpenPanel(UIPanelType::ShopPanel);
+    ui().OpenPanel(UIPanelType::TradePanel);
     ui().OpenPanel(UIPanelType::TaskListPanel);
     EXPECT_EQ(Counted()->opens, 2);
     EXPECT_EQ(ui().canvasRoot->children().back().get(), Counted()->gameObject());  // moved to the front
->>>>>>> i28c
     MsgManager::Instance().DispatchMsg(EEvent::SaveInfo);
     EXPECT_EQ(Counted()->heard, 1);
 }
@@ -115,23 +107,13 @@ TEST_F(Panels, ClosingOrClearingAScreenThatIsNotCachedDoesNothing) {
 }
 
 TEST_F(Panels, CleaningClosesEveryCachedScreenOnceMoreAndDestroysThem) {
-<<<<<<< HEAD
-    ui().OpenPanel(UIPanelType::GuildPanel);
+    ui().OpenPanel(UIPanelType::TaskListPanel);
     ui().OpenPanel(UIPanelType::TradePanel);
     ui().ClosePanel("TradePanel");
     closed.clear();
     ui().CleanOpeningPanel();
     std::sort(closed.begin(), closed.end());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GuildPanel", "TradePanel"}));
-=======
-    ui().OpenPanel(UIPanelType::TaskListPanel);
-    ui().OpenPanel(UIPanelType::ShopPanel);
-    ui().ClosePanel("ShopPanel");
-    closed.clear();
-    ui().CleanOpeningPanel();
-    std::sort(closed.begin(), closed.end());
-    EXPECT_EQ(closed, (std::vector<std::string>{"ShopPanel", "TaskListPanel"}));
->>>>>>> i28c
+    EXPECT_EQ(closed, (std::vector<std::string>{"TradePanel", "TaskListPanel"}));
     EXPECT_TRUE(ui().CachedNames().empty());
     driver.Frames(1);
     EXPECT_EQ(driver.Find("TaskListPanel"), nullptr);
