@@ -113,7 +113,7 @@ TEST_F(Panels, CleaningClosesEveryCachedScreenOnceMoreAndDestroysThem) {
     closed.clear();
     ui().CleanOpeningPanel();
     std::sort(closed.begin(), closed.end());
-    EXPECT_EQ(closed, (std::vector<std::string>{"TradePanel", "TaskListPanel"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"TaskListPanel", "TradePanel"}));
     EXPECT_TRUE(ui().CachedNames().empty());
     driver.Frames(1);
     EXPECT_EQ(driver.Find("TaskListPanel"), nullptr);

@@ -91,6 +91,10 @@ void HeroLevelUpPanel::Awake() {
 void HeroLevelUpPanel::OnOpen() {
     auto* player = Player();
     adventurer = player && !player->GetHeroLst().empty() ? player->GetHeroLst().front() : nullptr;
+    if (player && args.hero) {
+        const auto& heroes = player->GetHeroLst();
+        if (std::find(heroes.begin(), heroes.end(), args.hero) != heroes.end()) adventurer = args.hero;
+    }
     Refresh();
     talentRoot->SetActive(false);
 }
@@ -245,7 +249,8 @@ VARNOK_CLASSES(HeroLevelUpPanel) {
 }
 
 VARNOK_SCREEN(HeroLevelUpPanel) {
-    screen.Field("levelUpLstRoot", &HeroLevelUpPanel::levelUpLstRoot).Required()
+    screen.Arg("hero", &HeroLevelUpPanel::Args::hero)
+        .Field("levelUpLstRoot", &HeroLevelUpPanel::levelUpLstRoot).Required()
         .Field("heroSelectLstRoot", &HeroLevelUpPanel::heroSelectLstRoot).Required()
         .Field("allTalentLstRoot", &HeroLevelUpPanel::allTalentLstRoot).Required()
         .Field("name", &HeroLevelUpPanel::name).Required()

@@ -61,6 +61,11 @@ public:
 
 class HeroLevelUpPanel : public UIPanel {
 public:
+    // The headquarters opens the screen on a hero; without one it shows the first hero.
+    struct Args {
+        std::shared_ptr<Base::Adventurer> hero;
+    };
+    Args args;
     std::shared_ptr<Base::Adventurer> adventurer;
     int32_t selectedId = 0;
 
