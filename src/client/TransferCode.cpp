@@ -10,11 +10,13 @@ namespace {
 constexpr const char* kPrefix = "VK-";
 constexpr std::size_t kPrefixLength = 3;
 
-std::string Trimmed(const std::string& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
+constexpr std::size_t kGroup = 8;
+
+std::string WithoutSpaces(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) out += c;
+    return out;
 }
 }  // namespace
 
@@ -24,7 +26,7 @@ std::string MakeTransferCode(int32_t accountId, const std::string& token) {
 }
 
 std::optional<TransferCode> ReadTransferCode(const std::string& text) {
-    const std::string code = Trimmed(text);
+    const std::string code = WithoutSpaces(text);
     if (code.compare(0, kPrefixLength, kPrefix) != 0) return std::nullopt;
     const std::size_t dash = code.find('-', kPrefixLength);
     if (dash == std::string::npos) return std::nullopt;
@@ -39,6 +41,17 @@ std::optional<TransferCode> ReadTransferCode(const std::string& text) {
     TransferCode result{static_cast<int32_t>(id), code.substr(dash + 1)};
     if (!IsAccountToken(result.token)) return std::nullopt;
     return result;
+}
+
+std::string ShownTransferCode(const std::string& code) {
+    const std::size_t dash = code.find('-', kPrefixLength);
+    if (dash == std::string::npos) return code;
+    std::string shown = code.substr(0, dash + 1);
+    for (std::size_t i = dash + 1; i < code.size(); i += kGroup) {
+        if (i > dash + 1) shown += ' ';
+        shown += code.substr(i, kGroup);
+    }
+    return shown;
 }
 
 }  // namespace Varnok::Client

@@ -16,7 +16,9 @@ struct TransferCode {
 
 // "VK-<account id>-<token>"; empty when there is no account or no token to carry.
 std::string MakeTransferCode(int32_t accountId, const std::string& token);
-// The code as typed (white space around it ignored); none unless it has exactly that form.
+// The code as typed (white space anywhere in it ignored); none unless it has exactly that form.
 std::optional<TransferCode> ReadTransferCode(const std::string& text);
+// The code as the screen shows it: the token in groups of eight, so it wraps and reads off.
+std::string ShownTransferCode(const std::string& code);
 
 }  // namespace Varnok::Client

@@ -9,6 +9,8 @@
 #include "client/ClientCore.h"
 #include "client/GameHelper.h"
 #include "client/UIManager.h"
+#include "client/net/InstallId.h"
+#include "platform/base/Preferences.h"
 #include "platform/base/DateTime.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
@@ -31,11 +33,17 @@ TEST(OnlineScreensPicture, TheSettingsWithTheSaveManagerAndTheMailList) {
     driver.Frames(10);
     UIManager::Instance().ClearCanvas();
 
+    // An account of this device, so the transfer code shows (the token is made up).
+    Common::Preferences::SetInt("BGM", 80);
+    Common::Preferences::SetInt("SoundEffect", 60);
+    ASSERT_TRUE(KeepAccountToken("3f9a" + std::string(60, '7')));
+    Base::CurrentPlayerSlot()->accountId = 12;
     UIManager::Instance().OpenPanel(UIPanelType::GameSettingPanel);
     driver.Frames(2);
     ASSERT_TRUE(driver.Click("SaveManagerBtn"));
+    ASSERT_TRUE(driver.Click("ShowCodeBtn"));
     driver.Frames(2);
-    EXPECT_TRUE(driver.IsVisible("GameSettingPanel/Box/SaveManager/UploadBtn"));
+    EXPECT_TRUE(driver.IsVisible("GameSettingPanel/Box/SaveManager/Transfer/Code"));
     ASSERT_TRUE(driver.Screenshot(kShots / "GameSettingPanel.png"));
     UIManager::Instance().ClosePanel("GameSettingPanel");
 

@@ -247,7 +247,7 @@ TEST_P(OnlineScreens, TheTransferCodeShowsOnlyWhenAskedAndIsNeverLogged) {
     const std::string code = MakeTransferCode(id, AccountToken());
     ASSERT_FALSE(code.empty());
     EXPECT_TRUE(driver.IsVisible("GameSettingPanel/Box/SaveManager/Transfer"));
-    EXPECT_EQ(driver.TextOf("GameSettingPanel/Box/SaveManager/Transfer/Code"), code);
+    EXPECT_EQ(driver.TextOf("GameSettingPanel/Box/SaveManager/Transfer/Code"), ShownTransferCode(code));
     ASSERT_TRUE(driver.Click("CopyCodeBtn"));
     EXPECT_EQ(Clipboard(), code);
     ASSERT_TRUE(driver.Click("CopyIdBtn"));
@@ -263,10 +263,13 @@ TEST(TransferCodes, OnlyTheExactFormReads) {
     const std::string token(64, 'a');
     const std::string code = MakeTransferCode(12, token);
     EXPECT_EQ(code, "VK-12-" + token);
-    auto read = ReadTransferCode("  " + code + "\n");
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->accountId, 12);
-    EXPECT_EQ(read->token, token);
+    EXPECT_EQ(ShownTransferCode(code), "VK-12-aaaaaaaa aaaaaaaa aaaaaaaa aaaaaaaa aaaaaaaa aaaaaaaa aaaaaaaa aaaaaaaa");
+    for (const std::string& typed : {"  " + code + "\n", ShownTransferCode(code)}) {
+        auto read = ReadTransferCode(typed);
+        ASSERT_TRUE(read) << typed;
+        EXPECT_EQ(read->accountId, 12);
+        EXPECT_EQ(read->token, token);
+    }
     for (const std::string& bad : std::vector<std::string>{std::string(""), "12-" + token, "VK--" + token, "VK-012-" + token, "VK-1x-" + token,
                                   "VK-99999999999-" + token, std::string("VK-12-short"), "VK-12-" + token + "!", "VK-12-" + std::string(129, 'a')})
         EXPECT_FALSE(ReadTransferCode(bad)) << bad;

@@ -85,8 +85,10 @@ TEST_F(SaveTransfer, TheTransferCodeMovesTheCloudSaveToASecondDataFolder) {
     Answered();
     EXPECT_EQ(LastHint(), "上传成功!");
     ASSERT_TRUE(driver.Click("ShowCodeBtn"));
-    const std::string code = driver.TextOf("GameSettingPanel/Box/SaveManager/Transfer/Code");
-    ASSERT_EQ(code, MakeTransferCode(first->accountId, AccountToken()));
+    // Read off the screen, as a player would, in its groups.
+    const std::string shown = driver.TextOf("GameSettingPanel/Box/SaveManager/Transfer/Code");
+    const std::string code = MakeTransferCode(first->accountId, AccountToken());
+    ASSERT_EQ(shown, ShownTransferCode(code));
     ui().ClosePanel("GameSettingPanel");
     Settle();
 
@@ -106,7 +108,7 @@ TEST_F(SaveTransfer, TheTransferCodeMovesTheCloudSaveToASecondDataFolder) {
         EXPECT_EQ(Base::CurrentPlayerSlot(), local) << "a wrong code changes nothing";
         EXPECT_FALSE(std::filesystem::exists(save));
 
-        Download("  " + code + " ");
+        Download(shown);
         ASSERT_NE(Box(), nullptr) << "the player is asked before the local game is replaced";
         ASSERT_TRUE(driver.Click("Confirm1Btn"));
         driver.Frames(2);

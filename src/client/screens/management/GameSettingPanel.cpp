@@ -115,7 +115,10 @@ void GameSettingPanel::ChangeTab(std::string tab) {
 }
 
 void GameSettingPanel::Save() {
-    if (curSetting) curSetting->Save();
+    if (!curSetting) return;
+    curSetting->Save();
+    // The page stores its values as they change; the button only confirms it.
+    GameHelper::ShowHint("设置已保存");
 }
 
 void GameSettingPanel::Reset() {
@@ -234,7 +237,7 @@ void GameSettingPanel::ShowTransferCode() {
         GameHelper::ShowHint("尚无账号，无法生成转移码!");
         return;
     }
-    transferCodeText->SetText(code);
+    transferCodeText->SetText(ShownTransferCode(code));
     if (transferCodeRoot) transferCodeRoot->SetActive(true);
 }
 
