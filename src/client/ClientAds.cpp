@@ -82,9 +82,14 @@ void ClientCore::WatchAds(std::function<void()> reward, int32_t code) {
             Base::DebugInfo::Log(valid ? "奖励有效" : "奖励无效");
             *earned = valid;
         };
-        listener.onClose = [earned, reward, held, code] {
+        listener.onClose = [earned, reward, held, code, self = ad.get()] {
             Base::DebugInfo::Log("rewardVideoAd close");
-            if (ClientCore* core = ClientCore::TryInstance()) core->readyAds_.erase(code);
+            // Only this video leaves the ready ones (a later one of the placement stays).
+            if (ClientCore* core = ClientCore::TryInstance())
+                if (auto it = core->readyAds_.find(code); it != core->readyAds_.end()) {
+                    auto ready = it->second.lock();
+                    if (!ready || ready.get() == self) core->readyAds_.erase(it);
+                }
             // Copies first: releasing the video may drop this listener.
             const bool watched = *earned;
             auto toGive = reward;
