@@ -65,8 +65,9 @@ void ClientCore::WatchAds(std::function<void()> reward, int32_t code) {
         GameHelper::ShowMessageBox(message);
     };
     load.onCached = [] { Base::DebugInfo::Log("OnRewardVideoCached"); };
-    load.onLoaded = [reward = std::move(reward)](std::shared_ptr<Engine::RewardedAd> ad) {
+    load.onLoaded = [reward = std::move(reward), code](std::shared_ptr<Engine::RewardedAd> ad) {
         Base::DebugInfo::Warning("RewardAds Ready");
+        if (ClientCore* core = ClientCore::TryInstance()) core->readyAds_[code] = ad;
         AdsOverlay(2);
         // This video's own reward, and whether it was earned, live with its listener.
         auto earned = std::make_shared<bool>(false);
@@ -81,8 +82,14 @@ void ClientCore::WatchAds(std::function<void()> reward, int32_t code) {
             Base::DebugInfo::Log(valid ? "奖励有效" : "奖励无效");
             *earned = valid;
         };
-        listener.onClose = [earned, reward, held] {
+        listener.onClose = [earned, reward, held, code, self = ad.get()] {
             Base::DebugInfo::Log("rewardVideoAd close");
+            // Only this video leaves the ready ones (a later one of the placement stays).
+            if (ClientCore* core = ClientCore::TryInstance())
+                if (auto it = core->readyAds_.find(code); it != core->readyAds_.end()) {
+                    auto ready = it->second.lock();
+                    if (!ready || ready.get() == self) core->readyAds_.erase(it);
+                }
             // Copies first: releasing the video may drop this listener.
             const bool watched = *earned;
             auto toGive = reward;
@@ -95,6 +102,21 @@ void ClientCore::WatchAds(std::function<void()> reward, int32_t code) {
         ad->Show();
     };
     Engine::OutsideServices::Adverts().LoadRewardVideo(request, std::move(load));
+}
+
+bool ClientCore::IsAdsReady(int32_t code) const {
+    auto it = readyAds_.find(code);
+    return it != readyAds_.end() && !it->second.expired();
+}
+
+void ClientCore::ShowAds(int32_t code) {
+    auto it = readyAds_.find(code);
+    if (auto ad = it != readyAds_.end() ? it->second.lock() : nullptr) {
+        ad->Show();
+        return;
+    }
+    WatchAdsReward = nullptr;
+    GameHelper::ShowHint("广告未载入!");
 }
 
 void ClientCore::AdWatched(std::function<void()> reward) {

@@ -21,6 +21,10 @@ namespace Varnok::Base {
 struct ChessTarget;
 }
 
+namespace Varnok::Engine {
+class RewardedAd;
+}
+
 namespace Varnok::Client {
 
 enum class EPlayerScene { Camp = 0, World = 1 };
@@ -138,7 +142,15 @@ public:
     static constexpr const char* kBattleScene = "BattleScene";
     static constexpr const char* kRiderScene = "RiderScene";
 
+    // Whether a video of the placement (-1: the default one) is loaded and not yet closed.
+    bool IsAdsReady(int32_t code) const;
+    // Shows the loaded video of the placement; without one the pending reward is dropped and the
+    // hint "广告未载入!" shows.
+    void ShowAds(int32_t code);
+
 private:
+    // The loaded videos by placement, from their load until they close.
+    std::map<int32_t, std::weak_ptr<Engine::RewardedAd>> readyAds_;
     void OnSceneLoaded(Engine::Scene* scene, Engine::LoadMode mode);
     std::vector<std::function<void()>> watchedRewards_;
     bool changingScene_ = false;

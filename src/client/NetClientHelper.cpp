@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/GameHelper.h"
+#include "client/TransferCode.h"
 #include "client/net/InstallId.h"
 #include "config/ItemConfig.h"
 #include "config/ProfessionConfig.h"
@@ -108,7 +109,30 @@ std::optional<std::string> DecipherRecord(const std::string& base64) {
 }
 
 void DownloadSaveData(std::function<void(const std::string&)> todo) {
-    GameHelper::ShowInputText([todo](const std::string& id) { DownloadSaveDataById(id, todo); }, 20, "输入玩家ID", "");
+    // The save answers only to its account's token: the player brings the transfer code the
+    // settings screen of the other device shows.
+    GameHelper::ShowInputText(
+        [todo](const std::string& typed) {
+            const std::optional<TransferCode> code = ReadTransferCode(typed);
+            if (!code) {
+                GameHelper::ShowHint("转移码格式不正确!");
+                return;
+            }
+            DownloadSaveDataByCode(code->accountId, code->token, todo,
+                                   [] { GameHelper::ShowHint("转移码无效或已过期，请在原设备上重新查看!"); });
+        },
+        160, "输入转移码", "");
+}
+
+void DownloadSaveDataByCode(int32_t accountId, const std::string& token, std::function<void(const std::string&)> todo,
+                            std::function<void()> refused) {
+    Post("login/getcustomerinfo", {{"id", Dec(accountId)}, {"token", token}}, [todo, refused](const SHttpResult& r) {
+        if (!r.IsSuccess()) {
+            if (refused) refused();
+            return;
+        }
+        if (todo) todo(r.data);
+    });
 }
 
 void DownloadSaveDataById(const std::string& id, std::function<void(const std::string&)> todo) {

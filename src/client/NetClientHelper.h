@@ -86,6 +86,11 @@ void SyncChange(int32_t accountId, int32_t type, int32_t key, int32_t value, con
 void SendRoleStatus(const std::string& userId, int32_t accountId, int32_t state);
 void Resend();
 
+// The cloud save of the account a transfer code names, fetched with the code's token (another
+// device's game moving here); refused says why nothing came.
+void DownloadSaveDataByCode(int32_t accountId, const std::string& token, std::function<void(const std::string&)> todo,
+                            std::function<void()> refused);
+
 // Readers of the replies' data, also used by the tests.
 std::optional<Base::AccountInfo> ReadAccount(const std::string& data);
 std::vector<Base::MailPtr> ReadMails(const std::string& data);

@@ -26,13 +26,10 @@ const std::set<std::string> kStandIns = {
     "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
     "GMPanel", "SiegeArmyPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel",
-    "StrategyPanel", "GameSettingPanel",
-    "CraftPanel", "EndlessModePanel", "RiderModePanel",
-    "ShipBattlePanel", "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel",
-    "TempRewardPanel", "UnitUnlockPanel", "AdsStatusPanel", "RewardCodePanel", "WarzonePanel",
-    "WarzoneSelectPanel", "ServerHelpDataPanel", "UploadRolePanel", "RankListPanel", "ChessBattleInfoPanel",
-    "BattleReplayLstPanel", "EmailPanel",
-    "MailDetailPanel", "TeamTemplatePanel", "TeamTemplateDetailPanel",
+    "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
+    "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel",
+    "WarzonePanel", "WarzoneSelectPanel", "ServerHelpDataPanel", "UploadRolePanel", "ChessBattleInfoPanel",
+    "BattleReplayLstPanel", "TeamTemplatePanel", "TeamTemplateDetailPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,

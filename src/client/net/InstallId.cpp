@@ -73,6 +73,8 @@ std::string InstallId() {
 
 std::string AccountToken() { return ReadLine(DataFile("AccountToken.txt"), IsToken); }
 
+bool IsAccountToken(const std::string& text) { return IsToken(text); }
+
 bool KeepAccountToken(const std::string& token) {
     if (!IsToken(token)) return false;
     const auto file = DataFile("AccountToken.txt");

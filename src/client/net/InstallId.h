@@ -16,5 +16,7 @@ std::string AccountToken();
 // Keeps a token a login reply gave (readable by the player alone); a text that is no token (32 to
 // 128 letters and digits) is refused and the one before stays.
 bool KeepAccountToken(const std::string& token);
+// Whether a text has the form of an account token (what KeepAccountToken accepts).
+bool IsAccountToken(const std::string& text);
 
 }  // namespace Varnok::Client

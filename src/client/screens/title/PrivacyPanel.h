@@ -16,6 +16,10 @@ public:
     void ClickAgree();
     void ClickQuit();
     void ClickURL();
+
+    // The service's policy page, and the policy text that ships with the game.
+    static constexpr const char* kPolicyPage = "privacy_policy.html";
+    static constexpr const char* kPolicyText = "Service/privacy_policy.txt";
 };
 
 }  // namespace Varnok::Client
