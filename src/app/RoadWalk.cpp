@@ -370,7 +370,7 @@ StageEnd Walk::WalkStage(PlayerData& player) {
                 if (!TakeEventAt(player, *b)) return StageEnd::Fell;
                 if (b->HasBuildingEvent(EBuildingEvent::Healer)) Heal(player, *b);
                 if (Expedition::OffersHire(*b)) Recruit(player, *b);
-                if (!b->goodsLst.empty()) Shop(player, *b);
+                if (Expedition::OffersTrade(*b)) Shop(player, *b);
                 continue;
             }
             if (!TakeBuilding(player, b)) return StageEnd::Fell;

@@ -35,6 +35,7 @@
 #include "client/screens/expedition/CurBuildingInfo.h"
 #include "client/screens/expedition/LandMissionPanel.h"
 #include "client/screens/expedition/PreBattleInfoPanel.h"
+#include "client/screens/management/ShopPanel.h"
 #include "client/screens/expedition/TriggerEventPanel.h"
 #include "client/screens/home/BuildingBtn.h"
 #include "client/screens/home/ShipPanel.h"
@@ -416,7 +417,27 @@ public:
     }
 
     // The shop's screen is not built yet: the goods are bought as on the headless road.
-    bool Buy(PlayerData& player, CellBuilding&, GoodsData& goods) override { return player.BuyGoods(goods); }
+    // The shop screen from the building's trade button; each entry bought whole through its box.
+    bool Buy(PlayerData&, CellBuilding&, GoodsData& goods) override {
+        if (!Showing(UIPanelType::ShopPanel)) {
+            auto* button = p_.Button("交易");
+            if (!button) throw std::runtime_error("no trade button at the shop");
+            p_.Click(*button->gameObject(), "the trade button");
+            p_.Expect([] { return Showing(UIPanelType::ShopPanel); }, "the shop");
+            p_.Frames(1);
+        }
+        auto* entry = p_.Row<Client::GoodsItem>([&](const Client::GoodsItem& g) { return g.data.get() == &goods; });
+        if (!entry) return false;
+        const int32_t stock = goods.stock;
+        p_.Click(*entry->gameObject(), "the shop's entry");
+        p_.Frames(1);
+        if (!p_.Shown("ShopPanel/Box/Confirm")) return false;
+        p_.Click("ShopPanel/Box/Confirm/Panel/ConfirmBtn");
+        p_.Frames(1);
+        TakeInHints();
+        p_.ClickIfShown("ShopPanel/Box/Confirm/Panel/CancelBtn");
+        return goods.stock < stock;
+    }
 
     bool Hire(PlayerData& player, CellBuilding&, const AdventurerPtr& recruit) override {
         auto* button = p_.Button("招募");
@@ -645,7 +666,8 @@ private:
     // The screens a step leaves open over the landed screen when the walk goes elsewhere: the
     // pre-battle screen of a building it did not fight, a world event it did not take.
     void ClosePreBattle() {
-        for (auto [type, close] : {std::pair{UIPanelType::PreBattleInfoPanel, "PreBattleInfoPanel/Box/CloseBtn"},
+        for (auto [type, close] : {std::pair{UIPanelType::ShopPanel, "ShopPanel/Box/CloseBtn"},
+                                   std::pair{UIPanelType::PreBattleInfoPanel, "PreBattleInfoPanel/Box/CloseBtn"},
                                    std::pair{UIPanelType::TriggerEventPanel, "TriggerEventPanel/Box/CloseBtn"}})
             if (Showing(type)) {
                 p_.ClickIfShown(close);

@@ -76,6 +76,9 @@ bool TakeUndefended(CellBuilding& building);
 // Whether the building lets the party hire from its recruits: an allied recruiting post, extra
 // hire aside (its recruits are rescued, not hired).
 bool OffersHire(const CellBuilding& building);
+// Whether the building lets the party trade for its goods: a trader or a training post holding
+// goods. A wandering blacksmith's wares are not for sale (its building shows no trade button).
+bool OffersTrade(const CellBuilding& building);
 // How a hire at a recruiting building went; every refusal leaves everything as it was.
 enum class HireResult { Hired, NotOffered, NoGold, PartyFull, NoRoom };
 // Hires a recruit the building still offers (its record leaves the building) for its price in gold

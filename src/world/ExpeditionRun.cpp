@@ -205,6 +205,11 @@ bool OffersHire(const CellBuilding& building) {
            building.HasBuildingEvent(EBuildingEvent::Train);
 }
 
+bool OffersTrade(const CellBuilding& building) {
+    return (building.HasBuildingEvent(EBuildingEvent::Trader) || building.HasBuildingEvent(EBuildingEvent::Train)) &&
+           !building.goodsLst.empty();
+}
+
 HireResult HireAtBuilding(PlayerData& player, CellBuilding& building, const AdventurerPtr& recruit, bool toolsman) {
     if (!recruit) return HireResult::NotOffered;
     // A recruit that left the building meanwhile (a refresh, another screen) cannot be hired.

@@ -191,8 +191,7 @@ BuildingInteract::InteractList BuildingInteract::ChooseButtons(bool& nothingHere
     } else if (b.HasSoldier()) {
         if (owner != 0 || (HasEvent(b, EBuildingEvent::Trader) && HasGoods(b))) AddFromTable(lst, T::Attack);
     }
-    if ((HasEvent(b, EBuildingEvent::Trader) || HasEvent(b, EBuildingEvent::Train)) && HasGoods(b))
-        AddFromTable(lst, T::Trade);
+    if (Base::Expedition::OffersTrade(b)) AddFromTable(lst, T::Trade);
     if (HasEvent(b, EBuildingEvent::Divination)) AddFromTable(lst, T::Divination);
     // Only while there is a piece to teach: after a lesson the trainer has nothing left to pass on.
     if (HasEvent(b, EBuildingEvent::Upgrade) && TeachablePiece(b)) AddFromTable(lst, T::TechUpgrade);
