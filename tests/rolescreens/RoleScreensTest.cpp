@@ -31,6 +31,7 @@
 #include "player/PlayerServices.h"
 #include "player/SaveStore.h"
 #include "player/Warehouse.h"
+#include "core/Random.h"
 #include "support/ClientFixture.h"
 #include "support/OffscreenClient.h"
 #include "support/OffscreenTest.h"
@@ -48,6 +49,8 @@ using AdventurerPtr = std::shared_ptr<Base::Adventurer>;
 class RoleScreens : public ClientTest {
 protected:
     RoleScreens() {
+        // The new game's roles are drawn: the same ones every run.
+        Base::Utils::RandomTool::Reseed(11);
         Boot();
         Base::MainGame::InitGame();
         Base::RegisterPlayerServices();
