@@ -37,13 +37,6 @@ protected:
         Base::MainGame::playerData.reset();
         Base::UnregisterPlayerServices();
     }
-    Base::PlayerData& player() { return *Base::MainGame::playerData; }
-    int32_t Held(int32_t itemId) { return player().scoreWarehouse->GetItemCount(itemId); }
-    void SetHeld(int32_t itemId, int32_t count) {
-        auto& store = *player().scoreWarehouse;
-        store.RemoveItem(itemId, store.GetItemCount(itemId));
-        if (count > 0) store.AddItem(Base::ItemData(itemId, count));
-    }
     bool Opening(Client::UIPanelType type) { return ui().IsPanelOpening(type); }
     bool Shows(const std::string& text) { return driver.Dump().find(text) != std::string::npos; }
     // The simulated video watched to its end and closed; its reward comes on the next step.

@@ -63,13 +63,6 @@ protected:
         Base::MainGame::playerData.reset();
         Base::UnregisterPlayerServices();
     }
-    Base::PlayerData& player() { return *Base::MainGame::playerData; }
-    int32_t Held(int32_t itemId) { return player().scoreWarehouse->GetItemCount(itemId); }
-    void SetHeld(int32_t itemId, int32_t count) {
-        auto& store = *player().scoreWarehouse;
-        store.RemoveItem(itemId, store.GetItemCount(itemId));
-        if (count > 0) store.AddItem(Base::ItemData(itemId, count));
-    }
     // A barracks role of its own, copied from the new game's first one.
     Base::RoleDataPtr AddBarracksRole(const std::string& guid) {
         EXPECT_FALSE(player().cityRoleLst.empty());

@@ -70,13 +70,6 @@ protected:
         Base::MainGame::playerData.reset();
         Base::UnregisterPlayerServices();
     }
-    Base::PlayerData& player() { return *Base::MainGame::playerData; }
-    int32_t Held(int32_t itemId) { return player().scoreWarehouse->GetItemCount(itemId); }
-    void SetHeld(int32_t itemId, int32_t count) {
-        auto& store = *player().scoreWarehouse;
-        store.RemoveItem(itemId, store.GetItemCount(itemId));
-        if (count > 0) store.AddItem(Base::ItemData(itemId, count));
-    }
     Base::EquipPtr Spare(int32_t equipId, int32_t level) {
         auto piece = Base::Utils::GenerateEquip(equipId, 1, 0);
         while (piece->level < level) piece->LevelUp();

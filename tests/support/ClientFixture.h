@@ -30,6 +30,9 @@
 #include "platform/engine/Ui.h"
 #include "support/ScreenDriver.h"
 #include "support/TestSupport.h"
+#include "player/ItemData.h"
+#include "player/PlayerData.h"
+#include "player/Warehouse.h"
 #include "world/MainGame.h"
 
 namespace Varnok::Testing {
@@ -75,6 +78,15 @@ protected:
     ~ClientTest() override {
         Client::RegisterClientPlayerServices(nullptr);
         Client::SetNetTransport(nullptr);
+    }
+
+    // The current game and its global store's count of an item, read and set.
+    static Base::PlayerData& player() { return *Base::MainGame::playerData; }
+    static int32_t Held(int32_t itemId) { return player().scoreWarehouse->GetItemCount(itemId); }
+    static void SetHeld(int32_t itemId, int32_t count) {
+        auto& store = *player().scoreWarehouse;
+        store.RemoveItem(itemId, store.GetItemCount(itemId));
+        if (count > 0) store.AddItem(Base::ItemData(itemId, count));
     }
 
     // The first scene, the client core, "StartUp" and its title screen (the privacy text agreed

@@ -78,13 +78,6 @@ protected:
         Base::RegisterWorldPlayerServices(nullptr);
         Base::UnregisterPlayerServices();
     }
-    Base::PlayerData& player() { return *Base::MainGame::playerData; }
-    int32_t Held(int32_t itemId) { return player().scoreWarehouse->GetItemCount(itemId); }
-    void SetHeld(int32_t itemId, int32_t count) {
-        auto& store = *player().scoreWarehouse;
-        store.RemoveItem(itemId, store.GetItemCount(itemId));
-        if (count > 0) store.AddItem(Base::ItemData(itemId, count));
-    }
     // A role record of its own, copied from the new game's first barracks role.
     Base::RoleDataPtr Record(const std::string& guid, bool citySoldier) {
         auto record = std::make_shared<Base::SerializableRoleData>(*player().cityRoleLst.front());

@@ -78,7 +78,6 @@ protected:
         Base::MainGame::playerData.reset();
         Base::UnregisterPlayerServices();
     }
-    Base::PlayerData& player() { return *Base::MainGame::playerData; }
     BaseBuildingPanel* Open(EHQBuildingType type) {
         ui().ClearCanvas();
         ui().OpenPanel(UIPanelType::BaseBuildingPanel, type);
@@ -94,7 +93,6 @@ protected:
     static std::string Btn(int i) { return "BaseBuildingPanel/Box/Functions/FunctionBtn[" + std::to_string(i) + "]"; }
     bool Shows(const std::string& text) const { return driver.Dump().find(text) != std::string::npos; }
     Base::ProductionData& FarmProduction() { return *player().GetProduction(*Config::GetConfig<Config::HQBuildingConfig>(9)); }
-    int32_t Held(int32_t itemId) { return player().scoreWarehouse->GetItemCount(itemId); }
 
     FixtureTables<Config::ItemConfigManager> items;
     Fixture<Config::HQBuildingConfig> buildings{{"HQBuildingConfig", Buildings()}};
