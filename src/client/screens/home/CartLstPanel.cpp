@@ -38,8 +38,6 @@ using Base::ETavernEventType;
 
 Base::PlayerData* Player() { return Base::MainGame::playerData.get(); }
 
-// The merchant's shop kind (the legion's supplies).
-constexpr int32_t ScoreShopType = 4;
 // Portraits of the visitors who are no recruits.
 constexpr int32_t SmithPortrait = 1012;
 constexpr int32_t EnchanterPortrait = 1013;
@@ -200,7 +198,7 @@ void CartLstPanel::Serve(const TavernEventPtr& cart) {
         case ETavernEventType::ScoreTrade: {
             auto building = std::dynamic_pointer_cast<Base::CellBuilding>(cart->cart);
             if (!building) return;
-            ui.OpenPanel(UIPanelType::ShopPanel, static_cast<Base::EShopType>(ScoreShopType), building->goodsLst, building);
+            ui.OpenPanel(UIPanelType::ShopPanel, Base::EShopType::Score, building->goodsLst, building);
             break;
         }
         case ETavernEventType::OpenSlot: {
