@@ -39,10 +39,10 @@ const std::set<std::string> kStandIns = {
     "TrainRolePanel",
     "RoleAdskillTrainPanel", "DrawCardPanel", "HQWarehousePanel", "WarzonePanel",
     "WarzoneSelectPanel", "SmithyPanel", "EquipLevelUpPanel",
-    "ServerHelpDataPanel", "TravellerInfoPanel", "UploadRolePanel", "HousekeeperPanel", "RankListPanel",
-    "ChessBattleInfoPanel", "BattleReplayLstPanel", "GemSetupPanel", "CartLstPanel", "EquipCraftPanel",
+    "TravellerInfoPanel", "HousekeeperPanel", "RankListPanel",
+    "ChessBattleInfoPanel", "GemSetupPanel", "CartLstPanel", "EquipCraftPanel",
     "ItemExchangePanel", "TeacherPanel", "EmailPanel",
-    "MailDetailPanel", "TeamTemplatePanel", "TeamTemplateDetailPanel",
+    "MailDetailPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,
