@@ -291,6 +291,36 @@ void ServerHelpDataPanel::ConfirmHire() {
     ClientCore::Instance().WatchAds([offer] { HireOfferedHero(offer); }, ServerHelpAdsCode());
 }
 
+namespace {
+
+// A stage run of the new game's first area with two offers made from its barracks roles, so the
+// picture needs no service.
+PanelArgs ServerHelpPreview() {
+    PreBattlePreviewBuilding();
+    const auto world = World();
+    const auto* player = Player();
+    if (!world || !player || !world->serverHelpDataLst.empty()) return PanelArgs{};
+    int32_t n = 0;
+    for (const auto& record : player->cityRoleLst) {
+        if (!record || n == 2) break;
+        auto offer = std::make_shared<Base::ServerHelpUserData>();
+        offer->data->userId = std::to_string(12 + 293 * n);
+        offer->data->userName = n == 0 ? "远方的指挥官" : "北境守望者";
+        offer->time = 3600 * (n + 2);
+        auto entry = std::make_shared<Base::ServerHelpRoleData>();
+        entry->roleData = std::make_shared<Base::SerializableRoleData>(*record);
+        entry->roleData->guid = "preview-offer-" + std::to_string(n);
+        entry->desc = n == 0 ? "擅长突击，带上他吧" : "稳如磐石";
+        offer->data->newRoleLst.push_back(entry);
+        offer->choosedData = entry;
+        world->serverHelpDataLst.push_back(offer);
+        ++n;
+    }
+    return PanelArgs{};
+}
+
+}  // namespace
+
 VARNOK_CLASSES(ServerHelpDataPanel) {
     Engine::Registry::Register<ServerHelpDataItem>("ServerHelpDataItem", "BaseUIItem")
         .Field("userIdText", &ServerHelpDataItem::userIdText).Required()
@@ -308,10 +338,7 @@ VARNOK_SCREEN(ServerHelpDataPanel) {
         .Field("counterDownItem", &ServerHelpDataPanel::counterDownItem).Required()
         .Bind("ClickRequest", &ServerHelpDataPanel::ClickRequest)
         .Bind("ConfirmHire", &ServerHelpDataPanel::ConfirmHire)
-        .Preview([] {
-            PreBattlePreviewBuilding();  // over a stage run of the new game's first area
-            return PanelArgs{};
-        });
+        .Preview(ServerHelpPreview);
 }
 
 }  // namespace Varnok::Client

@@ -79,6 +79,7 @@ void UploadRoleItem::RefreshRole() {
         nameText->SetText("");
     }
     select->SetSelectIdx(helpRole ? 0 : 1);
+    GetRefsGameObject("RemoveBtn")->SetActive(helpRole != nullptr);  // an empty slot has nothing to remove
 }
 
 void UploadRoleItem::ChangeDesc() {
