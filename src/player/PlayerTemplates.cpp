@@ -18,6 +18,8 @@ namespace Varnok::Base {
 namespace {
 constexpr std::size_t MaxTemplateRoles = 5;  // the formation holds six: the hero and five more
 constexpr int32_t MaxUnitLevel = 12;
+// A full line-up with its equipment stays far below this; anything longer is not read at all.
+constexpr std::size_t MaxShareCodeChars = 256 * 1024;
 
 
 // A role read from outside must name rows that exist and stay within the game's ranges.
@@ -76,6 +78,7 @@ std::string PlayerData::ToShareCode(const TeamTemplate& teamTemplate) {
 }
 
 TeamTemplatePtr PlayerData::ReadShareCode(const std::string& code) {
+    if (code.size() > MaxShareCodeChars) throw std::invalid_argument("team template: the share code is too long");
     auto t = std::make_shared<TeamTemplate>();
     try {
         ByteData bytes;

@@ -12,6 +12,7 @@
 
 #include "core/Coordinate.h"
 #include "defs/HomeEnums.h"
+#include "player/PlayerRecords.h"
 #include "platform/base/Reflect.h"
 #include "world/CellBuilding.h"
 
@@ -76,8 +77,8 @@ public:
     int32_t maxMoveTime = 0;
     int32_t explorePoint = 0;
     int32_t enginePoint = 0;
-    // Borrowable heroes of other players, emptied at every move. Left out of the saved form until
-    // the web-service records exist; a loaded stage offers none until the next listing.
+    // Borrowable heroes of other players, emptied at every move. Saved with the run, so a load
+    // offers the same heroes and the service is not asked again for this stage.
     std::vector<std::shared_ptr<ServerHelpUserData>> serverHelpDataLst;
     int32_t requestCount = 1;
 
@@ -119,7 +120,7 @@ public:
     VARNOK_REFLECT(StageWorld, Varnok::Reflect::NoBase, objId, configId, lightCount, soldierBaseCount, buildingData,
                    isInit, missionTeamCoord, battleBuilding, state, shipWorkState, moveTime, level,
                    cacheBuildingPool, godCheatGoodLst, maxMoveTime, explorePoint, enginePoint, requestCount,
-                   curBuildingSlot)
+                   curBuildingSlot, serverHelpDataLst)
 };
 using StageWorldPtr = std::shared_ptr<StageWorld>;
 

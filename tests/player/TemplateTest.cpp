@@ -69,6 +69,13 @@ TEST_F(TemplateTest, ABadShareCodeIsRefusedWithAClearError) {
     for (const char* junk : {"", "not base64 at all!", "aGVsbG8="}) {
         EXPECT_THROW(PlayerData::ReadShareCode(junk), std::invalid_argument) << junk;
     }
+    // A pasted text of any size is refused before it is decoded.
+    try {
+        PlayerData::ReadShareCode(std::string(300 * 1024, 'A'));
+        ADD_FAILURE() << "an oversized code was accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("too long"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(P().teamTemplateLst.size(), 1u);
 }
 

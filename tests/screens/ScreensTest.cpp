@@ -28,8 +28,7 @@ const std::set<std::string> kStandIns = {
     "GuardTaskPanel", "TeamInteractPanel",
     "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
     "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel",
-    "WarzonePanel", "WarzoneSelectPanel", "ServerHelpDataPanel", "UploadRolePanel", "ChessBattleInfoPanel",
-    "BattleReplayLstPanel", "TeamTemplatePanel", "TeamTemplateDetailPanel",
+    "WarzonePanel", "WarzoneSelectPanel", "ChessBattleInfoPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,
