@@ -102,12 +102,4 @@ std::shared_ptr<Base::CommonReward> CheckedReward(const std::vector<Config::Item
 
 }  // namespace NetClientHelper
 
-// One entry of the battle-replay list: the record's JSON text, its title ("" for one of the
-// service's), the uploader's account id ("" for the player's own).
-struct BattleReplayData {
-    std::string replayJson;
-    std::string title;
-    std::string accountId;
-};
-
 }  // namespace Varnok::Client

@@ -17,6 +17,7 @@
 #include "client/screens/home/CartLstPanel.h"
 #include "client/screens/home/HeroUnlockPanel.h"
 #include "client/screens/home/InnPanel.h"
+#include "client/screens/online/BattleReplayLstPanel.h"
 #include "client/screens/home/TavernPanel.h"
 #include "client/screens/home/TravellerInfoPanel.h"
 #include "config/EquipConfig.h"
@@ -193,10 +194,10 @@ TEST_F(TavernScreens, TheMemoriesAddTheUnsharedOwnReplayAndALateReplyOpensNothin
     auto* list = Opened(UIPanelType::BattleReplayLstPanel);
     ASSERT_NE(list, nullptr);
     const std::any first = list->GetExtraParamByIndex(0);
-    const auto* entries = std::any_cast<std::vector<BattleReplayData>>(&first);
+    const auto* entries = std::any_cast<std::vector<BattleReplayDataPtr>>(&first);
     ASSERT_NE(entries, nullptr);
     ASSERT_EQ(entries->size(), 1u);
-    EXPECT_EQ(entries->front().title, "【我的回忆】");
+    EXPECT_EQ(entries->front()->title, "【我的回忆】");
 }
 
 // ---------------------------------------------------------------- the cart list

@@ -1,5 +1,7 @@
 #include "client/screens/home/InnPanel.h"
 
+#include "client/screens/online/BattleReplayLstPanel.h"
+
 #include <algorithm>
 
 #include "client/ClientCore.h"
@@ -76,21 +78,8 @@ void InnPanel::ClickDrawCard() {
 void InnPanel::ClickFeast() { GameHelper::ShowHint("暂未开放"); }
 
 void InnPanel::ClickReplay() {
-    // A reply that comes after the inn closed shows nothing; a failed request shows only the web
-    // client's own status.
-    NetClientHelper::Post("logg/get7DayReport", NetFields{{"version", VARNOK_VERSION}}, [](const SHttpResult& r) {
-        if (!r.IsSuccess() || !UIManager::Instance().IsPanelOpening(UIPanelType::InnPanel)) return;
-        std::vector<BattleReplayData> list;
-        for (auto& replay : NetClientHelper::ReadReplays(r.data)) list.push_back({std::move(replay.replayJson), "", std::move(replay.accountId)});
-        const auto& player = Base::MainGame::playerData;
-        if (player && player->replayData && !player->replayData->uploadFlag)
-            list.push_back({player->replayData->ToJson(), "【我的回忆】", ""});
-        if (list.empty()) {
-            GameHelper::ShowHint("暂无作战经历!");
-            return;
-        }
-        UIManager::Instance().OpenPanel(UIPanelType::BattleReplayLstPanel, list);
-    });
+    // A reply that comes after the inn closed shows nothing.
+    ShowBattleReplays([] { return UIManager::Instance().IsPanelOpening(UIPanelType::InnPanel); });
 }
 
 VARNOK_SCREEN(InnPanel) {
