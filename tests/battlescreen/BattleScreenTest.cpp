@@ -3,6 +3,8 @@
 // deselecting, the result with its reward and the way back.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,6 +26,11 @@
 #include "client/screens/battle/HandCardItems.h"
 #include "config/ConfigManager.h"
 #include "core/MsgManager.h"
+#include "client/screens/battle/BattleChoiceRoots.h"
+#include "config/CardConfig.h"
+#include "config/ConfigManager.h"
+#include "player/ItemData.h"
+#include "player/Warehouse.h"
 #include "core/Random.h"
 #include "config/ProfessionConfig.h"
 #include "platform/base/Preferences.h"
@@ -509,6 +516,87 @@ TEST(BattleScreenPictures, TheFirstTurnACardWaitingForItsTargetAndTheResult) {
     }
     RegisterClientPlayerServices(nullptr);
     SetNetTransport(nullptr);
+}
+
+TEST_F(BattleScreen, TheChoiceRootsTakeACardASupplyCardForFuelAndAMemberAsAReinforcement) {
+    rig.StartBattle();
+    rig.UntilPlayerTurn();
+    auto* screen = rig.Screen();
+    auto& player = *Base::MainGame::playerData;
+    std::vector<int32_t> cards;
+    Config::ConfigManager<Config::CardConfig>::Instance().Foreach([&](const Config::CardConfig& row) {
+        if (cards.size() < 2) cards.push_back(row.ID);
+    });
+    ASSERT_EQ(cards.size(), 2u);
+
+    // One card of several: the click hands its id to the confirm action.
+    auto* choice = screen->cardSelectRoot->GetComponent<CardSelectRoot>();
+    ASSERT_NE(choice, nullptr);
+    int32_t taken = 0;
+    std::vector<CardSelectDataPtr> offered;
+    for (int32_t id : cards) {
+        auto datum = std::make_shared<CardSelectData>();
+        datum->id = id;
+        offered.push_back(datum);
+    }
+    choice->InitTitle("选择一张卡");
+    choice->Init(offered, [&](int32_t id) { taken = id; });
+    driver.Frames(1);
+    EXPECT_EQ(driver.TextOf("CardSelectRoot/Box/Title"), "选择一张卡");
+    ASSERT_TRUE(driver.Click("CardSelectRoot/Box/View/Content/Item[1]")) << driver.Dump();
+    EXPECT_EQ(taken, cards[1]);
+    choice->Close();
+    EXPECT_FALSE(screen->cardSelectRoot->activeSelf());
+
+    // A supply card costs one fuel and reaches the battle as the ship's supply; without fuel none comes.
+    auto* supply = screen->supplyRoot->GetComponent<SupplyRoot>();
+    ASSERT_NE(supply, nullptr);
+    auto member = Base::Utils::GetAdventurerFromData(*NewRole(kFighter, true, 7));
+    player.shipMembers.push_back(member);
+    const auto crew = player.shipMembers.size();
+    const auto supplies = [&] {
+        return std::count_if(rig.Driver()->Record().begin(), rig.Driver()->Record().end(),
+                             [](const auto& op) { return op->type == Base::EOperationType::SupplyCard; });
+    };
+    player.warehouse->RemoveItem(Base::SpecialItem::SoldierRes, player.warehouse->GetItemCount(Base::SpecialItem::SoldierRes));
+    int closed = 0;
+    supply->Show([&] { ++closed; });
+    driver.Frames(1);
+    EXPECT_EQ(driver.TextOf("SupplyRoot/Box/Soldiers"), "剩余兵力:" + std::to_string(crew));
+    supply->Init({std::make_shared<SupplySelectData>(SupplySelectData{cards[0], true})});
+    supply->ClickItem(std::make_shared<SupplySelectData>(SupplySelectData{cards[0], true}));
+    EXPECT_EQ(supplies(), 0);
+    EXPECT_EQ(closed, 0);
+    player.warehouse->AddItem(Base::ItemData(Base::SpecialItem::SoldierRes, 2));
+    supply->ClickItem(std::make_shared<SupplySelectData>(SupplySelectData{cards[0], true}));
+    driver.Frames(2);
+    EXPECT_EQ(supplies(), 1);
+    EXPECT_EQ(player.warehouse->GetItemCount(Base::SpecialItem::SoldierRes), 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(screen->supplyRoot->activeSelf());
+
+    // A member leaves the crew and comes as a reinforcement of the attacker, 4 x rank + 4 away, give or take one.
+    auto field = Base::BattleFieldManager::Instance().GetBattleField();
+    supply->Show(nullptr);
+    supply->Init({std::make_shared<SupplySelectData>(SupplySelectData{static_cast<int32_t>(crew) - 1, false})});
+    driver.Frames(1);
+    EXPECT_EQ(driver.TextOf("SupplyRoot/Box/View/Content/Item[0]/Text"), member->professionConfig->Name);
+    ASSERT_TRUE(driver.Click("SupplyRoot/Box/View/Content/Item[0]"));
+    EXPECT_EQ(player.shipMembers.size(), crew - 1);
+    const auto& groups = field->Reinforcements();
+    const auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+        const auto& roles = g->reinforceData->roleLst;
+        return roles.size() == 1 && roles.front()->guid == member->guid;
+    });
+    ASSERT_NE(group, groups.end());
+    const auto& arriving = *(*group)->reinforceData;
+    EXPECT_EQ(arriving.teamType, Base::EBattleTeamType::Attacker);
+    const int32_t base = 4 * member->professionConfig->Rank + 4;
+    EXPECT_GE(arriving.distance, base - 1);
+    EXPECT_LE(arriving.distance, base + 1);
+    std::set<int32_t> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(SupplyRoot::ReinforceDistance(0));
+    EXPECT_EQ(seen, (std::set<int32_t>{3, 4, 5}));
 }
 
 }  // namespace
