@@ -508,6 +508,30 @@ TEST(BattleScreenPictures, TheFirstTurnACardWaitingForItsTargetAndTheResult) {
         driver.Frames(2);
         EXPECT_EQ(rig.Screen()->Cursor(), ECursorType::BattleSelectValid);
         ASSERT_TRUE(driver.Screenshot(shots / "battle-card-waiting.png"));
+        driver.Click(card);  // the card put back
+        // The two choice roots the screen holds hidden, as they look when shown.
+        auto* choice = rig.Screen()->cardSelectRoot->GetComponent<CardSelectRoot>();
+        std::vector<CardSelectDataPtr> offered;
+        for (int32_t id : {kAttackCard, kFighterAttackCard, kFighterStrongCard}) {
+            auto datum = std::make_shared<CardSelectData>();
+            datum->id = id;
+            offered.push_back(datum);
+        }
+        driver.Seconds(3);  // the turn's banner gone
+        choice->InitTitle("选择一张卡");
+        choice->Init(offered, nullptr);
+        driver.Frames(2);
+        ASSERT_TRUE(driver.Screenshot(shots / "battle-card-choice.png"));
+        choice->Close();
+        auto* supply = rig.Screen()->supplyRoot->GetComponent<SupplyRoot>();
+        auto& player = *Base::MainGame::playerData;
+        player.shipMembers.push_back(Base::Utils::GetAdventurerFromData(*NewRole(kFighter, true, 9)));
+        supply->Show(nullptr);
+        supply->Init({std::make_shared<SupplySelectData>(SupplySelectData{kAttackCard, true}),
+                      std::make_shared<SupplySelectData>(SupplySelectData{static_cast<int32_t>(player.shipMembers.size()) - 1, false})});
+        driver.Frames(2);
+        ASSERT_TRUE(driver.Screenshot(shots / "battle-supply-choice.png"));
+        supply->Close();
         rig.Field().BattleEnd(EBattleTeamType::Defender);
         for (int i = 0; i < 100 && !rig.Screen()->ResultShown(); ++i) driver.Seconds(0.1);
         ASSERT_TRUE(rig.Screen()->ResultShown());
