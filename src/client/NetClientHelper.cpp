@@ -108,7 +108,7 @@ std::optional<std::string> DecipherRecord(const std::string& base64) {
     }
 }
 
-void DownloadSaveData(std::function<void(const std::string&)> todo) {
+void DownloadSaveData(std::function<void(const std::string&, const TransferCode&)> todo) {
     // The save answers only to its account's token: the player brings the transfer code the
     // settings screen of the other device shows.
     GameHelper::ShowInputText(
@@ -118,8 +118,10 @@ void DownloadSaveData(std::function<void(const std::string&)> todo) {
                 GameHelper::ShowHint("转移码格式不正确!");
                 return;
             }
-            DownloadSaveDataByCode(code->accountId, code->token, todo,
-                                   [] { GameHelper::ShowHint("转移码无效或已过期，请在原设备上重新查看!"); });
+            const TransferCode carried = *code;
+            DownloadSaveDataByCode(
+                code->accountId, code->token, [todo, carried](const std::string& data) { if (todo) todo(data, carried); },
+                [] { GameHelper::ShowHint("转移码无效或已过期，请在原设备上重新查看!"); });
         },
         160, "输入转移码", "");
 }
@@ -133,6 +135,14 @@ void DownloadSaveDataByCode(int32_t accountId, const std::string& token, std::fu
         }
         if (todo) todo(r.data);
     });
+}
+
+void MoveAccountHere(const TransferCode& code, std::function<void(bool)> done) {
+    Post("login/moveDevice", {{"id", Dec(code.accountId)}, {"token", code.token}, {"machinecode", InstallId()}},
+         [done](const SHttpResult& r) {
+             const bool moved = LoggedInAccount(r).has_value();
+             if (done) done(moved);
+         });
 }
 
 void DownloadSaveDataById(const std::string& id, std::function<void(const std::string&)> todo) {

@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "client/TransferCode.h"
 #include "client/NetClient.h"
 #include "player/PlayerRecords.h"
 
@@ -53,7 +55,10 @@ void Post(const std::string& path, const NetFields& contents, HttpResultHandler 
 std::string EncipheredRecord(const std::string& json);        // JSON -> cipher bytes -> ByteData -> Base64
 std::optional<std::string> DecipherRecord(const std::string& base64);  // the reverse; none when it does not decode
 
-void DownloadSaveData(std::function<void(const std::string&)> todo);
+void DownloadSaveData(std::function<void(const std::string&, const TransferCode&)> todo);
+// Moves the code's account to this device (its install id): the service checks the code's token
+// and hands this device a fresh one, kept before `done` runs; false when refused or unanswered.
+void MoveAccountHere(const TransferCode& code, std::function<void(bool)> done);
 // The posting part of DownloadSaveData, without the input box.
 void DownloadSaveDataById(const std::string& id, std::function<void(const std::string&)> todo);
 void GetContributionRankLst(std::function<void(const std::vector<PlayerContributionRank>&)> todo);

@@ -109,6 +109,26 @@ Data ServiceCore::Impl::NewLogin(const CallForm& f) {
     return data;
 }
 
+// A game carried to another device with its transfer code takes its account along: the account's
+// token proves it, and the account answers to this device from now on. An account this device
+// held before is let go (no install id matches it again), and the old device's token stops
+// working with the fresh one handed out here.
+Data ServiceCore::Impl::MoveDevice(const CallForm& f) {
+    int64_t id = f.Int("id", 1, INT32_MAX);
+    std::string code = MachineCode(f);
+    Transaction tx(db);
+    RequireOwner(f, id);
+    db.Prepare("UPDATE accounts SET machine_code = 'released:' || id WHERE machine_code = ?1 AND id <> ?2")
+        .Bind(1, code)
+        .Bind(2, id)
+        .Run();
+    db.Prepare("UPDATE accounts SET machine_code = ?2 WHERE id = ?1").Bind(1, id).Bind(2, code).Run();
+    NoteWatch(id, f.Request());
+    Data data = LoginReply(id);
+    tx.Commit();
+    return data;
+}
+
 Data ServiceCore::Impl::CheckRepeatNickName(const CallForm& f) {
     std::string nick = NickName(f);
     if (nick.empty()) throw Refusal{Code::BadField, "昵称为空"};

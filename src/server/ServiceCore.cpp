@@ -265,6 +265,7 @@ const std::map<std::string, Handler, std::less<>>& PostHandlers() {
     static const std::map<std::string, Handler, std::less<>> handlers = {
         {"login/machineCodeLogin", &I::MachineCodeLogin},
         {"login/newLogin", &I::NewLogin},
+        {"login/moveDevice", &I::MoveDevice},
         {"login/checkRepeatNickName", &I::CheckRepeatNickName},
         {"login/loginStatus", &I::LoginStatus},
         {"login/getgametimesatis", &I::GetGameTimeSatis},

@@ -70,6 +70,7 @@ struct ServiceCore::Impl {
     // login/
     Data MachineCodeLogin(const CallForm& f);
     Data NewLogin(const CallForm& f);
+    Data MoveDevice(const CallForm& f);
     Data CheckRepeatNickName(const CallForm& f);
     Data LoginStatus(const CallForm& f);
     Data GetGameTimeSatis(const CallForm& f);

@@ -57,7 +57,8 @@ protected:
     }
     // The title's cloud download, as its button starts it, with the code typed into its box.
     void Download(const std::string& typed) {
-        NetClientHelper::DownloadSaveData([](const std::string& data) { LoadCloudSave(data, nullptr); });
+        NetClientHelper::DownloadSaveData(
+            [](const std::string& data, const TransferCode& carried) { LoadCloudSave(data, nullptr, carried); });
         driver.Frames(1);
         driver.Type("InputTextPanel/Box/Input", typed);
         ASSERT_TRUE(driver.Click("InputTextPanel/Box/ConfirmBtn"));
@@ -110,13 +111,27 @@ TEST_F(SaveTransfer, TheTransferCodeMovesTheCloudSaveToASecondDataFolder) {
 
         Download(shown);
         ASSERT_NE(Box(), nullptr) << "the player is asked before the local game is replaced";
+        const std::string oldToken = ReadTransferCode(code)->token;
         ASSERT_TRUE(driver.Click("Confirm1Btn"));
-        driver.Frames(2);
+        Answered();  // the account moves to this device first
         ASSERT_TRUE(std::filesystem::exists(save));
         auto moved = Base::CurrentPlayerSlot();
         EXPECT_EQ(moved->userName, "甲板长");
         EXPECT_EQ(moved->requestAdsCount, 4321);
-        EXPECT_EQ(AccountToken(), "") << "the code fetched the game; the device keeps no token of another";
+        // The game came with its account: this device holds a fresh token of it, the old one is spent,
+        // and the device's own login now finds that account.
+        EXPECT_EQ(moved->accountId, first->accountId);
+        EXPECT_FALSE(AccountToken().empty());
+        EXPECT_NE(AccountToken(), oldToken);
+        bool refused = false;
+        NetClientHelper::DownloadSaveDataByCode(first->accountId, oldToken, nullptr, [&] { refused = true; });
+        Answered();
+        EXPECT_TRUE(refused) << "the code works once";
+        std::optional<std::optional<Base::AccountInfo>> here;
+        NetClientHelper::LoginOrCreateAccount(moved->accountId, "88", "", 0, InstallId(), [&](std::optional<Base::AccountInfo> a) { here = a; });
+        ASSERT_TRUE(Until([&] { return here.has_value(); }));
+        ASSERT_TRUE(*here);
+        EXPECT_EQ((*here)->id, first->accountId);
         for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find(code), std::string::npos) << line.message;
     }
 }

@@ -54,6 +54,24 @@ protected:
     std::unique_ptr<Server::ServiceCore> core_;
 };
 
+TEST_F(ServiceCoreTest, AnAccountMovesToAnotherDeviceOnlyWithItsTokenAndThenAnswersToThatDevice) {
+    ServiceAccount a = Login("dev-1");
+    ServiceAccount b = Login("dev-2");  // the second device's own account
+    const auto move = [&](const std::string& token) {
+        return Call("login/moveDevice", {{"id", a.id}, {"token", token}, {"machinecode", "dev-2"}});
+    };
+    EXPECT_NE(move(b.token)["code"], 200) << "another account's token moves nothing";
+    EXPECT_NE(move(std::string(64, 'f'))["code"], 200);
+    EXPECT_EQ(Login("dev-2").id, b.id);
+    const ServiceAccount moved = AccountOf(move(a.token));
+    ASSERT_EQ(moved.id, a.id);
+    EXPECT_NE(moved.token, a.token);
+    EXPECT_NE(move(a.token)["code"], 200) << "the old token is spent";
+    // The second device now logs in to the moved account; the first finds none of its own.
+    EXPECT_EQ(Call("login/machineCodeLogin", {{"machinecode", "dev-2"}})["data"]["id"], a.id);
+    EXPECT_NE(Call("login/machineCodeLogin", {{"machinecode", "dev-1"}})["code"], 200);
+}
+
 TEST_F(ServiceCoreTest, PlayTimeAddsTheTimeBetweenReportsOfASession) {
     ServiceAccount a = Login("dev-1");
     Status(a, 2);  // the main mode starts
@@ -201,7 +219,7 @@ TEST_F(ServiceCoreTest, ItAnswersExactlyTheGamesPaths) {
     auto paths = Server::ServiceCore::Paths();
     std::set<std::string> got(paths.begin(), paths.end());
     std::set<std::string> expected = {
-        "api.php/login/machineCodeLogin", "api.php/login/newLogin", "api.php/login/checkRepeatNickName",
+        "api.php/login/machineCodeLogin", "api.php/login/newLogin", "api.php/login/moveDevice", "api.php/login/checkRepeatNickName",
         "api.php/login/loginStatus", "api.php/login/getgametimesatis", "api.php/login/uploadcustomerinfo",
         "api.php/login/getcustomerinfo", "api.php/index/newgettime", "api.php/index/contributionList/p/20",
         "api.php/index/uploadUserHerosInfo", "api.php/index/getRandomHeroList", "api.php/index/getHerosById",

@@ -276,7 +276,9 @@ void StartUpPanel::ClickSkipSync() {
 }
 
 void StartUpPanel::ClickDownloadData() {
-    NetClientHelper::DownloadSaveData([this](const std::string& data) { LoadCloudSave(data, [this] { RefreshContinue(); }); });
+    NetClientHelper::DownloadSaveData([this](const std::string& data, const TransferCode& code) {
+        LoadCloudSave(data, [this] { RefreshContinue(); }, code);
+    });
 }
 
 void StartUpPanel::ClickSetting() { UIManager::Instance().OpenPanel(UIPanelType::GameSettingPanel); }
