@@ -7,6 +7,7 @@
 #include "client/SceneInitiators.h"
 #include "client/StandIns.h"
 #include "client/battle/BattleSceneClasses.h"
+#include "client/war/WarClient.h"
 #include "client/NetClient.h"
 #include "client/ScreenRegistry.h"
 #include "client/UIList.h"
@@ -186,8 +187,8 @@ void RegisterClientScenes(Engine::SceneManager& scenes) {
     });
     RegisterBattleScene(scenes);
     // The side roads: built with their subsystems; until then an empty scene each.
-    for (const char* name : {"WorldScene", "WarScene"})
-        scenes.Register(name, SceneWith<SceneBehaviour>(std::string(name) + "Root"));
+    scenes.Register("WorldScene", SceneWith<SceneBehaviour>("WorldSceneRoot"));
+    WarClient::RegisterScene(scenes);
     // The home base, the older city scene, the endless scene, the editors and the opening.
     RegisterInitiatorScenes(scenes);
 }

@@ -147,6 +147,8 @@ public:
     // Shows the loaded video of the placement; without one the pending reward is dropped and the
     // hint "广告未载入!" shows.
     void ShowAds(int32_t code);
+    // A fresh war of the player's leaders over that warzone, shown in the war scene.
+    void StartWarzoneBattle(int32_t warzoneId);
 
 private:
     // The loaded videos by placement, from their load until they close.

@@ -39,6 +39,7 @@ enum class ELuckyType : int32_t {
 struct WarOperation {
     EWarOperation warOperation = EWarOperation::Normal;
     int32_t value = 0;  // 0..10
+    bool operator==(const WarOperation&) const = default;
 };
 
 // The fighting values of one team for one battle.
@@ -111,6 +112,7 @@ struct LuckyBarData {
     ELuckyType LuckyType = ELuckyType::None;
     float start = 0;
     float end = 0;
+    bool operator==(const LuckyBarData&) const = default;
 };
 
 struct WarBattleEnv {
