@@ -30,7 +30,10 @@ float Ratio(int32_t a, int32_t b) { return b > 0 ? std::clamp(static_cast<float>
 
 void SetHead(Engine::Image* image, const std::string& model) {
     if (!image) return;
-    image->SetSprite(model.empty() ? nullptr : ResourceManager::Instance().GetUnitImage(model, true));
+    const Engine::Sprite* sprite = model.empty() ? nullptr : ResourceManager::Instance().GetUnitImage(model, true);
+    image->SetSprite(sprite);
+    // No picture for the model: an empty place rather than a white square.
+    image->SetAlpha(sprite ? 1.0f : 0.0f);
 }
 
 std::string LeaderModel(const Base::WarTeamPtr& team) {
