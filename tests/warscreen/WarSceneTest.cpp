@@ -158,6 +158,20 @@ TEST_F(WarScene, WithNoWarSetUpTheScreenIsEmptyWithAWayBack) {
     EXPECT_TRUE(SceneLoaded(ClientCore::kStartUpScene));
 }
 
+TEST_F(WarScene, AWarzoneWarSetsUpAFreshWarAndOpensTheScene) {
+    Boot();
+    initFlag.Set();
+    Base::WarManager::Instance().round = 7;
+    core().StartWarzoneBattle(1);
+    driver.Frames(12);
+    EXPECT_TRUE(SceneLoaded(WarClient::kSceneName));
+    auto& war = Base::WarManager::Instance();
+    EXPECT_EQ(war.warzoneId, 1);
+    EXPECT_EQ(war.round, 1);
+    EXPECT_FALSE(war.defenderTeam.empty());
+    EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::WarPanel));
+}
+
 TEST(WarPicture, TheWarScreenInItsBattleState) {
     OffscreenClient offscreen;
     std::string why;
