@@ -28,7 +28,7 @@ const std::set<std::string> kStandIns = {
     "GuardTaskPanel", "TeamInteractPanel",
     "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
     "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel",
-    "WarzonePanel", "WarzoneSelectPanel", "ChessBattleInfoPanel",
+    "ChessBattleInfoPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,
@@ -36,7 +36,7 @@ const std::set<std::string> kStandIns = {
 const std::set<std::string> kLeaving = {
     "StartUpPanel/Buttons[0]/StartBtn[0]", "StartUpPanel/Buttons[0]/ContinueBtn[0]", "StartUpPanel/Buttons[0]/QuitBtn[0]",
     "StartUpPanel/Buttons[0]/TestBattleBtn[0]", "StartUpPanel/Buttons[0]/TestBtn[0]", "PrivacyPanel/Box[0]/QuitBtn[0]",
-    "CellBattleUIPanel/BackBtn[0]", "PreBattleInfoPanel/Box[0]/MarchBtn[0]",
+    "CellBattleUIPanel/BackBtn[0]", "PreBattleInfoPanel/Box[0]/MarchBtn[0]", "WarzonePanel/Box[0]/AttackBtn[0]",
     "GameOverPanel/Box[0]/Offers[0]/Defeat[0]/Row[0]/LeaveBtn[0]",
 };
 
