@@ -27,7 +27,7 @@ const std::set<std::string> kStandIns = {
     "GMPanel", "SiegeArmyPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel",
     "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
-    "WarPanel", "LeaderLstPanel", "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel",
+    "WarPanel", "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel",
     "ChessBattleInfoPanel",
 };
 
