@@ -20,6 +20,7 @@ class CommonReward;
 class Creature;
 class EquipData;
 enum class EHQBuildingType : int32_t;
+class LeaderData;
 }
 
 namespace Varnok::Config {
@@ -145,6 +146,11 @@ void SetItemIcon(Engine::GameObject* imgObj, int32_t itemId);
 // stands on it, in its Image.
 Engine::GameObject* UISkeletonObject();
 void ChangeUISkeletonRoot(const Config::ProfessionConfig& profession);
+
+// ---- war leaders ----
+// The name a leader's head image goes by (ResourceManager::GetUnitImage(name, true)): its row's
+// model, the player's own figure for the commander; empty without a row.
+std::string GetLeaderSpriteName(const Base::LeaderData& leader);
 
 }  // namespace Varnok::Client::GameHelper
 

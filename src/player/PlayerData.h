@@ -588,6 +588,10 @@ public:
                    spStrategyCardLst, unlockSystemLst, taskList, guildTaskLst, tavernData, teamTemplateLst,
                    MaxTeamTemplate)
 
+    // The war scene's end. The player data knows no war: the scene passes the war's result as its
+    // value (1 the attackers won) and the war manager's warzone. Only a won war completes it.
+    void WarzoneBattleEnd(int32_t warResult, int32_t warzoneId);
+
 private:
     void ConnectScoreStore();
     void SkipMissingRows();

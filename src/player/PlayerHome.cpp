@@ -78,4 +78,9 @@ void PlayerData::CompleteWarzone(int32_t warzoneId) {
     MsgManager::Instance().DispatchMsg(EEvent::WarzoneCompleted);
 }
 
+void PlayerData::WarzoneBattleEnd(int32_t warResult, int32_t warzoneId) {
+    constexpr int32_t kAttackerWin = 1;
+    if (warResult == kAttackerWin) CompleteWarzone(warzoneId);
+}
+
 }  // namespace Varnok::Base

@@ -27,8 +27,7 @@ const std::set<std::string> kStandIns = {
     "GMPanel", "SiegeArmyPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel",
     "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
-    "LeaderLstPanel", "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel",
-    "WarzonePanel", "WarzoneSelectPanel", "ChessBattleInfoPanel",
+    "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel", "ChessBattleInfoPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,
@@ -38,6 +37,7 @@ const std::set<std::string> kLeaving = {
     "StartUpPanel/Buttons[0]/TestBattleBtn[0]", "StartUpPanel/Buttons[0]/TestBtn[0]", "PrivacyPanel/Box[0]/QuitBtn[0]",
     "CellBattleUIPanel/BackBtn[0]", "PreBattleInfoPanel/Box[0]/MarchBtn[0]",
     "GameOverPanel/Box[0]/Offers[0]/Defeat[0]/Row[0]/LeaveBtn[0]", "WarPanel/Box[0]/PreBattle[0]/BackBtn[0]",
+    "WarzonePanel/Box[0]/AttackBtn[0]",
 };
 
 // Buttons played through by a test of their own and not clicked here: the demo battle would go on
