@@ -12,7 +12,10 @@
 #include "core/Random.h"
 #include "support/ClientFixture.h"
 #include "support/OffscreenClient.h"
+#include "player/PlayerServices.h"
+#include "player/SaveStore.h"
 #include "world/MainGame.h"
+#include "world/older/OlderModeServices.h"
 #include "world/older/WarManager.h"
 #include "world/older/WorldMapUtils.h"
 
@@ -43,6 +46,13 @@ struct InitFlag {
 
 class WarScene : public ClientTest {
 protected:
+    // The end box dismissed, as the player's click does.
+    bool CloseMessageBox() {
+        auto boxes = driver.engine().FindObjectsOfType<UIMessageBox>();
+        if (boxes.empty()) return false;
+        boxes.front()->ClickClose();
+        return true;
+    }
     InitFlag initFlag;
     const std::string pre = "WarPanel/Box/PreBattle/";
 
@@ -170,6 +180,63 @@ TEST_F(WarScene, AWarzoneWarSetsUpAFreshWarAndOpensTheScene) {
     EXPECT_EQ(war.round, 1);
     EXPECT_FALSE(war.defenderTeam.empty());
     EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::WarPanel));
+}
+
+TEST_F(WarScene, LeadersBeyondTheBattlesWaitAsAlliesAndAWonWarCompletesItsWarzone) {
+    Base::Utils::RandomTool::Reseed(31);
+    Boot();
+    Base::MainGame::InitGame();
+    Base::RegisterPlayerServices();
+    Base::RegisterOlderModeServices();
+    Base::StartNewGame();
+    auto saver = std::make_shared<SaveCountingPlayer>();
+    RegisterClientPlayerServices(saver);
+    initFlag.Set();
+    const std::size_t battles = Base::WarManager::DefenderLeaders().size();
+    ASSERT_GT(battles, 0u);
+    player().leaderLst.clear();
+    for (std::size_t i = 0; i < battles + 2; ++i) player().leaderLst.push_back(Base::Utils::GetLeaderData(1, 109, 1));
+    core().StartWarzoneBattle(1);
+    driver.Frames(12);
+    auto& war = Base::WarManager::Instance();
+    EXPECT_EQ(war.attackerTeam.size(), battles);
+    ASSERT_EQ(war.selectTeamLst.size(), 2u);
+
+    // The allies' button calls the waiting leaders in, once.
+    ASSERT_TRUE(driver.Click(pre + "ExtraAlliesBtn"));
+    driver.Frames(2);
+    ASSERT_TRUE(driver.Click("WarPanel/Box/Select/Panel/List/View/Content/SelectRow[0]"));
+    ASSERT_TRUE(driver.Click("WarPanel/Box/Select/Panel/List/View/Content/SelectRow[1]"));
+    ASSERT_TRUE(driver.Click("WarPanel/Box/Select/Panel/ConfirmBtn"));
+    driver.Frames(2);
+    EXPECT_EQ(war.attackerTeam.size(), battles + 2);
+    EXPECT_TRUE(war.selectTeamLst.empty());
+    EXPECT_FALSE(driver.IsVisible(pre + "ExtraAlliesBtn"));
+
+    // The end box of a won war completes the warzone when it is dismissed; a lost one does not.
+    const auto end = [](Base::EWarBattleResult result) {
+        Base::MsgManager::Instance().DispatchMsg(Base::EEvent::WarBattle_BattleEnd, Base::MsgParam::Of(result));
+    };
+    const std::vector<int32_t> before = player().completedWarzoneLst;
+    int backs = 0;
+    core().battleEndBackEvent = [&backs](FollowUp) { ++backs; };
+    end(Base::EWarBattleResult::DefenderWin);
+    driver.Frames(1);
+    ASSERT_TRUE(CloseMessageBox());
+    driver.Frames(2);
+    EXPECT_EQ(player().completedWarzoneLst, before);
+    end(Base::EWarBattleResult::AttackerWin);
+    driver.Frames(1);
+    ASSERT_TRUE(CloseMessageBox());
+    driver.Frames(2);
+    std::vector<int32_t> won = before;
+    won.push_back(1);
+    EXPECT_EQ(player().completedWarzoneLst, won);
+    EXPECT_EQ(backs, 2);
+    core().battleEndBackEvent = nullptr;
+    EXPECT_GT(saver->saves, 0);
+    Base::MainGame::playerData.reset();
+    Base::UnregisterPlayerServices();
 }
 
 TEST(WarPicture, TheWarScreenInItsBattleState) {

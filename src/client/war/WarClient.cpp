@@ -248,7 +248,15 @@ namespace Varnok::Client {
 
 void ClientCore::StartWarzoneBattle(int32_t warzoneId) {
     Base::WarManager::SetInstance(std::make_unique<Base::WarManager>());
-    Base::WarManager::Instance().Setup(warzoneId);
+    auto& war = Base::WarManager::Instance();
+    war.Setup(warzoneId);
+    // One of the player's teams takes each battle of the round; leaders beyond that wait as the
+    // allies the war screen's button calls in.
+    const std::size_t battles = std::max<std::size_t>(1, war.battleInfoLst.size());
+    if (war.attackerTeam.size() > battles) {
+        war.selectTeamLst.assign(war.attackerTeam.begin() + static_cast<std::ptrdiff_t>(battles), war.attackerTeam.end());
+        war.attackerTeam.resize(battles);
+    }
     ChangeSceneAsync(WarClient::kSceneName);
 }
 

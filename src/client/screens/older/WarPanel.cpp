@@ -14,6 +14,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Ui.h"
+#include "player/PlayerData.h"
+#include "world/MainGame.h"
 
 namespace Varnok::Client {
 
@@ -436,7 +438,15 @@ void WarPanel::OnBattleEnd(Base::EWarBattleResult result) {
     std::string text = "战斗结束\r\n";
     if (result == Base::EWarBattleResult::AttackerWin) text += "我方胜利";
     else if (result == Base::EWarBattleResult::DefenderWin) text += "敌方胜利";
-    GameHelper::ShowMessageBox(text, [this] { ClickBack(); });
+    GameHelper::ShowMessageBox(text, [this, result] {
+        // A war from the developer's test control belongs to no warzone and completes none.
+        auto* player = Base::MainGame::playerData.get();
+        if (player && warManager_ && warManager_->warzoneId > 0) {
+            player->WarzoneBattleEnd(static_cast<int32_t>(result), warManager_->warzoneId);
+            ClientCore::Instance().SavePlayerData();
+        }
+        ClickBack();
+    });
 }
 
 void WarPanel::ClickBack() {
