@@ -16,6 +16,7 @@
 #include "config/HQBuildingConfig.h"
 #include "config/ItemConfig.h"
 #include "config/LeaderConfig.h"
+#include "config/WarUnitConfig.h"
 #include "config/MonsterConfig.h"
 #include "config/NPCConfig.h"
 #include "config/ProfessionConfig.h"
@@ -91,6 +92,9 @@ void TableSprites(Collector& c) {
     Config::LeaderConfigManager::Instance().Foreach([&](const Config::LeaderConfig& row) {
         if (row.modelName != Config::LeaderConfig::PlayerModel)
             c.Add(ResourceManager::GetUnitPortraitPath(row.modelName), RowOf("LeaderConfig", row.ID, "modelName"));
+    });
+    Config::WarUnitConfigManager::Instance().Foreach([&](const Config::WarUnitConfig& row) {
+        c.Add(ResourceManager::GetUnitPortraitPath(row.modelName), RowOf("WarUnitConfig", row.ID, "modelName"));
     });
     for (const auto& row : Config::ItemConfigManager::Instance().id2ItemTable)
         c.Add(ResourceManager::GetItemPath(row.Icon), RowOf("ItemConfig", row.ID, "Icon"));

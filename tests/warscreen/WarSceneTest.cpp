@@ -249,6 +249,10 @@ TEST(WarPicture, TheWarScreenInItsBattleState) {
     driver.Frames(10);
     initFlag.Set();
     Base::Utils::RandomTool::Reseed(31);
+    // A game of the player's, whose portrait the player's own leader wears.
+    Base::MainGame::InitGame();
+    Base::RegisterPlayerServices();
+    Base::StartNewGame()->portraitIndex = 0;
     SetUpWar();
     auto& war = Base::WarManager::Instance();
     ClientCore::Instance().ChangeSceneAsync(WarClient::kSceneName);
@@ -259,7 +263,13 @@ TEST(WarPicture, TheWarScreenInItsBattleState) {
     auto* panel = UIManager::Instance().GetCachedPanel<WarPanel>(UIPanelType::WarPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->curState, WarPanelState::Battle);
+    WarClient* client = WarClient::TryInstance();
+    ASSERT_NE(client, nullptr);
+    ASSERT_NE(client->attackerLeader, nullptr);
+    EXPECT_FALSE(client->attackerLeader->modelName.empty());
     ASSERT_TRUE(driver.Screenshot(std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / "WarPanel-battle.png"));
+    Base::MainGame::playerData.reset();
+    Base::UnregisterPlayerServices();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "client/ATween.h"
+#include "client/GameHelper.h"
+#include "client/Resources.h"
 #include "client/UIManager.h"
 #include "client/UIPanelType.h"
 #include "config/LeaderConfig.h"
@@ -11,6 +13,8 @@
 #include "core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Scene3D.h"
+#include "platform/engine/Space.h"
 #include "world/MainGame.h"
 
 namespace Varnok::Client {
@@ -21,6 +25,11 @@ using Base::MsgParam;
 
 namespace {
 float FacingOf(EBattleTeamType side) { return side == EBattleTeamType::Attacker ? 1.0f : -1.0f; }
+
+// How tall a unit's picture stands, in scene units.
+constexpr float kModelHeight = 1.4f;
+// The colour of a fallen soldier, left on the field.
+constexpr Engine::Color kFallen{0.35f, 0.35f, 0.35f, 0.6f};
 }  // namespace
 
 void WarUnitMapActor::Init(int32_t id, EBattleTeamType s) {
@@ -29,22 +38,43 @@ void WarUnitMapActor::Init(int32_t id, EBattleTeamType s) {
     facing = FacingOf(s);
     const auto* row = Config::WarUnitConfigManager::Instance().GetConfig(id);
     modelName = row ? row->modelName : std::string{};
+    ShowModel();
 }
 
 void WarUnitMapActor::InitLeader(Base::LeaderPtr leader, EBattleTeamType s) {
     leaderData = std::move(leader);
     side = s;
     facing = FacingOf(s);
-    const auto* row = leaderData ? leaderData->GetConfig() : nullptr;
-    modelName = row ? row->GetModelName(0) : std::string{};
+    modelName = leaderData ? GameHelper::GetLeaderSpriteName(*leaderData) : std::string{};
+    ShowModel();
+}
+
+void WarUnitMapActor::ShowModel() {
+    if (modelName.empty()) return;
+    auto* renderer = gameObject()->GetComponent<Engine::SpriteRenderer>();
+    if (!renderer) renderer = gameObject()->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSpritePath(ResourceManager::GetUnitPortraitPath(modelName));
+    renderer->size = {kModelHeight, kModelHeight};
+    // The defenders face the attackers across the field.
+    renderer->flipX = side == EBattleTeamType::Defender;
+    if (!gameObject()->GetComponent<Engine::Billboard>()) gameObject()->AddComponent<Engine::Billboard>();
 }
 
 void WarUnitMapActor::PerformAttack() {
     animState = "Attack1";
     ++attackCount;
+    // A step towards the enemy and back.
+    Engine::GameObject* self = gameObject();
+    const Engine::Vec3 home = self->localPosition;
+    self->localPosition = {home.x + 0.5f * facing, home.y, home.z};
+    Engine::Engine::Get().scheduler().After(this, 0.3, [self, home] { self->localPosition = home; });
 }
 
-void WarUnitMapActor::PerformDown() { stateParam = 3; }
+void WarUnitMapActor::PerformDown() {
+    stateParam = 3;
+    animState = "Down";
+    if (auto* renderer = gameObject()->GetComponent<Engine::SpriteRenderer>()) renderer->color = kFallen;
+}
 
 Engine::Vec3 WarClient::UnitPosition(int32_t index) {
     const Engine::Vec3 back{0, 0, -1};
@@ -128,6 +158,7 @@ void WarClient::AddUnit(int32_t unitId, EBattleTeamType side, int32_t index) {
     Engine::GameObject* root = side == EBattleTeamType::Attacker ? attackerRoot : defenderRoot;
     Engine::GameObject* obj = engine.CreateObject(side == EBattleTeamType::Attacker ? "Attacker" : "Defender", root);
     Engine::GameObject* avatar = engine.CreateObject("BaseActor", obj);
+    avatar->localPosition = {0, kModelHeight / 2, 0};  // standing on the field
     obj->localPosition = UnitPosition(index);
     auto* actor = avatar->AddComponent<WarUnitMapActor>();
     actor->Init(unitId, side);
@@ -140,6 +171,7 @@ void WarClient::AddLeaderUnit(const Base::LeaderPtr& leader, EBattleTeamType sid
     Engine::GameObject* root = side == EBattleTeamType::Attacker ? attackerRoot : defenderRoot;
     Engine::GameObject* avatar = Engine::Engine::Get().CreateObject("BaseActor", root);
     avatar->localScale = {1.2f, 1.2f, 1.2f};
+    avatar->localPosition = {0, 1.2f * kModelHeight / 2, 0};
     auto* actor = avatar->AddComponent<WarUnitMapActor>();
     actor->InitLeader(leader, side);
     (side == EBattleTeamType::Attacker ? attackerLeader : defenderLeader) = actor;
@@ -226,7 +258,12 @@ void WarClient::RegisterScene(Engine::SceneManager& scenes) {
         auto& engine = Engine::Engine::Get();
         Engine::GameObject* camera = engine.CreateRoot(scene, "Main Camera");
         camera->tag = "MainCamera";
-        camera->localPosition = {0, 6, 10};
+        camera->localPosition = {0, 4, -16};
+        camera->AddComponent<Engine::Camera>();
+        // Looking over the ranks at the leaders behind them, the attackers on the left; aimed
+        // above the field, so that it fills the lower part of the screen, under the war screen's
+        // bars.
+        Engine::LookAt(*camera, {0, 4.8f, 0});
         Engine::GameObject* battle = engine.CreateRoot(scene, "BattleRoot");
         Engine::GameObject* attacker = engine.CreateObject("AttackerRoot", battle);
         attacker->localPosition = {-4, 0, 0};

@@ -33,6 +33,10 @@ public:
     void InitLeader(Base::LeaderPtr leader, Base::EBattleTeamType side);
     void PerformAttack();
     void PerformDown();
+
+private:
+    // The unit's picture on the field, facing the camera.
+    void ShowModel();
 };
 
 class WarClient : public SceneSingleton<WarClient>, public ISceneManager {

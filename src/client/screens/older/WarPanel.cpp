@@ -39,8 +39,7 @@ void SetHead(Engine::Image* image, const std::string& model) {
 }
 
 std::string LeaderModel(const Base::WarTeamPtr& team) {
-    const auto* row = team && team->leaderData ? team->leaderData->GetConfig() : nullptr;
-    return row ? row->GetModelName(0) : std::string{};
+    return team && team->leaderData ? GameHelper::GetLeaderSpriteName(*team->leaderData) : std::string{};
 }
 
 std::string UnitModel(const Base::WarTeamPtr& team) {
@@ -347,9 +346,22 @@ void WarPanel::RedrawBattle() {
     luckyBar->InitBar(warBattleInfo);
 }
 
+void WarPanel::ShowField(bool shown) {
+    // During a battle the frame thins out, so the two ranks on the field show under the bars.
+    if (!boxImage_) {
+        if (Engine::GameObject* box = gameObject()->FindDeep("Box")) boxImage_ = box->GetComponent<Engine::Image>();
+        if (Engine::GameObject* mask = gameObject()->FindDeep("Mask")) maskImage_ = mask->GetComponent<Engine::Image>();
+        if (boxImage_) boxColor_ = boxImage_->color;
+        if (maskImage_) maskColor_ = maskImage_->color;
+    }
+    if (boxImage_) boxImage_->color = shown ? Engine::Color{boxColor_.r, boxColor_.g, boxColor_.b, 0.35f} : boxColor_;
+    if (maskImage_) maskImage_->color = shown ? Engine::Color{0, 0, 0, 0} : maskColor_;
+}
+
 void WarPanel::Redraw() {
     preBattleRoot->SetActive(curState == WarPanelState::PreBattle);
     battleRoot->SetActive(curState == WarPanelState::Battle);
+    ShowField(curState == WarPanelState::Battle);
     if (curState == WarPanelState::Battle) {
         warBattleInfo = warManager_->GetCurBattleInfo();
         RedrawBattle();

@@ -197,6 +197,10 @@ private:
     void OnPhaseChange();
     void OnBattleEnd(Base::EWarBattleResult result);
     void RedrawBattle();
+    void ShowField(bool shown);
+    Engine::Image* boxImage_ = nullptr;
+    Engine::Image* maskImage_ = nullptr;
+    Engine::Color boxColor_{}, maskColor_{};
 };
 
 }  // namespace Varnok::Client
