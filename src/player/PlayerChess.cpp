@@ -18,7 +18,13 @@ int32_t ChessTarget::GetCost() const { return std::max(0, GetConfig().costOverri
 
 const std::string& ChessTarget::GetName() const { return GetConfig().Name; }
 
-void ChessData::RemoveTarget(const std::shared_ptr<ChessTarget>& target) { std::erase(chessTargetLst, target); }
+// A beaten fixed target goes too, so the next look at the targets offers a new one.
+void ChessData::RemoveTarget(const std::shared_ptr<ChessTarget>& target) {
+    std::erase(chessTargetLst, target);
+    if (target && target == fixedTarget) fixedTarget.reset();
+}
+
+bool ChessData::CoversCost(const ChessTarget& target) const { return hpRate > 0 && hpRate >= target.GetCost(); }
 
 void PlayerData::ApplyChessResult(const std::shared_ptr<ChessTarget>& target, bool win) {
     int32_t cost = target->GetCost();

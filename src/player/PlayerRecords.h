@@ -274,6 +274,13 @@ public:
     // Replaces the owned or hero record with the unit's guid by a new record of it.
     bool UpdateRoleData(const Adventurer& unit);
     void RemoveTarget(const std::shared_ptr<ChessTarget>& target);
+    // Whether the troops have the stamina a battle against the target costs.
+    bool CoversCost(const ChessTarget& target) const;
+
+    // The always-open first target of the current refresh period (world/ChessTargets.h makes it),
+    // and the period's due time it was made for. Not saved: a loaded game makes a fresh one.
+    std::shared_ptr<ChessTarget> fixedTarget;
+    int64_t fixedTargetPeriod = 0;
 
     VARNOK_REFLECT(ChessData, Varnok::Reflect::NoBase, ownedChessRoleLst, chessHeroLst, hpRate, heroIndex,
                    chessTargetLst)

@@ -109,11 +109,15 @@ void PlayerForBattle::HQBattleEnd(EBattleTeamType loseTeam, CellBattleField& /*f
     const auto& settings = BattleFieldManager::Instance().settings;
     if (!player || !player->chessData || !settings || !settings->battleInitInfo) return;
     const auto& building = settings->battleInitInfo->battleBuilding;
+    if (!building) return;
     for (const auto& target : player->chessData->chessTargetLst)
-        if (target && building && target->building == building) {
+        if (target && target->building == building) {
             player->ApplyChessResult(target, loseTeam == EBattleTeamType::Defender);
             return;
         }
+    // The fixed target is in no list but is fought like the others.
+    if (const auto fixed = player->chessData->fixedTarget; fixed && fixed->building == building)
+        player->ApplyChessResult(fixed, loseTeam == EBattleTeamType::Defender);
 }
 
 void PlayerForBattle::CompleteWarzone(int32_t warzoneId) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "player/PlayerData.h"
 
@@ -14,5 +15,11 @@ std::shared_ptr<ChessTarget> MakeTarget(const Config::ChessBattleMissionConfig& 
 // Two distinct rows drawn from the open ones (row 1 never), or every open row when there are two
 // or fewer, become the targets.
 void RefreshChessTargetLst(PlayerData& player);
+// The target of mission row 1, always open beside the drawn ones: made once per refresh period
+// (and again once beaten), so looking at the targets draws no new formation. None without a row 1
+// or chess data.
+std::shared_ptr<ChessTarget> FixedTarget(PlayerData& player);
+// The fixed target, then the drawn ones.
+std::vector<std::shared_ptr<ChessTarget>> ShownTargets(PlayerData& player);
 
 }  // namespace Varnok::Base::Chess

@@ -96,6 +96,9 @@ public:
     void ProcessEndlessRule() {}
     void ProcessNextEndlessEnmey() {}
     void ProcessSelfMember() {}
+    // The endless mode's enemy building, none until the mode draws its enemies: without one there
+    // is nothing to fight and nothing for a reset to redraw.
+    CellBuildingPtr endlessTarget;
 };
 
 namespace Utils {

@@ -24,10 +24,10 @@ const std::set<std::string> kStandIns = {
     "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel",
     "RewardPanel", "DialogPanel", "MapEditorPanel", "BattleUIPanel", "MissionEditorPanel",
     "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
-    "GMPanel", "SiegeArmyPanel", "TaskListPanel",
-    "GuardTaskPanel", "TeamInteractPanel",
-    "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
-    "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel", "ChessBattleInfoPanel",
+    "SiegeArmyPanel", "TaskListPanel",
+    "TeamInteractPanel",
+    "StrategyPanel", "ShipBattlePanel",
+    "BattleRewardActionPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,

@@ -30,6 +30,15 @@ std::string CounterDownItem::FormatLeft(const std::string& prefix, int64_t remai
     return prefix + two(hours) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
 }
 
+void CounterDownItem::RunTo(int64_t ticks) {
+    if (ticks > GameHelper::GetCurrentTimeTick()) {
+        Init(ticks);
+        return;
+    }
+    SetCounterDownDone();
+    if (leftTime) leftTime->SetText(FormatLeft(prefix, 0));
+}
+
 void CounterDownItem::Update() {
     if (!startCounter) return;
     const int64_t remaining = expiredTime - GameHelper::GetCurrentTimeTick();

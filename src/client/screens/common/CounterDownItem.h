@@ -29,6 +29,10 @@ public:
 
     // "{prefix}HH:MM:SS" for a remaining span in ticks; the hours are not capped at two digits.
     static std::string FormatLeft(const std::string& prefix, int64_t remainingTicks);
+
+    // Counts down to a due time still ahead; one already due shows zero and ends nothing (the
+    // timer step that moves it on redraws the screen), so it cannot end and restart every frame.
+    void RunTo(int64_t ticks);
 };
 
 }  // namespace Varnok::Client

@@ -36,17 +36,6 @@ constexpr int32_t kFullStamina = 999;
 
 Base::PlayerData* Player() { return Base::MainGame::playerData.get(); }
 
-// A countdown already due is counted by the next timer step, which redraws this screen; one
-// started in the past would end and restart every frame meanwhile.
-void RunTo(CounterDownItem& counter, int64_t ticks) {
-    if (ticks > GameHelper::GetCurrentTimeTick()) {
-        counter.Init(ticks);
-    } else {
-        counter.SetCounterDownDone();
-        counter.leftTime->SetText(CounterDownItem::FormatLeft(counter.prefix, 0));
-    }
-}
-
 }  // namespace
 
 Base::RoleDataPtr HospitalSelectData::GetRole() const {
@@ -97,9 +86,9 @@ void HospitalPanel::Refresh() {
     if (production) {
         const auto* item = Config::ItemConfigManager::GetConfig(row->production.ItemId);
         leftTimeCounter->SetPrefix(Common::StrFormat("生产{0}x{1}还需 ", item ? item->Name : std::string(), production->GetSpeed()));
-        RunTo(*leftTimeCounter, production->GetNextUpdateTime());
+        leftTimeCounter->RunTo(production->GetNextUpdateTime());
     }
-    RunTo(*healCounter, player->counterDownData->NextStaminaRecoveryTime);
+    healCounter->RunTo(player->counterDownData->NextStaminaRecoveryTime);
     if (speedUpBtnObj) speedUpBtnObj->SetActive(!CheckHealing());
 }
 
