@@ -13,6 +13,7 @@
 #include "client/screens/devtools/TimelineTestScenePanel.h"
 #include "config/ItemConfig.h"
 #include "core/TweenManager.h"
+#include "devtools/TestScenes.h"
 #include "platform/base/Settings.h"
 #include "platform/engine/CameraRig.h"
 #include "platform/engine/Model.h"
@@ -272,6 +273,24 @@ TEST_F(DevScenes, APlayersGameBuildsNoTestSceneAndItsInspectorsStayIdle) {
     (void)gui;
 }
 
+TEST_F(DevScenes, TheDoorsToTheTestScenesOpenOnlyWhatTheyNameAndOnlyForADeveloper) {
+    EXPECT_FALSE(Devtools::OpenTestScene("StartUp"));
+    EXPECT_FALSE(core().IsChangingScene());
+    // No battle runs: said so, nothing loaded.
+    EXPECT_FALSE(Devtools::ShowBattleInspectors());
+    EXPECT_EQ(LastHint(), "没有进行中的战斗");
+    driver.Frames(6);
+    EXPECT_FALSE(SceneLoaded(kBattleInspectorsScene));
+    ASSERT_TRUE(Devtools::OpenTestScene(kModelTestScene));
+    for (int i = 0; i < 120 && core().IsChangingScene(); ++i) driver.Frames(1);
+    EXPECT_TRUE(SceneLoaded(kModelTestScene));
+    EXPECT_NE(Find<SimpleActorGenerate>(), nullptr);
+    DeveloperSettings(data, false);
+    EXPECT_FALSE(Devtools::OpenTestScene(kTimelineTestScene));
+    EXPECT_FALSE(core().IsChangingScene());
+    EXPECT_TRUE(log.Contains("for a developer's game only"));
+}
+
 // --- the inspectors over a running battle ---
 
 class BattleInspectors : public BattleSceneTest {
@@ -282,8 +301,11 @@ protected:
         DeveloperSettings(data, true);
         Boot();
         LoadBattle(3, autoPlayer);
-        driver.engine().scenes().LoadSceneAsync(kBattleInspectorsScene, Engine::LoadMode::Additive);
-        Run(3);
+        ASSERT_TRUE(Devtools::ShowBattleInspectors());
+        Run(1);
+        ASSERT_TRUE(Devtools::ShowBattleInspectors());
+        Run(2);
+        ASSERT_EQ(driver.engine().FindObjectsOfType<DebugBattleClient>(true).size(), 1u);
     }
     template <class T>
     T* Find() { return driver.engine().FindObjectOfType<T>(true); }
