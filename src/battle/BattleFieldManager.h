@@ -62,6 +62,9 @@ public:
     std::shared_ptr<BattleReplayInfo> StoreReplay(const std::vector<std::shared_ptr<PlayerOperation>>& operations,
                                                   const std::string& version);
 
+    // The current field without making one: none outside a battle (the inspectors look, never start).
+    std::shared_ptr<CellBattleField> CurrentBattleField() const { return renderField; }
+
 private:
     std::shared_ptr<CellBattleField> renderField;
 };

@@ -50,6 +50,14 @@ enum class EBattleGroupState : int32_t { Normal = 0, Charge = 1 };
 
 // A group of actors of one team. No rule of the running game makes one; kept for the older
 // group-based battles.
+// One queued action of an action group; the field keeps a queue of them for the inspectors, which
+// the battle never fills.
+struct BattleActorActionNode {
+    int32_t id = 0;
+    std::shared_ptr<BattleActor> actor;
+    bool isGroupLastAction = false;
+};
+
 class CellBattleGroup {
 public:
     int32_t id = 0;
@@ -144,7 +152,7 @@ public:
     Utils::SyncRandom random{0};
     EBattleTeamType playerTeam = EBattleTeamType::Attacker;
     EBattleTeamType enemyTeam = EBattleTeamType::Defender;
-    std::vector<std::shared_ptr<void>> actionGroupQueue;  // never filled
+    std::vector<std::shared_ptr<BattleActorActionNode>> actionGroupQueue;  // never filled
 
 
     ActorList playerDeathActors;

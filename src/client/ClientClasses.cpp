@@ -13,6 +13,7 @@
 #include "client/UIList.h"
 #include "client/UIManager.h"
 #include "client/Widgets.h"
+#include "client/screens/devtools/DevScene.h"
 #include "platform/engine/Registry.h"
 
 namespace Varnok::Client {
@@ -191,6 +192,8 @@ void RegisterClientScenes(Engine::SceneManager& scenes) {
     WarClient::RegisterScene(scenes);
     // The home base, the older city scene, the endless scene, the editors and the opening.
     RegisterInitiatorScenes(scenes);
+    // The developer's test scenes (empty in a player's game).
+    RegisterDevToolScenes(scenes);
 }
 
 }  // namespace Varnok::Client

@@ -176,6 +176,18 @@ void PlayableDirector::Stop() {
 
 void PlayableDirector::OnDestroy() { Stop(); }
 
+void PlayableDirector::SetTime(double to) {
+    if (state_ == State::Stopped || !asset_) return;
+    to = std::clamp(to, 0.0, asset_->duration);
+    auto inside = [to](const Running& r) { return r.clip->start <= to && to < r.clip->end(); };
+    for (auto& r : runs_)
+        if (r.active && !inside(r)) EndClip(r);
+    time_ = to;
+    evaluated_ = to;
+    for (auto& r : runs_)
+        if (state_ != State::Stopped && !r.active && inside(r)) StartClip(r);
+}
+
 void PlayableDirector::Update() {
     if (state_ != State::Playing || !asset_) return;
     auto& t = Engine::Get().time();
@@ -190,6 +202,7 @@ void PlayableDirector::Update() {
     time_ = end;
     Advance(end, dt);
     if (state_ != State::Playing) return;  // a signal stopped or changed it
+    if (time_ < end) return;                // a clip moved the play head back
     switch (wrapMode) {
         case Wrap::Hold: state_ = State::Paused; break;
         case Wrap::None: Stop(); break;

@@ -132,6 +132,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Moves the play head of a playing or paused cut-scene (clamped to its length): clips it leaves
+    // end, clips it lands inside start, and what lies between is skipped. A stopped one ignores it.
+    void SetTime(double to);
+
 private:
     struct Running {
         const TimelineTrack* track;
