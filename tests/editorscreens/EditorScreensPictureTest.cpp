@@ -47,7 +47,7 @@ TEST(EditorScreensPicture, TheMissionEditorShowsItsWavesAndItsChooser) {
     ASSERT_TRUE(driver.Click("Waves/Content/WaveItem[0]/Units/View/Content/MonsterEntry[0]"));
     driver.Frames(3);
     ASSERT_TRUE(driver.Screenshot(dir / "MissionEditorPanel-chooser.png"));
-    EXPECT_TRUE(driver.IsVisible("Column0/Content/MonsterEntry[0]/Selected"));
+    EXPECT_TRUE(driver.IsVisible("Column0/View/Content/MonsterEntry[0]/Selected"));
 }
 
 }  // namespace

@@ -36,7 +36,13 @@ constexpr const char* kMonsters = R"({"data":[
 
 class EditorScreens : public ClientTest {
 protected:
-    EditorScreens() : monsters({{"MonsterConfig", kMonsters}}) { Developer(true); }
+    // Over the title screen, as a developer reaches the editors.
+    EditorScreens() : monsters({{"MonsterConfig", kMonsters}}) {
+        Developer(true);
+        Boot();
+        ui().ClearCanvas();
+        driver.Frames(1);
+    }
     ~EditorScreens() override {
         ui().ClearCanvas();
         data.Write("settings.json", "{}");
@@ -72,7 +78,19 @@ protected:
     }
     std::vector<MissionWaveItem*> Waves(MissionEditorPanel* editor) { return editor->list->GetShowItems(); }
     std::string Wave(int i) { return Common::StrFormat("Waves/Content/WaveItem[{0}]", i); }
-    void Type(const std::string& path, const std::string& text) { driver.Type(path, text); driver.Frames(1); }
+    // The field emptied (a key press would also reach the screen's back key), then the text typed.
+    void Type(const std::string& path, const std::string& text) {
+        auto* field = driver.Get(path)->GetComponent<Engine::InputField>();
+        ASSERT_TRUE(field);
+        field->SetText("");
+        driver.Type(path, text);
+    }
+    // The newest hint, after which every hint is let go (one covers the buttons below it).
+    std::string Hinted() {
+        std::string hint = LastHint();
+        Settle();
+        return hint;
+    }
 
     FixtureTables<Config::MonsterConfigManager> monsters;
 };
@@ -103,7 +121,7 @@ TEST_F(EditorScreens, AMissionFileRoundTripsAndOlderUnitListsAreWrittenAsUnits) 
 
     ASSERT_TRUE(driver.Click("SaveBtn"));
     driver.Frames(1);
-    EXPECT_EQ(LastHint(), "保存成功");
+    EXPECT_EQ(Hinted(), "保存成功");
     const std::string saved = Read(File("Mission", "castle"));
     const std::string expected =
         R"({"waves":[{"idPools":[],"bossIds":[],"unitDatas":[{"id":501,"count":1},{"id":501,"count":1},{"id":503,"count":1}],)"
@@ -134,13 +152,18 @@ TEST_F(EditorScreens, WavesAreAddedDeletedAndRenumberedAndAMissionWithoutWavesIs
     ASSERT_EQ(Waves(editor).size(), 1u);
     EXPECT_EQ(Waves(editor)[0]->data->productionGold, 0);  // the new wave of a load starts at 0
     ASSERT_TRUE(driver.Click("SaveBtn"));
-    EXPECT_EQ(LastHint(), "波数不能为0");
+    EXPECT_EQ(Hinted(), "波数不能为0");
     EXPECT_EQ(Read(File("Mission", "empty")), before);
 
     for (int i = 0; i < 4; ++i) {
+        // The list scrolled to its end, where the new wave is.
+        driver.Get("Waves")->GetComponent<Engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+        driver.Frames(1);
         ASSERT_TRUE(driver.Click(Wave(i) + "/AddBtn"));
         driver.Frames(1);
     }
+    driver.Get("Waves")->GetComponent<Engine::ScrollRect>()->SetVerticalNormalizedPosition(1);
+    driver.Frames(1);
     auto waves = Waves(editor);
     ASSERT_EQ(waves.size(), 5u);
     EXPECT_TRUE(waves[4]->data->IsNew);
@@ -162,7 +185,7 @@ TEST_F(EditorScreens, WavesAreAddedDeletedAndRenumberedAndAMissionWithoutWavesIs
 
     Type("Header/LevelInput", "7");
     ASSERT_TRUE(driver.Click("SaveBtn"));
-    EXPECT_EQ(LastHint(), "保存成功");
+    EXPECT_EQ(Hinted(), "保存成功");
     auto saved = Base::MissionData::LoadMissionFile("empty");
     ASSERT_TRUE(saved && saved->waves);
     EXPECT_EQ(saved->waves->size(), 3u);
@@ -188,14 +211,14 @@ TEST_F(EditorScreens, TheChooserListsMonstersByRarityAndAddsChangesAndRemovesUni
         for (auto* entry : column->GetShowItems()) columns.back().push_back(entry->data.monsterId);
     }
     EXPECT_EQ(columns, (std::vector<std::vector<int32_t>>{{501, 502}, {503}, {504}, {505}}));
-    EXPECT_EQ(driver.TextOf("Column2/Content/MonsterEntry[0]/Name"), "巨魔\n2");  // the second line is the rarity
+    EXPECT_EQ(driver.TextOf("Column2/View/Content/MonsterEntry[0]/Name"), "巨魔\n2");  // the second line is the rarity
     // Nothing picked: no change.
     ASSERT_TRUE(driver.Click("SelectPanel/ConfirmBtn"));
     EXPECT_TRUE(wave->data->bossDatas.empty());
     // A boss with count 0 comes as one.
     ASSERT_TRUE(driver.Click(Wave(0) + "/Bosses/AddUnitBtn"));
-    ASSERT_TRUE(driver.Click("Column3/Content/MonsterEntry[0]"));
-    ASSERT_TRUE(driver.Click("Column1/Content/MonsterEntry[0]"));  // the last click is the pick
+    ASSERT_TRUE(driver.Click("Column3/View/Content/MonsterEntry[0]"));
+    ASSERT_TRUE(driver.Click("Column1/View/Content/MonsterEntry[0]"));  // the last click is the pick
     int selected = 0;
     for (auto& column : editor->selectItemList)
         for (auto* entry : column->GetShowItems()) selected += entry->data.isSelected;
@@ -206,11 +229,11 @@ TEST_F(EditorScreens, TheChooserListsMonstersByRarityAndAddsChangesAndRemovesUni
     EXPECT_EQ(wave->data->bossDatas[0].count, 1);
     // A unit with count 0 is not added; with a count it is.
     ASSERT_TRUE(driver.Click(Wave(0) + "/Units/AddUnitBtn"));
-    ASSERT_TRUE(driver.Click("Column0/Content/MonsterEntry[0]"));
+    ASSERT_TRUE(driver.Click("Column0/View/Content/MonsterEntry[0]"));
     ASSERT_TRUE(driver.Click("SelectPanel/ConfirmBtn"));
     EXPECT_EQ(wave->data->unitDatas.size(), 2u);
     ASSERT_TRUE(driver.Click(Wave(0) + "/Units/AddUnitBtn"));
-    ASSERT_TRUE(driver.Click("Column0/Content/MonsterEntry[0]"));
+    ASSERT_TRUE(driver.Click("Column0/View/Content/MonsterEntry[0]"));
     Type("SelectPanel/CountInput", "3");
     ASSERT_TRUE(driver.Click("SelectPanel/ConfirmBtn"));
     ASSERT_EQ(wave->data->unitDatas.size(), 3u);
@@ -227,9 +250,9 @@ TEST_F(EditorScreens, TheChooserListsMonstersByRarityAndAddsChangesAndRemovesUni
     ASSERT_TRUE(driver.Click(Wave(0) + "/Units/View/Content/MonsterEntry[0]"));
     EXPECT_EQ(editor->selectEditIndex, 0);
     EXPECT_EQ(editor->selectCountInput->text(), "4");
-    EXPECT_TRUE(driver.IsVisible("Column0/Content/MonsterEntry[1]/Selected"));
-    EXPECT_FALSE(driver.IsVisible("Column0/Content/MonsterEntry[0]/Selected"));
-    ASSERT_TRUE(driver.Click("Column2/Content/MonsterEntry[0]"));
+    EXPECT_TRUE(driver.IsVisible("Column0/View/Content/MonsterEntry[1]/Selected"));
+    EXPECT_FALSE(driver.IsVisible("Column0/View/Content/MonsterEntry[0]/Selected"));
+    ASSERT_TRUE(driver.Click("Column2/View/Content/MonsterEntry[0]"));
     Type("SelectPanel/CountInput", "9");
     ASSERT_TRUE(driver.Click("SelectPanel/ConfirmBtn"));
     EXPECT_EQ(wave->data->unitDatas[0].id, 504);
@@ -282,7 +305,7 @@ TEST_F(EditorScreens, NewMissionFilesTakePlainNamesOnlyAndNeverReplaceAFile) {
         Type("MissionList/NameInput", c.file);
         Type("MissionList/MissionNameInput", c.name);
         ASSERT_TRUE(driver.Click("NewMissionBtn"));
-        EXPECT_EQ(LastHint(), c.hint);
+        EXPECT_EQ(Hinted(), c.hint);
     }
     EXPECT_FALSE(fs::exists(Common::PersistentDataPath() / "escape.txt"));
     EXPECT_EQ(Common::FileUtils::GetAllFileNames(Common::PersistentDataPath() / "Mission", "txt"),
@@ -298,7 +321,7 @@ TEST_F(EditorScreens, ADamagedMissionFileIsReportedAndNothingOfItIsShown) {
     const std::string before = Read(File("Mission", "broken"));
     auto* editor = Edit("broken");
     ASSERT_TRUE(editor);
-    EXPECT_EQ(LastHint(), "关卡文件损坏!");
+    EXPECT_EQ(Hinted(), "关卡文件损坏!");
     EXPECT_TRUE(log.Contains("关卡文件损坏"));
     EXPECT_FALSE(driver.IsVisible("WaveRoot"));
     EXPECT_TRUE(driver.IsVisible("MissionList"));
@@ -333,7 +356,7 @@ TEST_F(EditorScreens, NewMapsAreOddSquaresOfPlainLandAndAnExistingMapIsKept) {
         Type("MapList/SceneNameInput", c.scene);
         Type("MapList/SizeInput", c.size);
         ASSERT_TRUE(driver.Click("NewMapBtn"));
-        EXPECT_EQ(LastHint(), c.hint);
+        EXPECT_EQ(Hinted(), c.hint);
     }
     const std::string text = Read(File("Map", "m"));
     ASSERT_FALSE(text.empty());
@@ -357,7 +380,7 @@ TEST_F(EditorScreens, NewMapsAreOddSquaresOfPlainLandAndAnExistingMapIsKept) {
     EXPECT_NE(driver.TextOf("Info/Text").find("大小: 5 x 5"), std::string::npos);
     data.Write("Map/m.txt", "[1, 2");
     ASSERT_TRUE(driver.Click("MapList/View/Content/MapRow[0]"));
-    EXPECT_EQ(LastHint(), "地图文件损坏!");
+    EXPECT_EQ(Hinted(), "地图文件损坏!");
     EXPECT_EQ(driver.TextOf("Info/Text"), "m");
 }
 

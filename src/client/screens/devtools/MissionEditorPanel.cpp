@@ -224,6 +224,7 @@ void MissionEditorPanel::Awake() {
     Config::ConfigManager<Config::EventConfig>::Instance();
     Config::MonsterConfigManager::Instance();
     eventList = UIList<std::string, TextBtnItem>::Create(eventSelectScroll, false);
+    SetCurMissionType(_curMissionType);
 }
 
 void MissionEditorPanel::Start() {
