@@ -22,7 +22,7 @@ using namespace Varnok::Client;
 // The screens not built yet. A screen that gets built leaves this list; nothing joins it.
 const std::set<std::string> kStandIns = {
     "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel",
-    "RewardPanel", "DialogPanel", "MapEditorPanel", "BattleUIPanel", "MissionEditorPanel",
+    "RewardPanel", "DialogPanel", "BattleUIPanel",
     "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
     "SiegeArmyPanel", "TaskListPanel",
     "TeamInteractPanel",
