@@ -6,7 +6,10 @@
 
 #include <algorithm>
 
+#include "battle/BattleFieldManager.h"
+#include "battle/CellBattleField.h"
 #include "client/ClientServices.h"
+#include "client/battle/CellBattleFieldClient.h"
 #include "client/screens/home/RoleListPanel.h"
 #include "client/screens/title/StartUpPanel.h"
 #include "config/AreaConfig.h"
@@ -25,6 +28,7 @@
 #include "units/SerializableRoleData.h"
 #include "units/UnitGeneration.h"
 #include "player/PlayerWorldServices.h"
+#include "world/CellBuilding.h"
 #include "world/StageWorld.h"
 #include "world/WorldServices.h"
 #include "world/WorldPlayerServices.h"
@@ -245,6 +249,48 @@ TEST_F(Console, AnInputNamingNoRowOrAPickWithoutARecordStopsWithAnErrorBeforeCha
     ASSERT_TRUE(Run("AddSelectedRoleExp"));
     EXPECT_EQ(player().GetCityRole(unit->guid)->curExp, unit->CurExp);
     EXPECT_EQ(player().GetCityRole(unit->guid)->level, unit->Level);
+}
+
+TEST_F(Console, InABattleTheBattleEndsOnceAsTheWinItsWeatherChangesAndItsReplayIsKept) {
+    EnterHomeBase();
+    const auto* fighter = Config::ProfessionConfigManager::Instance().GetConfig(2000);
+    ASSERT_NE(fighter, nullptr);
+    auto building = std::make_shared<Base::CellBuilding>();
+    building->id = 201;
+    building->level = 1;
+    building->embattleConfigs = {std::make_shared<Base::EmbattleData>(
+        0, std::make_shared<Base::SerializableRoleData>(*Base::Utils::GetAdventurer(*fighter, 1, 1, false)))};
+    Base::BattleFieldManager::Instance().isHQBattle = false;
+    core().StartBuildingBattle(building, player().EmbattleConfigs());
+    auto* client = [&]() -> CellBattleFieldClient* {
+        for (int i = 0; i < 600; ++i) {
+            auto* c = CellBattleFieldClient::TryInstance();
+            if (c && c->Driver() && c->renderBattleField) return c;
+            driver.Frames(1);
+        }
+        return nullptr;
+    }();
+    ASSERT_NE(client, nullptr);
+    auto field = client->renderBattleField;
+
+    options().InputGodEventId = 3;
+    ASSERT_TRUE(Run("ChangeGod"));
+    ASSERT_NE(field->Weather(), nullptr);
+    ASSERT_NE(field->Weather()->GetConfig(), nullptr);
+    EXPECT_EQ(field->Weather()->GetConfig()->ID, 3);
+    EventCounter ends(Base::EEvent::BattleEnd);
+    ASSERT_TRUE(Run("KillAll"));
+    EXPECT_TRUE(field->IsBattleEnd);
+    EXPECT_EQ(field->LoseTeam(), Base::EBattleTeamType::Defender);
+    EXPECT_EQ(ends.count, 1);
+    // Over is over: no second end and no second write-back.
+    ASSERT_TRUE(Run("KillAll"));
+    EXPECT_EQ(LastHint(), "战斗已经结束");
+    EXPECT_EQ(ends.count, 1);
+    ASSERT_TRUE(Run("SaveReplay"));
+    EXPECT_NE(player().replayData, nullptr);
+    EXPECT_FALSE(ErrorLogged()) << FirstError();
+    Base::BattleFieldManager::Instance().isReplaying = false;
 }
 
 TEST_F(Console, TheListScreensShowTheirProfessions) {
