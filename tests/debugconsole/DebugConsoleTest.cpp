@@ -10,6 +10,7 @@
 #include "battle/CellBattleField.h"
 #include "client/ClientServices.h"
 #include "client/battle/CellBattleFieldClient.h"
+#include "client/screens/expedition/AreaSelectPanel.h"
 #include "client/screens/home/RoleListPanel.h"
 #include "client/screens/title/StartUpPanel.h"
 #include "config/AreaConfig.h"
@@ -291,6 +292,25 @@ TEST_F(Console, InABattleTheBattleEndsOnceAsTheWinItsWeatherChangesAndItsReplayI
     EXPECT_NE(player().replayData, nullptr);
     EXPECT_FALSE(ErrorLogged()) << FirstError();
     Base::BattleFieldManager::Instance().isReplaying = false;
+}
+
+TEST_F(Console, TestModeOnRedrawsTheCachedAreaChoiceAndOffRedrawsNothing) {
+    EnterHomeBase();
+    ui().OpenPanel(UIPanelType::AreaSelectPanel);
+    driver.Frames(1);
+    // The farm area of the first warzone, locked until the warzone is won.
+    const auto farmShownLocked = [&] {
+        for (auto* item : driver.engine().FindObjectsOfType<AreaItem>())
+            if (item->gameObject()->activeInHierarchy() && item->data.config && item->data.config->ID == 2) return item->data.isLock;
+        return false;
+    };
+    ASSERT_TRUE(farmShownLocked());
+    ASSERT_TRUE(Run("EnableTestMode"));
+    EXPECT_TRUE(player().testMissionMode);
+    EXPECT_FALSE(farmShownLocked());
+    ASSERT_TRUE(Run("EnableTestMode"));
+    EXPECT_FALSE(player().testMissionMode);
+    EXPECT_FALSE(farmShownLocked());  // not redrawn
 }
 
 TEST_F(Console, TheListScreensShowTheirProfessions) {
