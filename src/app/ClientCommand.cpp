@@ -6,6 +6,7 @@
 #include "app/ChooseBackend.h"
 #include "app/Services.h"
 #include "client/ClientClasses.h"
+#include "devtools/DebugConsoleOptions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ui.h"
 
@@ -20,6 +21,8 @@ int RunClient() {
     RegisterClientServices();
     Client::RegisterClientClasses();
     Client::RegisterClientScenes(engine.scenes());
+    // A developer's game gets its console shortcuts once the first scene is there.
+    Devtools::DebugConsoleOptions::OnStartupAfterFirstScene(engine.scenes());
     engine.scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);
     if (headless) {
         // Without a window there is nobody to click: start up, show what the screen holds, stop.
