@@ -21,10 +21,10 @@ using namespace Varnok::Client;
 
 // The screens not built yet. A screen that gets built leaves this list; nothing joins it.
 const std::set<std::string> kStandIns = {
-    "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel",
+    "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel",
     "RewardPanel", "DialogPanel", "MapEditorPanel", "BattleUIPanel", "MissionEditorPanel",
-    "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
-    "GMPanel", "SiegeArmyPanel", "TaskListPanel",
+    "WorldMapPanel", "TrapSelectPanel",
+    "GMPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel",
     "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
     "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel", "ChessBattleInfoPanel",
