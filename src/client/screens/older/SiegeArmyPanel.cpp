@@ -333,13 +333,24 @@ VARNOK_CLASSES(SiegeArmyItem) {
         .Field("selected", &SiegeLeaderSelectItem::selected);
 }
 
-// A new game's pool with seven soldiers of the first camp profession, so the chooser has a kind.
+// A new game's pool with seven soldiers of the first camp profession, four of them in an army
+// of a first composition, so both the rows and the chooser have something to show.
 static PanelArgs SiegeArmyPreview() {
     auto* player = Player();
-    if (player && (!player->siegeArmy || player->siegeArmy->ownedSiegeUnits.empty())) {
-        const auto rows = Config::ProfessionConfigManager::Instance().GetCampRandomProfessionLst();
-        if (!rows.empty()) player->AddSiegeUnit(rows.front()->ID, 7);
-    }
+    const auto rows = Config::ProfessionConfigManager::Instance().GetCampRandomProfessionLst();
+    if (!player || rows.empty()) return PanelArgs{true};
+    auto& configs = player->siegeArmyConfigLst;
+    if (std::any_of(configs.begin(), configs.end(), [](const auto& c) { return c && !c->siegeArmies.empty(); }))
+        return PanelArgs{true};
+    configs.clear();
+    const int32_t kind = rows.front()->ID;
+    if (!player->siegeArmy || player->siegeArmy->OwnedSiegeUnit(kind) <= 0) player->AddSiegeUnit(kind, 7);
+    const int32_t n = std::min(player->siegeArmy->OwnedSiegeUnit(kind), SiegeArmyPanel::kMaxSoldiers);
+    player->CostSiegeUnit(kind, n);
+    auto config = std::make_shared<Base::SiegeArmyConfig>();
+    config->siegeArmies.push_back(std::make_shared<Base::SiegeArmy>("", kind, n));
+    config->siegeArmies.push_back(std::make_shared<Base::SiegeArmy>("", 0, 0));
+    configs.push_back(config);
     return PanelArgs{true};
 }
 

@@ -7,6 +7,7 @@
 #include "client/ScreenRegistry.h"
 #include "client/Widgets.h"
 #include "client/screens/common/SelectCountPanel.h"
+#include "config/BuildingConfig.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Ui.h"
@@ -114,7 +115,10 @@ void TradePanel::OnOpen() {
     ghostItems = player && player->warehouse ? EntriesOf(*player->warehouse) : std::vector<TradeDataPtr>{};
     // Without a trader the other side stays empty: the town's trade button names nobody yet.
     traderItems = cellBuilding ? EntriesOf(cellBuilding->warehouse) : std::vector<TradeDataPtr>{};
-    if (tradePlaceName) tradePlaceName->SetText(cellBuilding ? std::string() : std::string("附近没有商人"));
+    if (tradePlaceName) {
+        const auto* row = cellBuilding ? cellBuilding->GetBuildingConfig() : nullptr;
+        tradePlaceName->SetText(!cellBuilding ? std::string("附近没有商人") : row ? row->Name : std::string());
+    }
     if (tabRoot) tabRoot->SetActiveIndex(selectedIdx);
     Redraw();
 }
