@@ -34,6 +34,7 @@
 #include "player/PlayerRecords.h"
 #include "units/SerializableRoleData.h"
 #include "player/ShipData.h"
+#include "player/SiegeArmy.h"
 #include "player/Task.h"
 #include "player/Warehouse.h"
 #include "platform/base/Reflect.h"
@@ -162,6 +163,9 @@ public:
     std::shared_ptr<TavernData> tavernData;
     std::vector<TeamTemplatePtr> teamTemplateLst;
     int32_t MaxTeamTemplate = 5;
+    // The older town's siege army compositions with their leaders' records (read as none from
+    // saves made before they were kept).
+    std::vector<SiegeArmyConfigPtr> siegeArmyConfigLst;
 
     // The reader's form: the constructor's values, nothing else filled.
     PlayerData();
@@ -586,7 +590,7 @@ public:
                    logLst, CurrentGameDate, leaderLst, productionLst, Redpoint_HouseKeeper, shipData, areaId,
                    canRetryCount, MaxRetryCount, techCounterDownLst, areaCareer, strategyCardLst,
                    spStrategyCardLst, unlockSystemLst, taskList, guildTaskLst, tavernData, teamTemplateLst,
-                   MaxTeamTemplate)
+                   MaxTeamTemplate, siegeArmyConfigLst)
 
     // The war scene's end. The player data knows no war: the scene passes the war's result as its
     // value (1 the attackers won) and the war manager's warzone. Only a won war completes it.

@@ -63,13 +63,13 @@ TEST_F(Panels, OpenByTypeCachesByNameOnTheChosenLayerAndReadsArgumentsByIndex) {
     ui().OpenPanel("TaskListPanel", std::any(std::string("单")), false);
     EXPECT_EQ(std::any_cast<std::string>(panel->GetExtraParamByIndex(5)), "单");
 
-    UIPanel* top = ui().OpenTopPanel(UIPanelType::TradePanel);
+    UIPanel* top = ui().OpenTopPanel(UIPanelType::TeamListPanel);
     EXPECT_EQ(top->gameObject()->parent(), ui().topRoot);
 }
 
 TEST_F(Panels, ReopeningAnOpenScreenRunsItsOpeningAgainButSubscribesOnce) {
     ui().OpenPanel(UIPanelType::TaskListPanel);
-    ui().OpenPanel(UIPanelType::TradePanel);
+    ui().OpenPanel(UIPanelType::TeamListPanel);
     ui().OpenPanel(UIPanelType::TaskListPanel);
     EXPECT_EQ(Counted()->opens, 2);
     EXPECT_EQ(ui().canvasRoot->children().back().get(), Counted()->gameObject());  // moved to the front
@@ -108,24 +108,24 @@ TEST_F(Panels, ClosingOrClearingAScreenThatIsNotCachedDoesNothing) {
 
 TEST_F(Panels, CleaningClosesEveryCachedScreenOnceMoreAndDestroysThem) {
     ui().OpenPanel(UIPanelType::TaskListPanel);
-    ui().OpenPanel(UIPanelType::TradePanel);
-    ui().ClosePanel("TradePanel");
+    ui().OpenPanel(UIPanelType::TeamListPanel);
+    ui().ClosePanel("TeamListPanel");
     closed.clear();
     ui().CleanOpeningPanel();
     std::sort(closed.begin(), closed.end());
-    EXPECT_EQ(closed, (std::vector<std::string>{"TaskListPanel", "TradePanel"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"TaskListPanel", "TeamListPanel"}));
     EXPECT_TRUE(ui().CachedNames().empty());
     driver.Frames(1);
     EXPECT_EQ(driver.Find("TaskListPanel"), nullptr);
 }
 
 TEST_F(Panels, AScreenThatIsNotBuiltYetOpensAsAStandInThatSaysSo) {
-    ui().OpenPanel(UIPanelType::TradePanel);
+    ui().OpenPanel(UIPanelType::TeamListPanel);
     driver.Frames(1);
-    EXPECT_EQ(driver.TextOf("TradePanel/Box/Title"), "「TradePanel」");
-    EXPECT_NE(driver.TextOf("TradePanel/Box/Note").find("尚未制作完成"), std::string::npos);
-    ASSERT_TRUE(driver.Click("TradePanel/Box/CloseBtn"));
-    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TradePanel));
+    EXPECT_EQ(driver.TextOf("TeamListPanel/Box/Title"), "「TeamListPanel」");
+    EXPECT_NE(driver.TextOf("TeamListPanel/Box/Note").find("尚未制作完成"), std::string::npos);
+    ASSERT_TRUE(driver.Click("TeamListPanel/Box/CloseBtn"));
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TeamListPanel));
 }
 
 TEST_F(Panels, ATemplateWithoutAScreenComponentFailsBeforeAnythingIsCached) {

@@ -21,13 +21,9 @@ using namespace Varnok::Client;
 
 // The screens not built yet. A screen that gets built leaves this list; nothing joins it.
 const std::set<std::string> kStandIns = {
-    "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel",
-    "RewardPanel", "DialogPanel", "BattleUIPanel",
-    "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
-    "SiegeArmyPanel", "TaskListPanel",
-    "TeamInteractPanel",
-    "StrategyPanel", "ShipBattlePanel",
-    "BattleRewardActionPanel",
+    "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel", "RewardPanel",
+    "DialogPanel", "BattleUIPanel", "WorldMapPanel", "TrapSelectPanel", "TaskListPanel",
+    "TeamInteractPanel", "StrategyPanel", "ShipBattlePanel", "BattleRewardActionPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,

@@ -375,6 +375,10 @@ void ShipPanel::ClickAdsGMReward() {
 
 void ShipPanel::ClickTestBattle() {
     if (!TestControlsAllowed()) return;
+    StartTestBattle();
+}
+
+void ShipPanel::StartTestBattle() {
     auto building = Base::CellBuilding::Create(1, 1, 0);
     const auto add = [&](int32_t profession, int32_t index) {
         const auto* row = Config::ProfessionConfigManager::Instance().GetConfig(profession);

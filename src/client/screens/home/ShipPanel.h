@@ -130,6 +130,8 @@ public:
     void ClickTestBattle();
     void ClickLabScene();
     static bool TestControlsAllowed();
+    // The fixed test battle (shared with the old town's test control); no check of its own.
+    static void StartTestBattle();
 
 private:
     void OpenFirstStory();
