@@ -26,7 +26,7 @@ const std::set<std::string> kStandIns = {
     "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
     "GMPanel", "SiegeArmyPanel", "TaskListPanel",
     "GuardTaskPanel", "TeamInteractPanel",
-    "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
+    "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel",
     "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel", "ChessBattleInfoPanel",
 };
 
