@@ -41,6 +41,12 @@ void ShipBattlePanel::OnOpen() {
 
 void ShipBattlePanel::OnClose() { StopListening(); }
 
+// A battle held elsewhere may outlive a screen destroyed without closing (the canvas cleared).
+void ShipBattlePanel::OnDestroy() {
+    StopListening();
+    UIPanel::OnDestroy();
+}
+
 void ShipBattlePanel::StopListening() {
     if (listened_ && listenerSlot_ < listened_->battleEndEvent.size()) listened_->battleEndEvent[listenerSlot_] = nullptr;
     listened_.reset();

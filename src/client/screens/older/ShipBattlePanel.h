@@ -47,6 +47,7 @@ public:
     void Awake() override;
     void OnOpen() override;
     void OnClose() override;
+    void OnDestroy() override;
     void BattleEndEvent(bool attackersWon);
 
 private:
