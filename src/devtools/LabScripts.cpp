@@ -76,6 +76,11 @@ void TestFly::Awake() {
     client->SetUp(Attackers(), Defenders());
 }
 
+void TestMaterialColor::Start() {
+    for (auto* renderer : renderList)
+        if (renderer) renderer->color = kTint;
+}
+
 void TestMenu::Start() { Engine::Engine::Get().SetDrawInterval(kIdleDrawInterval); }
 
 void TestMenu::Update() {
@@ -186,6 +191,7 @@ void RegisterLabClasses() {
     Registry::Register<LabScript>("LabScript").Field("a", &LabScript::a);
     Registry::Register<LoadingScript>("LoadingScript").Bind("Load1", &LoadingScript::Load1).Bind("Load2", &LoadingScript::Load2);
     Registry::Register<TestFly>("TestFly");
+    Registry::Register<TestMaterialColor>("TestMaterialColor");
     Registry::Register<TestMenu>("TestMenu");
     Registry::Register<RightClick>("RightClick")
         .Bind("ButtonLeftClick", &RightClick::ButtonLeftClick)

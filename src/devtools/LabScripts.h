@@ -17,6 +17,7 @@
 
 namespace Varnok::Engine {
 class SceneManager;
+class SpriteRenderer;
 }
 
 namespace Varnok::Devtools {
@@ -60,6 +61,15 @@ public:
     void Awake() override;
     // "怪0", "怪1", "怪2".
     static std::vector<std::string> DefenderNames();
+};
+
+// Tints every renderer of its list with one colour on its first frame (the lab's material check;
+// the scene's sprites stand for the meshes).
+class TestMaterialColor : public Engine::Component {
+public:
+    static constexpr Engine::Color kTint{0.32941177f, 0.3019608f, 0.3019608f, 1};
+    std::vector<Engine::SpriteRenderer*> renderList;
+    void Start() override;
 };
 
 // Frame pacing of a menu scene: the screen is redrawn on every third frame only, and on every

@@ -77,6 +77,22 @@ TEST_F(LabObjects, NoMoveWhenTheCameraLooksStraightDown) {
     EXPECT_FLOAT_EQ(player->localEuler.y, 90);
 }
 
+TEST_F(LabObjects, EveryListedRendererTakesTheTintOnTheFirstFrame) {
+    auto* first = Make("Hull")->AddComponent<Engine::SpriteRenderer>();
+    auto* second = Make("Sail")->AddComponent<Engine::SpriteRenderer>();
+    auto* unlisted = Make("Flag")->AddComponent<Engine::SpriteRenderer>();
+    auto* tint = Make("Lab")->AddComponent<TestMaterialColor>();
+    tint->renderList = {first, second};
+    driver.Frames(1);
+    for (auto* r : {first, second}) {
+        EXPECT_NEAR(r->color.r * 255, 84, 1e-3);
+        EXPECT_NEAR(r->color.g * 255, 77, 1e-3);
+        EXPECT_NEAR(r->color.b * 255, 77, 1e-3);
+        EXPECT_EQ(r->color.a, 1);
+    }
+    EXPECT_EQ(unlisted->color, (Engine::Color{1, 1, 1, 1}));
+}
+
 TEST_F(LabObjects, TheBoxedNumberTheButtonsAndTheInputs) {
     auto* script = Make("Lab")->AddComponent<LabScript>();
     *script->objb = int32_t{9};
