@@ -26,9 +26,11 @@ int32_t CityValue(const Config::RoomConfig& room, const Config::TechnologyLevelD
 }
 }  // namespace
 
-std::shared_ptr<ShipBattleData> ShipBattleData::FromConfig() {
-    const auto* row = Config::ShipUnitConfigManager::Instance().GetConfig(1);
-    if (!row) throw std::invalid_argument("no ship unit row 1");
+std::shared_ptr<ShipBattleData> ShipBattleData::FromConfig() { return FromConfig(1); }
+
+std::shared_ptr<ShipBattleData> ShipBattleData::FromConfig(int32_t unitRow) {
+    const auto* row = Config::ShipUnitConfigManager::Instance().GetConfig(unitRow);
+    if (!row) throw std::invalid_argument("no ship unit row " + std::to_string(unitRow));
     auto d = std::make_shared<ShipBattleData>();
     d->Attack = row->Attack;
     d->HP = d->MaxHP = row->MaxHP;

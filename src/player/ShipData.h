@@ -44,6 +44,8 @@ struct ShipBattleData {
         : Attack(attack), HP(hp), MaxHP(hp), ReloadSpeed(reloadSpeed) {}
     // From ship unit row 1; throws std::invalid_argument when it is missing.
     static std::shared_ptr<ShipBattleData> FromConfig();
+    // The same from another ship unit row (the test fleets' enemies are row 2).
+    static std::shared_ptr<ShipBattleData> FromConfig(int32_t unitRow);
     void HPChange(int32_t change);
     void ShieldChange(int32_t change);
     void SetShield(int32_t shield) { Shield = MaxShield = shield; }

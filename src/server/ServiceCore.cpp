@@ -11,6 +11,9 @@ namespace Varnok::Server {
 
 namespace {
 constexpr std::string_view kApiPrefix = "api.php/";
+// The developers' console test posts here (a multipart form, which the service does not read): the
+// answer only shows that a post reached the service; it reads and changes nothing.
+constexpr std::string_view kTestLoginPath = "api/test/logintest";
 
 // Version 1 of the store. The ids of accounts start at 1: 0 means "no account" to the game.
 constexpr const char* kSchema = R"sql(
@@ -233,6 +236,10 @@ ServiceReply ServiceCore::Impl::Handle(const ServiceRequest& request) {
         }
         return EnvelopeReply(Code::Ok, "成功", data, true);
     }
+    if (path == kTestLoginPath) {
+        if (request.method != "POST") return Plain(405, "method not allowed");
+        return EnvelopeReply(Code::Ok, "成功", Data("logintest"), true);
+    }
     if (request.method != "GET" && request.method != "HEAD") {
         return IsDownloadPath(path) ? Plain(405, "method not allowed") : Plain(404, "not found");
     }
@@ -257,6 +264,7 @@ std::vector<std::string> ServiceCore::Paths() {
     std::vector<std::string> paths;
     for (const auto& [path, handler] : PostHandlers()) paths.push_back(std::string(kApiPrefix) + path);
     for (const auto& path : DownloadPaths()) paths.push_back(path);
+    paths.emplace_back(kTestLoginPath);
     return paths;
 }
 

@@ -23,7 +23,7 @@ using namespace Varnok::Client;
 const std::set<std::string> kStandIns = {
     "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel", "RewardPanel",
     "DialogPanel", "BattleUIPanel", "WorldMapPanel", "TrapSelectPanel", "TaskListPanel",
-    "TeamInteractPanel", "StrategyPanel", "ShipBattlePanel", "BattleRewardActionPanel",
+    "TeamInteractPanel", "StrategyPanel", "BattleRewardActionPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,

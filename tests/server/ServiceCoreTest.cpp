@@ -226,7 +226,7 @@ TEST_F(ServiceCoreTest, ItAnswersExactlyTheGamesPaths) {
         "api.php/index/hireHeroById", "api.php/index/getSatisByUserId", "api.php/index/clearGiftByUserId",
         "api.php/logg/addReport", "api.php/logg/get7DayReport", "api.php/logg/putLog", "api.php/Gift/getGift",
         "api.php/gift/valigift.html", "notice.txt", "random_tips.txt", "reward_new.txt", "reward_activity.txt",
-        "privacy_policy.html", "api/index/gettime", "Config/ConfigHeader/configLst.ini"};
+        "privacy_policy.html", "api/index/gettime", "Config/ConfigHeader/configLst.ini", "api/test/logintest"};
     EXPECT_EQ(got, expected);
 }
 
