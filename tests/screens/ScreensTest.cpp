@@ -23,10 +23,10 @@ using namespace Varnok::Client;
 const std::set<std::string> kStandIns = {
     "MainUIPanel", "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel",
     "RewardPanel", "DialogPanel", "MapEditorPanel", "BattleUIPanel", "MissionEditorPanel",
-    "WorldMapPanel", "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
-    "GMPanel", "SiegeArmyPanel", "TaskListPanel",
-    "GuardTaskPanel", "TeamInteractPanel",
-    "StrategyPanel", "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
+    "RuneListPanel", "TrapSelectPanel", "RuneSkillPanel", "TradePanel",
+    "GMPanel", "SiegeArmyPanel",
+    "GuardTaskPanel",
+    "CraftPanel", "EndlessModePanel", "RiderModePanel", "ShipBattlePanel",
     "BattleRewardActionPanel", "TempRewardPanel", "UnitUnlockPanel", "ChessBattleInfoPanel",
 };
 
