@@ -142,15 +142,15 @@ void TeamInteractPanel::TryClosePanel() {
     if (playerInteract) ClosePanel();
 }
 
-// A monster team of two armies met by the player: one leaderless army of soldiers, one of three.
+// A band of two leaderless armies met by the player, of five and of three soldiers.
 static PanelArgs TeamInteractPreview() {
     auto team = std::make_shared<Base::WorldMapTeam>("山贼团", Base::EWorldTeamType::Monster, Base::EWorldTeamAI::None,
                                                      Base::CoordFloat{4096, 3072}, 2);
-    const auto monsters = Config::MonsterConfigManager::Instance().GetConfigsByRare(0);
-    const int32_t soldier = monsters.empty() || !monsters.front() ? 0 : monsters.front()->ID;
+    const auto soldiers = Config::ProfessionConfigManager::Instance().GetConfigsByGuild(-1, 1);
+    const int32_t soldier = soldiers.empty() || !soldiers.front() ? 0 : soldiers.front()->ID;
     for (int32_t n : {5, 3}) {
         auto army = std::make_shared<Base::SiegeArmyConfig>();
-        army->armyType = Base::EArmyType::Monster;
+        army->armyType = Base::EArmyType::Adventurer;
         army->siegeArmies.push_back(std::make_shared<Base::SiegeArmy>("", soldier, n));
         team->armies.push_back(army);
     }

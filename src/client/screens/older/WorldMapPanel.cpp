@@ -41,13 +41,13 @@ void WorldMapPanel::Awake() {
 void WorldMapPanel::OnOpen() { RedrawHeader(); }
 
 void WorldMapPanel::AddListeners() {
-    for (Base::EEvent e : {Base::EEvent::ItemChange, Base::EEvent::StrategyCardChanged})
+    for (Base::EEvent e : {Base::EEvent::ItemChange, Base::EEvent::StrategyCardChanged, Base::EEvent::DateChange})
         AddListener(e, [this](const Base::MsgParam&) { RedrawHeader(); });
 }
 
 void WorldMapPanel::RedrawHeader() {
     const auto player = Base::CurrentPlayerSlot();
-    if (headInfo) headInfo->SetText("世界地图");
+    if (headInfo) headInfo->SetText(player ? Common::StrFormat("世界地图  第{0}天", player->GetCurDay() + 1) : "世界地图");
     if (interactBtn) interactBtn->SetActive(nearTeam != nullptr);
     if (goldText) goldText->SetText(Common::StrFormat("金币:{0}", player ? player->Gold() : 0));
     const std::size_t cards = player ? player->strategyCardLst.size() + player->spStrategyCardLst.size() : 0;
