@@ -439,7 +439,7 @@ TEST(WorldMapPicture, TheWorldMapScreenOverANewGame) {
     panel->cellMap->SetData(cells, 4, 2);
     auto* marker = panel->TakeMarker(panel->teamTemplate)->GetComponent<WorldMapTeamItem>();
     marker->InitTeam(MakeTeam("山贼团", Base::EWorldTeamType::Monster));
-    marker->gameObject()->rect.anchoredPosition = {-120, 40};
+    marker->gameObject()->rect.anchoredPosition = {100, 60};
     panel->nearTeam = MakeTeam("山贼团", Base::EWorldTeamType::Monster);
     Client::UIManager::Instance().OpenPanel(UIPanelType::WorldMapPanel);
     driver.Frames(3);
