@@ -30,7 +30,7 @@ class Panels : public ClientTest {
 protected:
     Panels() {
         Engine::Registry::Register<CountingPanel>("CountingPanel", "UIPanel");
-        AddTemplate("Prefab/UI/TaskListPanel", R"({"name":"TaskListPanel","rect":{"stretch":true},
+        AddTemplate("Prefab/UI/ScenePanel", R"({"name":"ScenePanel","rect":{"stretch":true},
           "components":[{"type":"Image","color":"#202020"},{"type":"CountingPanel"}],
           "children":[{"name":"Prefabs","children":[{"name":"Item"}]},
                       {"name":"CloseBtn","template":"Prefab/UIElements/Button","set":{"":{"Button":{"onClick":"ClosePanel"}}}}]})");
@@ -38,29 +38,29 @@ protected:
             closed.push_back(p.Get<std::string>(0));
         }, -1, false);
     }
-    CountingPanel* Counted() { return ui().GetCachedPanel<CountingPanel>(UIPanelType::TaskListPanel); }
+    CountingPanel* Counted() { return ui().GetCachedPanel<CountingPanel>(UIPanelType::ScenePanel); }
     std::vector<std::string> closed;
 };
 
 TEST_F(Panels, OpenByTypeCachesByNameOnTheChosenLayerAndReadsArgumentsByIndex) {
-    UIPanel* panel = ui().OpenPanel(UIPanelType::TaskListPanel, 7, std::string("甲"));
+    UIPanel* panel = ui().OpenPanel(UIPanelType::ScenePanel, 7, std::string("甲"));
     ASSERT_NE(Counted(), nullptr);
     EXPECT_EQ(panel, Counted());
-    EXPECT_EQ(panel->panelName, "TaskListPanel");
+    EXPECT_EQ(panel->panelName, "ScenePanel");
     EXPECT_EQ(panel->gameObject()->parent(), ui().canvasRoot);
     EXPECT_FALSE(panel->gameObject()->Find("Prefabs")->activeSelf());
     EXPECT_EQ(std::any_cast<int>(panel->GetExtraParamByIndex(0)), 7);
     EXPECT_EQ(std::any_cast<std::string>(panel->GetExtraParamByIndex(1)), "甲");
     EXPECT_FALSE(panel->GetExtraParamByIndex(2).has_value());
     // Without arguments the previous ones are replaced by none; a by-name open with none keeps them.
-    ui().OpenPanel(UIPanelType::TaskListPanel, 8);
-    ui().OpenPanel("TaskListPanel", std::any(), true);
+    ui().OpenPanel(UIPanelType::ScenePanel, 8);
+    ui().OpenPanel("ScenePanel", std::any(), true);
     EXPECT_EQ(std::any_cast<int>(panel->GetExtraParamByIndex(0)), 8);
     EXPECT_EQ(panel->gameObject()->parent(), ui().canvasRoot);  // the layer chosen at creation stays
-    ui().OpenPanel(UIPanelType::TaskListPanel);
+    ui().OpenPanel(UIPanelType::ScenePanel);
     EXPECT_FALSE(panel->GetExtraParamByIndex(0).has_value());
     // A single object answers every index.
-    ui().OpenPanel("TaskListPanel", std::any(std::string("单")), false);
+    ui().OpenPanel("ScenePanel", std::any(std::string("单")), false);
     EXPECT_EQ(std::any_cast<std::string>(panel->GetExtraParamByIndex(5)), "单");
 
     UIPanel* top = ui().OpenTopPanel(UIPanelType::TeamListPanel);
@@ -68,9 +68,9 @@ TEST_F(Panels, OpenByTypeCachesByNameOnTheChosenLayerAndReadsArgumentsByIndex) {
 }
 
 TEST_F(Panels, ReopeningAnOpenScreenRunsItsOpeningAgainButSubscribesOnce) {
-    ui().OpenPanel(UIPanelType::TaskListPanel);
+    ui().OpenPanel(UIPanelType::ScenePanel);
     ui().OpenPanel(UIPanelType::TeamListPanel);
-    ui().OpenPanel(UIPanelType::TaskListPanel);
+    ui().OpenPanel(UIPanelType::ScenePanel);
     EXPECT_EQ(Counted()->opens, 2);
     EXPECT_EQ(ui().canvasRoot->children().back().get(), Counted()->gameObject());  // moved to the front
     MsgManager::Instance().DispatchMsg(EEvent::SaveInfo);
@@ -78,21 +78,21 @@ TEST_F(Panels, ReopeningAnOpenScreenRunsItsOpeningAgainButSubscribesOnce) {
 }
 
 TEST_F(Panels, ClosingEndsTheSubscriptionsRaisesPanelCloseAndRunsTheAfterCloseActionOnce) {
-    ui().OpenPanel(UIPanelType::TaskListPanel);
+    ui().OpenPanel(UIPanelType::ScenePanel);
     int after = 0;
     Counted()->afterCloseEvent = [&] { ++after; };
     driver.Frames(1);
     ASSERT_TRUE(driver.Click("CloseBtn"));
-    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TaskListPanel));
+    EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::ScenePanel));
     EXPECT_NE(Counted(), nullptr);  // closed, still cached
-    EXPECT_EQ(closed, std::vector<std::string>{"TaskListPanel"});
+    EXPECT_EQ(closed, std::vector<std::string>{"ScenePanel"});
     EXPECT_EQ(after, 1);
     MsgManager::Instance().DispatchMsg(EEvent::SaveInfo);
     EXPECT_EQ(Counted()->heard, 0);
-    ui().ClosePanel("TaskListPanel");
+    ui().ClosePanel("ScenePanel");
     EXPECT_EQ(after, 1);
     // Reopening subscribes again; its fields were kept.
-    ui().OpenPanel(UIPanelType::TaskListPanel);
+    ui().OpenPanel(UIPanelType::ScenePanel);
     MsgManager::Instance().DispatchMsg(EEvent::SaveInfo);
     EXPECT_EQ(Counted()->heard, 1);
     EXPECT_EQ(Counted()->opens, 2);
@@ -107,16 +107,16 @@ TEST_F(Panels, ClosingOrClearingAScreenThatIsNotCachedDoesNothing) {
 }
 
 TEST_F(Panels, CleaningClosesEveryCachedScreenOnceMoreAndDestroysThem) {
-    ui().OpenPanel(UIPanelType::TaskListPanel);
+    ui().OpenPanel(UIPanelType::ScenePanel);
     ui().OpenPanel(UIPanelType::TeamListPanel);
     ui().ClosePanel("TeamListPanel");
     closed.clear();
     ui().CleanOpeningPanel();
     std::sort(closed.begin(), closed.end());
-    EXPECT_EQ(closed, (std::vector<std::string>{"TaskListPanel", "TeamListPanel"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"ScenePanel", "TeamListPanel"}));
     EXPECT_TRUE(ui().CachedNames().empty());
     driver.Frames(1);
-    EXPECT_EQ(driver.Find("TaskListPanel"), nullptr);
+    EXPECT_EQ(driver.Find("ScenePanel"), nullptr);
 }
 
 TEST_F(Panels, AScreenThatIsNotBuiltYetOpensAsAStandInThatSaysSo) {

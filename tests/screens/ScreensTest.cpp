@@ -22,8 +22,7 @@ using namespace Varnok::Client;
 // The screens not built yet. A screen that gets built leaves this list; nothing joins it.
 const std::set<std::string> kStandIns = {
     "TeamListPanel", "ScenePanel", "TalkPanel", "RoleInfoPanel", "RewardPanel",
-    "DialogPanel", "BattleUIPanel", "WorldMapPanel", "TrapSelectPanel", "TaskListPanel",
-    "TeamInteractPanel", "StrategyPanel", "BattleRewardActionPanel",
+    "DialogPanel", "BattleUIPanel", "TrapSelectPanel", "BattleRewardActionPanel",
 };
 
 // Buttons that leave the screen's world (a scene change, quitting, a new game): only "no error,
