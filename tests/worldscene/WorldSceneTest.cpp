@@ -68,6 +68,21 @@ TEST_F(WorldSceneTest, TheRootsCellsAreTheScenesAndAClickOutsideTheInterfaceMove
     EXPECT_EQ(scene->worldMapSelect->parent(), target->gameObject());
     EXPECT_FLOAT_EQ(scene->worldMapSelect->localPosition.z, -3);
     EXPECT_EQ(scene->worldRoot->selectedCoord, buildings.back()->coord);
+
+    // The grid made again (the next march): the marker outlives the cell it stood on, and the
+    // new cells are the scene's.
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::ChangeNextBuilding, Base::MsgParam());
+    driver.Frames(2);
+    EXPECT_FALSE(scene->worldMapSelect->IsDestroyed());
+    EXPECT_FALSE(scene->worldMapSelect->activeSelf());
+    ASSERT_EQ(scene->coord2WorldCellItemDic.size(), buildings.size());
+    for (const auto& [coord, cell] : scene->coord2WorldCellItemDic) {
+        EXPECT_FALSE(cell->gameObject()->IsDestroyed());
+        EXPECT_EQ(cell, scene->worldRoot->GetWorldCellItem(coord));
+    }
+    ClickCell(*scene->GetWorldCellItem(buildings.front()->coord));
+    EXPECT_EQ(clicks.count, 2);
+    EXPECT_TRUE(scene->worldMapSelect->activeInHierarchy());
 }
 
 TEST_F(WorldSceneTest, AnOccupationRecoloursThatBuildingsFlagsOnly) {

@@ -24,6 +24,7 @@
 #include "core/Random.h"
 #include "player/CurrentPlayer.h"
 #include "player/PlayerData.h"
+#include "units/Adventurer.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Scene.h"
 #include "world/CellBuilding.h"
@@ -85,7 +86,7 @@ Engine::GameObject* MakeBuildingModel(const Base::CellBuilding& building) {
         AddSprite(body, GetCellBuildingSpritePath(path), {3.2f, 3.2f}, kBuilding);
         for (int i = 0; i < 2; ++i) {
             Engine::GameObject* flag = E().CreateObject("Flag" + std::to_string(i), model);
-            flag->localPosition = {i == 0 ? -1.9f : 1.9f, 3.4f, 0};
+            flag->localPosition = {i == 0 ? -1.5f : 1.5f, 3.4f, 0};
             AddSprite(flag, kWhite, {0.9f, 0.55f}, kFlag);
         }
     }
@@ -295,12 +296,12 @@ void WorldRoot::HandleOnMissionTeamMove(Base::Coordinate direction) {
 }
 
 void WorldRoot::CleanCellBuildings() {
-    DestroyChildren(mapRoot);
     if (worldMapSelect) {
-        // The marker may hang on a cell that goes now.
+        // The marker may hang on a cell that goes now: it is taken off first.
         if (mapRoot && worldMapSelect->IsChildOf(mapRoot)) worldMapSelect->SetParent(mapRoot->parent());
         worldMapSelect->SetActive(false);
     }
+    DestroyChildren(mapRoot);
 }
 
 void WorldRoot::LoadCellBuildings() {
@@ -337,9 +338,15 @@ void WorldRoot::RefreshCurBuilding() {
 void WorldRoot::LoadPlayerTeam() {
     Engine::GameObject* team = playerTeam ? playerTeam->gameObject() : nullptr;
     if (!team) return;
-    const Engine::Sprite* portrait = GameHelper::GetPlayerPortrait(false);
-    Engine::GameObject* commander = MakeAvatar("commander", std::string(), team);
-    if (portrait)
+    // Without a commander model the team shows the player's portrait, else its first hero.
+    std::string picture;
+    const auto& player = Base::CurrentPlayerSlot();
+    if (player)
+        for (const auto& hero : player->GetHeroLst())
+            if (hero && picture.empty() && !ResourceManager::GetUnitImageName(*hero).empty())
+                picture = ResourceManager::GetUnitPortraitPath(ResourceManager::GetUnitImageName(*hero));
+    Engine::GameObject* commander = MakeAvatar("commander", picture, team);
+    if (const Engine::Sprite* portrait = GameHelper::GetPlayerPortrait(false))
         if (auto* sprite = commander->GetComponentInChildren<Engine::SpriteRenderer>()) sprite->SetSprite(portrait);
     team->localEuler = {0, 0, 0};
     playerTeam->Init();
@@ -508,7 +515,7 @@ void RegisterWorldScene(Engine::SceneManager& scenes) {
         // The grid seen from above and behind the march's start; the brain copies the virtual camera.
         Engine::GameObject* camObj = E().CreateObject("Main Camera", root);
         camObj->tag = "MainCamera";
-        camObj->localPosition = {-3, 26, -16};
+        camObj->localPosition = {-3, 33, -21};
         camObj->localEuler = {52, 0, 0};
         auto* camera = camObj->AddComponent<Engine::Camera>();
         camera->fieldOfView = 45;
