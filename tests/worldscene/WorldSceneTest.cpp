@@ -26,7 +26,8 @@ protected:
         Base::Utils::RandomTool::Reseed(5);
         StartFirstArea();
         player().playerPhase = phase;
-        core().ChangeSceneAsync("WorldScene");
+        // As the opening's end starts the world-scene mode.
+        ClientInitiator::Instance().StartGame();
         driver.Frames(12);
         return WorldSceneInitiator::TryInstance();
     }
@@ -83,6 +84,20 @@ TEST_F(WorldSceneTest, TheRootsCellsAreTheScenesAndAClickOutsideTheInterfaceMove
     ClickCell(*scene->GetWorldCellItem(buildings.front()->coord));
     EXPECT_EQ(clicks.count, 2);
     EXPECT_TRUE(scene->worldMapSelect->activeInHierarchy());
+}
+
+TEST_F(WorldSceneTest, WithoutAStageRunTheSceneOpensOverAnEmptyGrid) {
+    Boot();
+    ClientInitiator::Instance().StartGame();
+    driver.Frames(12);
+    WorldSceneInitiator* scene = WorldSceneInitiator::TryInstance();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->coord2WorldCellItemDic.empty());
+    EXPECT_TRUE(ui().IsPanelOpening(UIPanelType::WorldMapPanel));
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::MissionTeamMove, Base::MsgParam::Of(Base::Coordinate(0, 1)));
+    Base::MsgManager::Instance().DispatchMsg(Base::EEvent::ChangeNextBuilding, Base::MsgParam());
+    driver.Frames(2);
+    EXPECT_TRUE(scene->coord2WorldCellItemDic.empty());
 }
 
 TEST_F(WorldSceneTest, AnOccupationRecoloursThatBuildingsFlagsOnly) {
