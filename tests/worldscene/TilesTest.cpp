@@ -253,6 +253,12 @@ TEST_F(TilesTest, AMoverTakesAFifthOfASecondAPerCellAndIgnoresOrdersOnTheWay) {
     EXPECT_EQ(mover->CurPos, Base::Coordinate(2, 3));
     EXPECT_FLOAT_EQ(obj->localPosition.z, 3);
     EXPECT_EQ(mover->MoveDir, Base::Direction::Nothing);
+
+    // A pace of nothing would make a step that never ends: the old pace stays.
+    mover->RefreshSpeed(0);
+    EXPECT_FLOAT_EQ(mover->moveTotalTime, 0.2f);
+    mover->RefreshSpeed(10);
+    EXPECT_FLOAT_EQ(mover->moveTotalTime, 0.1f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "client/ClientCore.h"
 #include "client/UIManager.h"
+#include "client/battle/AnimatorObject.h"
 #include "client/screens/older/WorldScene.h"
 #include "config/GameConsts.h"
 #include "core/MsgManager.h"
@@ -169,6 +170,25 @@ TEST_F(WorldSceneTest, AttackFlagsComeAndGoByCellAndAStepTowardNoBuildingIsNotTa
     EXPECT_FALSE(scene->worldRoot->isMoving);
     bus.DispatchMsg(Base::EEvent::MissionTeamMove, Base::MsgParam::Of(coord));
     EXPECT_EQ(moves.count, 1);
+}
+
+TEST_F(WorldSceneTest, TheTeamMarchesACellForwardThenSidewaysAndTurnsBack) {
+    WorldSceneInitiator* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    WorldTeam* team = scene->worldRoot->playerTeam;
+    ASSERT_EQ(team->members.size(), 1u);
+    Engine::GameObject* member = team->members[0]->gameObject();
+    team->StartMove(Base::Coordinate(1, 1), 0.5f);
+    driver.Seconds(1.7);
+    EXPECT_NEAR(member->localPosition.x, 6, 1e-3);
+    EXPECT_NEAR(member->localPosition.z, 6, 1e-3);
+    EXPECT_FLOAT_EQ(member->localEuler.y, 90);
+    team->EndMove();
+    driver.Seconds(1.2);
+    EXPECT_NEAR(member->localEuler.y, 0, 1e-3);
+    team->Reset();
+    EXPECT_FLOAT_EQ(member->localPosition.x, 0);
+    EXPECT_EQ(WorldTeam::GetTargetPos(Base::Coordinate(0, 1), {6, 0, 0}).x, 0);
 }
 
 }  // namespace

@@ -219,16 +219,17 @@ void WorldTeam::StartMove(Base::Coordinate direction, float sidewaysSeconds) {
     for (auto* m : members) {
         if (!m) continue;
         Engine::GameObject* obj = m->gameObject();
-        auto& tween = ATween::Create(obj)->AnimationPlaying(true).Animation("Move", 0).MoveLocal(obj->localPosition, Engine::Vec3{0, 0, step}, 1);
+        const auto chain = ATween::Create(obj);
+        chain->AnimationPlaying(true).Animation("Move", 0).MoveLocal(obj->localPosition, Engine::Vec3{0, 0, step}, 1);
         if (direction.x != 0) {
             const float yaw = direction.x <= 0 ? -90.0f : 90.0f;
             const float along = direction.x <= 0 ? -step : step;
-            tween.AFunc([obj, yaw] { obj->localEuler = {0, yaw, 0}; })
+            chain->AFunc([obj, yaw] { obj->localEuler = {0, yaw, 0}; })
                 .Per(sidewaysSeconds, [obj, along, start = obj->localPosition + Engine::Vec3{0, 0, step}](float t) {
                     obj->localPosition = start + Engine::Vec3{along * t, 0, 0};
                 });
         }
-        tween.Play();
+        chain->Play();
     }
 }
 
