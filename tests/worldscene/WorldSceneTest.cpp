@@ -191,5 +191,26 @@ TEST_F(WorldSceneTest, TheTeamMarchesACellForwardThenSidewaysAndTurnsBack) {
     EXPECT_EQ(WorldTeam::GetTargetPos(Base::Coordinate(0, 1), {6, 0, 0}).x, 0);
 }
 
+TEST_F(WorldSceneTest, ATeamAppearsBesideItsBuildingAndTheDeployTeamsGoTogether) {
+    WorldSceneInitiator* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    const auto building = World()->buildingData.buildings.front();
+    scene->TeamAppear(building, 1, true);
+    scene->TeamAppear(building, 1, false);
+    ASSERT_EQ(scene->alliesTeams.size(), 1u);
+    ASSERT_EQ(scene->enemyTeams.size(), 1u);
+    EXPECT_FLOAT_EQ(scene->alliesTeams[0]->localEuler.y, 90);
+    EXPECT_FLOAT_EQ(scene->enemyTeams[0]->localEuler.y, -90);
+    driver.Seconds(1.2);
+    const float cellX = 6.0f * static_cast<float>(building->coord.x);
+    EXPECT_NEAR(scene->alliesTeams[0]->WorldPosition().x, cellX + 2.5f, 1e-3);
+    EXPECT_NEAR(scene->enemyTeams[0]->WorldPosition().x, cellX - 2.5f, 1e-3);
+    Engine::GameObject* ally = scene->alliesTeams[0];
+    scene->CleanDeployTeams();
+    EXPECT_TRUE(scene->alliesTeams.empty());
+    EXPECT_TRUE(scene->enemyTeams.empty());
+    EXPECT_TRUE(ally->IsDestroyed());
+}
+
 }  // namespace
 }  // namespace Varnok::Testing
