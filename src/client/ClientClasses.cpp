@@ -7,6 +7,7 @@
 #include "client/SceneInitiators.h"
 #include "client/StandIns.h"
 #include "client/battle/BattleSceneClasses.h"
+#include "client/screens/older/WorldScene.h"
 #include "client/war/WarClient.h"
 #include "client/NetClient.h"
 #include "client/ScreenRegistry.h"
@@ -187,8 +188,8 @@ void RegisterClientScenes(Engine::SceneManager& scenes) {
         root->AddComponent<TweenUpdater>();
     });
     RegisterBattleScene(scenes);
-    // The side roads: built with their subsystems; until then an empty scene each.
-    scenes.Register("WorldScene", SceneWith<SceneBehaviour>("WorldSceneRoot"));
+    // The world-scene mode's grid of the stage run.
+    RegisterWorldScene(scenes);
     WarClient::RegisterScene(scenes);
     // The home base, the older city scene, the endless scene, the editors and the opening.
     RegisterInitiatorScenes(scenes);

@@ -160,3 +160,18 @@ namespace Varnok::Client::ExtendTools {
 Engine::GameObject* GetPoolUIObject(Engine::Component* owner, Engine::GameObject* templateObj);
 
 }  // namespace Varnok::Client::ExtendTools
+
+namespace Varnok::Base {
+enum class BuildingType : int32_t;
+enum class CellType : int32_t;
+}  // namespace Varnok::Base
+
+namespace Varnok::Client::GameHelper {
+
+// A map-scene building's picture: "Sprite/Building/" + its kind's lower-case name + "_01".
+std::string GetBuildingSpritePath(Base::BuildingType type);
+const Engine::Sprite* GetBuildingSprite(Base::BuildingType type);
+// A terrain's picture ("Sprite/Terrain/" + the cell type's number).
+const Engine::Sprite* GetTerrainSprite(Base::CellType cellType);
+
+}  // namespace Varnok::Client::GameHelper
