@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "client/ClientClasses.h"
 #include "devtools/DebugConsoleOptions.h"
+#include "devtools/LabScripts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ui.h"
 
@@ -21,6 +22,9 @@ int RunClient() {
     RegisterClientServices();
     Client::RegisterClientClasses();
     Client::RegisterClientScenes(engine.scenes());
+    // The developer's lab scenes; in a player's game they load empty.
+    Devtools::RegisterLabClasses();
+    Devtools::RegisterLabScenes(engine.scenes());
     // A developer's game gets its console shortcuts once the first scene is there.
     Devtools::DebugConsoleOptions::OnStartupAfterFirstScene(engine.scenes());
     engine.scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);

@@ -45,7 +45,9 @@ TEST(WorldScenePicture, TheStagesBuildingsStandOnTheGridWithTheirOwnersFlags) {
     driver.Frames(12);
     WorldSceneInitiator* scene = WorldSceneInitiator::TryInstance();
     ASSERT_NE(scene, nullptr);
-    // The world map's screen is another's: the picture is of the scene under it.
+    // As the player sees it: the world map's screen over the scene.
+    ASSERT_TRUE(driver.Screenshot(std::filesystem::path(VARNOK_BUILD_DIR) / "screenshots" / "WorldScene-map.png"));
+    // Then the scene alone, under it.
     UIManager::Instance().ClosePanel(std::string(PanelName(UIPanelType::WorldMapPanel)));
     // One building taken, one enemy's: three flag colours on the row.
     world->buildingData.buildings.front()->Occupy(Base::GameConsts::PlayerGuild);
