@@ -7,7 +7,7 @@
 
 #include "battle/BaseBuff.h"
 #include "battlescene/BattleSceneFixture.h"
-#include "client/screens/devtools/BattleInspectors.h"
+#include "client/screens/devtools/BattleDebugViews.h"
 #include "client/screens/devtools/DevScene.h"
 #include "client/screens/devtools/ModelTestScene.h"
 #include "client/screens/devtools/TimelineTestScenePanel.h"

@@ -1,6 +1,6 @@
 #include "client/screens/devtools/DevScene.h"
 
-#include "client/screens/devtools/BattleInspectors.h"
+#include "client/screens/devtools/BattleDebugViews.h"
 #include "core/DebugInfo.h"
 #include "platform/base/Settings.h"
 #include "platform/engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "client/screens/devtools/BattleInspectors.h"
+#include "client/screens/devtools/BattleDebugViews.h"
 
 #include "battle/BaseBuff.h"
 #include "battle/BattleFieldManager.h"
