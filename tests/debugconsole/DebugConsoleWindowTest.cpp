@@ -79,6 +79,8 @@ protected:
     void Retype(const std::string& path, const std::string& text) {
         ASSERT_TRUE(driver.Click(path));
         for (int i = 0; i < 12; ++i) driver.Key(Engine::Key::Backspace);
+        // The keyboard sends a backquote's key as well as its character.
+        if (text == "`") driver.Key(DebugConsoleHotkey::kBackquote);
         driver.Type(path, text);
         driver.Key(Engine::Key::Return);
     }
@@ -126,10 +128,12 @@ TEST_F(ConsoleWindow, AnInputSetsItsPropertyAndABadValueKeepsTheOld) {
         int row;
         const char* text;
     };
-    for (const Bad& bad : {Bad{0, "abc"}, Bad{0, "99999999999"}, Bad{0, "4.5"}, Bad{1, "2"}}) {
+    // A backquote typed into the field is a character there, not the key that closes the window.
+    for (const Bad& bad : {Bad{0, "abc"}, Bad{0, "99999999999"}, Bad{0, "4.5"}, Bad{0, "`"}, Bad{1, "2"}}) {
         SCOPED_TRACE(bad.text);
         const std::string path = "Members/Content/PropertyRow[" + std::to_string(bad.row) + "]/Value";
         Retype(path, bad.text);
+        ASSERT_NE(DebugConsoleWindow::Current(), nullptr);
         EXPECT_EQ(probe->count, 42);
         EXPECT_TRUE(probe->flag);
         EXPECT_EQ(driver.TextOf(path), bad.row == 0 ? "42" : "1");
