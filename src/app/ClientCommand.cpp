@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "client/ClientClasses.h"
 #include "devtools/DebugConsoleOptions.h"
+#include "devtools/DebugConsoleWindow.h"
 #include "devtools/LabScripts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ui.h"
@@ -27,6 +28,8 @@ int RunClient() {
     Devtools::RegisterLabScenes(engine.scenes());
     // A developer's game gets its console shortcuts once the first scene is there.
     Devtools::DebugConsoleOptions::OnStartupAfterFirstScene(engine.scenes());
+    // Its window opens on the backquote key or F1, in a developer's game only.
+    Devtools::DebugConsoleWindow::Install();
     engine.scenes().LoadSceneAsync(Client::kBootScene, Engine::LoadMode::Single);
     if (headless) {
         // Without a window there is nobody to click: start up, show what the screen holds, stop.
