@@ -9,6 +9,7 @@
 
 #include "client/ClientCore.h"
 #include "client/Popups.h"
+#include "client/war/WarClient.h"
 #include "devtools/DevBuild.h"
 #include "devtools/LabScripts.h"
 #include "devtools/TestScenes.h"
@@ -305,7 +306,9 @@ void DebugConsoleWindow::ShowLog() {
 
 void DebugConsoleWindow::ShowScenes() {
     for (const auto& scene : TestSceneNames()) AddAction("前往 " + scene, [this, scene] { GoToScene(scene); });
-    for (const char* scene : {kShipBattleLabScene, kShipBattleScreenLabScene})
+    // The lab scenes, the two editors and the war scene (empty until a war is set up).
+    for (const char* scene : {kShipBattleLabScene, kShipBattleScreenLabScene, "MissionEditor", "MapEditor",
+                              Client::WarClient::kSceneName})
         AddAction("前往 " + std::string(scene), [this, scene] { GoToScene(scene); });
     AddAction("战斗检视器", [] { ShowBattleInspectors(); });
 }

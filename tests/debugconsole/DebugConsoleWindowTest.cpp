@@ -176,6 +176,17 @@ TEST_F(ConsoleWindow, ASceneButtonSavesTheGameThenGoesThere) {
     EXPECT_EQ(DebugConsoleWindow::Current(), nullptr);
 }
 
+TEST_F(ConsoleWindow, TheMissionEditorIsOneOfTheScenesAtHand) {
+    ASSERT_NE(OpenWith(DebugConsoleWindow::kSceneGroup), nullptr);
+    // The two test scenes, then the two labs, then the editors.
+    EXPECT_EQ(driver.TextOf("Members/Content/ActionRow[4]/Label"), std::string("前往 MissionEditor"));
+    ASSERT_TRUE(driver.Click("Members/Content/ActionRow[4]"));
+    for (int i = 0; i < 120 && core().IsChangingScene(); ++i) driver.Frames(1);
+    driver.Frames(2);
+    EXPECT_TRUE(SceneLoaded("MissionEditor"));
+    EXPECT_TRUE(ui().IsPanelOpening(Client::UIPanelType::MissionEditorPanel));
+}
+
 TEST_F(ConsoleWindow, APlayersGameNeverMakesTheWindow) {
     DeveloperGame(false);
     DebugConsoleOptions::OnStartup();
