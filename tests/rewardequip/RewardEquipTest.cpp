@@ -11,6 +11,7 @@
 #include "client/screens/common/EquipInfoPanel.h"
 #include "client/screens/common/EquipListItem.h"
 #include "client/screens/common/EquipListPanel.h"
+#include "client/screens/expedition/RewardExchangePanel.h"
 #include "config/EquipConfig.h"
 #include "core/MsgManager.h"
 #include "player/PlayerData.h"
@@ -287,6 +288,24 @@ TEST_F(RewardEquip, TheIconShowsAModificationsFaceAndAOneBattlePieceSaysSoInItsT
     toToolsmen.modifyOnly = Base::ERoleModifyType::Toolsman;
     toToolsmen.modifyData = modify;
     EXPECT_NE(EquipListItem::GetModifyTooltipText(toToolsmen).find("\r\n征召兵 "), std::string::npos);
+}
+
+TEST_F(RewardEquip, AnEquipmentSlotShowsItsPieceOnlyWhenItHoldsOne) {
+    auto* slotObj = driver.engine().CreateObject("BlessSlot", ui().canvasRoot);
+    auto* slot = slotObj->AddComponent<BlessSelectItem>();
+    slot->equipItem = driver.engine().Instantiate("Prefab/UIElements/EquipListItem", slotObj)->GetComponent<EquipListItem>();
+    auto data = std::make_shared<BlessSelectData>();
+    data->SetEquipData(nullptr);
+    EXPECT_FALSE(data->hasData);
+    slot->DrawToDo(data);
+    EXPECT_FALSE(slot->equipItem->gameObject()->activeSelf());
+    auto piece = Piece(Base::EModifyType::EquipTemp);
+    data->SetEquipData(piece);
+    EXPECT_TRUE(data->hasData);
+    slot->DrawToDo(data);
+    EXPECT_TRUE(slot->equipItem->gameObject()->activeSelf());
+    EXPECT_EQ(slot->equipItem->data, piece);
+    EXPECT_EQ(slot->equipItem->equipText->text(), "1");
 }
 
 }  // namespace

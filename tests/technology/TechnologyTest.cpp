@@ -5,6 +5,9 @@
 #include "client/ClientServices.h"
 #include "client/UIPanelType.h"
 #include "client/GameHelper.h"
+#include "client/screens/home/TechnologyUpgradePanel.h"
+#include "platform/engine/Ui.h"
+#include "player/PlayerRecords.h"
 #include "config/HQBuildingConfig.h"
 #include "config/RoomConfig.h"
 #include "core/MsgManager.h"
@@ -135,6 +138,31 @@ TEST_F(Technology, ABuildingsUpgradeOpensItsMainTechnologyOnlyWhenBuilt) {
     GameHelper::UpgradeMainTechnology(Base::EHQBuildingType::HQ);
     driver.Frames(1);
     EXPECT_FALSE(ui().IsPanelOpening(UIPanelType::TechLevelUpDetailPanel));
+}
+
+TEST_F(Technology, TheSearchRowShowsItsProgressAndMarksOnlyTheRunsOwnWhenAsked) {
+    auto& engine = driver.engine();
+    Engine::GameObject* row = engine.CreateObject("StudyRow", nullptr);
+    auto* item = row->AddComponent<StudyProcessItem>();
+    item->nameText = engine.CreateObject("Name", row)->AddComponent<Engine::Text>();
+    item->process = engine.CreateObject("Bar", row)->AddComponent<UIProcess>();
+    item->isCurSelected = engine.CreateObject("Selected", row);
+    player().searchData->maxValue = 1000;
+    player().searchData->curValue = 250;
+    auto other = std::make_shared<Base::SearchProcessData>();
+    struct Case {
+        bool showSelect, own, marked;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        item->showSelect = c.showSelect;
+        item->DrawToDo(c.own ? player().searchData : other);
+        EXPECT_EQ(item->isCurSelected->activeSelf(), c.marked);
+    }
+    item->DrawToDo(player().searchData);
+    EXPECT_EQ(item->nameText->text(), "搜索进度");
+    EXPECT_FLOAT_EQ(item->process->curValue, 250);
+    EXPECT_FLOAT_EQ(item->process->maxValue, 1000);
+    engine.Destroy(row);
 }
 
 }  // namespace

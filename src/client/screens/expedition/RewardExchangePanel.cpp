@@ -68,6 +68,15 @@ void RewardExchangeItem::DrawToDo(const RewardExchangeDataPtr& entry) {
     }
 }
 
+void BlessSelectItem::DrawToDo(const BlessSelectDataPtr& slot) {
+    if (!equipItem) return;
+    const bool shown = slot && slot->hasData;
+    equipItem->gameObject()->SetActive(shown);
+    if (!shown) return;
+    equipItem->data = slot->equipData;
+    equipItem->DrawToDo(slot->equipData);
+}
+
 Base::PlayerBuilding* RewardExchangePanel::Camp() {
     auto* player = Player();
     return player && player->shipData ? player->shipData->campBuilding.get() : nullptr;
@@ -263,6 +272,8 @@ VARNOK_CLASSES(RewardExchangePanel) {
         .Field("actorName", &RewardExchangeItem::actorName).Required()
         .Field("equipRoot", &RewardExchangeItem::equipRoot).Required()
         .Field("strategyItem", &RewardExchangeItem::strategyItem).Required();
+    Engine::Registry::Register<BlessSelectItem>("BlessSelectItem", "BaseUIItem")
+        .Field("equipItem", &BlessSelectItem::equipItem).Required();
 }
 
 VARNOK_SCREEN(RewardExchangePanel) {

@@ -56,6 +56,23 @@ public:
     static int32_t KindIndex(const RewardExchangeData& entry);
 };
 
+// An equipment slot: the piece when there is one, nothing otherwise.
+struct BlessSelectData {
+    Base::EquipPtr equipData;
+    bool hasData = false;
+    void SetEquipData(Base::EquipPtr equip) {
+        hasData = equip != nullptr;
+        equipData = std::move(equip);
+    }
+};
+using BlessSelectDataPtr = std::shared_ptr<BlessSelectData>;
+
+class BlessSelectItem : public UIListItem<BlessSelectDataPtr> {
+public:
+    EquipListItem* equipItem = nullptr;
+    void DrawToDo(const BlessSelectDataPtr& slot) override;
+};
+
 class RewardExchangePanel : public UIPanel {
 public:
     UIListRoot* rewardLstRoot = nullptr;

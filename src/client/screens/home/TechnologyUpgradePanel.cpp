@@ -8,9 +8,11 @@
 #include "config/RoomConfig.h"
 #include "core/DebugInfo.h"
 #include "core/MsgManager.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Ui.h"
 #include "platform/base/Format.h"
 #include "player/PlayerData.h"
+#include "player/PlayerRecords.h"
 #include "player/ShipData.h"
 #include "world/MainGame.h"
 
@@ -85,6 +87,21 @@ void UpgradeMainTechnology(Base::EHQBuildingType type) {
 }
 
 }  // namespace GameHelper
+
+void StudyProcessItem::DrawToDo(const std::shared_ptr<Base::SearchProcessData>& search) {
+    if (nameText) nameText->SetText("搜索进度");
+    if (process && search) process->UpdateBar(static_cast<float>(search->curValue), static_cast<float>(search->maxValue));
+    const auto& player = Base::MainGame::playerData;
+    if (isCurSelected) isCurSelected->SetActive(showSelect && search && player && search == player->searchData);
+}
+
+VARNOK_CLASSES(StudyProcessItem) {
+    Engine::Registry::Register<StudyProcessItem>("StudyProcessItem", "BaseUIItem")
+        .Field("nameText", &StudyProcessItem::nameText)
+        .Field("process", &StudyProcessItem::process)
+        .Field("isCurSelected", &StudyProcessItem::isCurSelected)
+        .Field("showSelect", &StudyProcessItem::showSelect);
+}
 
 VARNOK_SCREEN(TechnologyUpgradePanel) {
     screen.Arg("techId", &TechnologyUpgradePanel::Args::techId)

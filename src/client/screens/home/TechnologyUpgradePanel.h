@@ -11,9 +11,23 @@ namespace Varnok::Config {
 struct RoomConfig;
 }
 
+namespace Varnok::Base {
+struct SearchProcessData;
+}
+
 namespace Varnok::Client {
 
 class RoomConfigItem;
+
+// A run's search progress as a list row; the current run's is marked when the layout asks for it.
+class StudyProcessItem : public UIListItem<std::shared_ptr<Base::SearchProcessData>> {
+public:
+    Engine::Text* nameText = nullptr;
+    UIProcess* process = nullptr;
+    Engine::GameObject* isCurSelected = nullptr;
+    bool showSelect = false;
+    void DrawToDo(const std::shared_ptr<Base::SearchProcessData>& search) override;
+};
 
 class TechnologyUpgradePanel : public UIPanel {
 public:
