@@ -17,6 +17,8 @@
 #include "battle/TriggerBuff.h"
 #include "battle/TriggerBuffManager.h"
 #include "client/ATween.h"
+#include "client/UIDrag.h"
+#include "client/UIPanel.h"
 #include "client/Widgets.h"
 #include "client/screens/battle/BattleHud.h"
 #include "client/screens/battle/BattleInfoPanels.h"
@@ -539,6 +541,81 @@ TEST_F(BattleWidgets, TheUnplacedMarkersDrawWhatTheyAreGiven) {
     EXPECT_FALSE(line->mobileRoot->activeSelf());
 
     EXPECT_EQ(LPQueueInfo::GetText("圣光", "甲"), "技能:圣光\n持有者:甲");
+}
+
+TEST_F(BattleWidgets, AGroupMarkerShowsItsFirstUnitAndLineFadesWhileDraggedAndRelaysWithItsId) {
+    auto& engine = driver.engine();
+    auto* obj = engine.CreateObject("Group", ui().canvasRoot);
+    auto* item = obj->AddComponent<LineGroupItem>();
+    item->avatar = engine.CreateObject("Avatar", obj)->AddComponent<Engine::Image>();
+    item->frontRoot = engine.CreateObject("Front", obj);
+    item->mobileRoot = engine.CreateObject("Mobile", obj);
+
+    auto empty = std::make_shared<Base::CellBattleGroup>(EBattleTeamType::Attacker, Base::EBattleAIType::Melee, 4);
+    item->Init(empty, 4, 1);
+    EXPECT_FALSE(item->avatar->gameObject()->activeSelf());
+    EXPECT_FALSE(item->frontRoot->activeSelf());
+    EXPECT_TRUE(item->mobileRoot->activeSelf());
+
+    auto group = std::make_shared<Base::CellBattleGroup>(EBattleTeamType::Attacker, Base::EBattleAIType::Melee, 7);
+    group->actorList = Field()->Attackers();
+    item->Init(group, 7, 0);
+    EXPECT_EQ(item->group, group);
+    EXPECT_TRUE(item->avatar->gameObject()->activeSelf());
+    EXPECT_TRUE(item->frontRoot->activeSelf());
+    EXPECT_FALSE(item->mobileRoot->activeSelf());
+
+    ASSERT_NE(item->canvasGroup, nullptr);
+    EXPECT_FLOAT_EQ(item->canvasGroup->alpha, 1.0f);
+    item->SetDragging(true);
+    EXPECT_FLOAT_EQ(item->canvasGroup->alpha, 0.5f);
+    item->SetDragging(false);
+    EXPECT_FLOAT_EQ(item->canvasGroup->alpha, 1.0f);
+
+    // Actions set after Init still hear the pointer.
+    std::string heard;
+    auto hear = [&heard](const char* what) {
+        return [&heard, what](int32_t id, Engine::PointerEventData&) { heard += what + std::to_string(id) + " "; };
+    };
+    item->onPointerDown = hear("down");
+    item->onDrag = hear("drag");
+    item->onPointerUp = hear("up");
+    Engine::PointerEventData e;
+    item->drag->OnPointerDown(e);
+    item->drag->OnDrag(e);
+    item->drag->OnPointerUp(e);
+    EXPECT_EQ(heard, "down7 drag7 up7 ");
+}
+
+TEST_F(BattleWidgets, TheLuckPointQueueShowsTheNextHolderLargeAndItsPointsOnTheBar) {
+    auto& engine = driver.engine();
+    auto* obj = engine.CreateObject("LPInfo", ui().canvasRoot);
+    auto* info = obj->AddComponent<LPInfo>();
+    auto* listRoot = engine.CreateObject("Queue", obj)->AddComponent<UIListRoot>();
+    auto* prefab = engine.CreateObject("Holder", obj);
+    prefab->AddComponent<LPCardQueueItem>()->portrait = engine.CreateObject("Portrait", prefab)->AddComponent<Engine::Image>();
+    prefab->SetActive(false);
+    listRoot->itemTemplate = prefab;
+    info->lpLstRoot = listRoot;
+    info->bar = engine.CreateObject("Bar", obj)->AddComponent<UIProcess>();
+
+    auto holders = Field()->Attackers();
+    ASSERT_GE(holders.size(), 2u);
+    holders.resize(2);
+    holders[0]->luckyPoint = 20;
+    info->Init(holders);
+    ASSERT_EQ(listRoot->gameObject()->children().size(), 2u);
+    const auto* first = listRoot->gameObject()->children()[0]->GetComponent<LPCardQueueItem>();
+    const auto* second = listRoot->gameObject()->children()[1]->GetComponent<LPCardQueueItem>();
+    EXPECT_EQ(first->data, holders[0]);
+    EXPECT_FLOAT_EQ(first->gameObject()->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(second->gameObject()->localScale.x, LPCardQueueItem::otherScale);
+    EXPECT_FLOAT_EQ(info->bar->curValue, 20);
+    EXPECT_FLOAT_EQ(info->bar->maxValue, LPInfo::maxLuckyPoint);
+
+    info->Init({});
+    EXPECT_FALSE(listRoot->gameObject()->children()[0]->activeSelf());
+    EXPECT_FLOAT_EQ(info->bar->curValue, 0);
 }
 
 }  // namespace

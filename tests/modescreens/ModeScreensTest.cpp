@@ -20,6 +20,7 @@
 #include "core/MsgManager.h"
 #include "core/Random.h"
 #include "player/PlayerBuilding.h"
+#include "platform/engine/Ui.h"
 #include "player/PlayerData.h"
 #include "support/FakeClock.h"
 #include "support/OffscreenClient.h"
@@ -221,6 +222,22 @@ TEST_F(ModeScreens, WithoutAnEnemyTheEndlessModeSaysSoFightsNothingAndTakesNoGol
     EXPECT_EQ(LastHint(), "暂无可挑战的目标!");
     EXPECT_FALSE(BattleAsked());
     EXPECT_FALSE(core().IsChangingScene());
+}
+
+TEST_F(ModeScreens, ANearbyBuildingReadsSearchWhereItCanHireAndExpeditionElsewhere) {
+    auto& engine = driver.engine();
+    auto* obj = engine.CreateObject("Around", ui().canvasRoot);
+    auto* item = obj->AddComponent<AroundDataItem>();
+    item->typeText = engine.CreateObject("Type", obj)->AddComponent<Engine::Text>();
+    const AroundData around{std::make_shared<Base::CellBuilding>()};
+    item->DrawToDo(around.building);
+    EXPECT_EQ(item->typeText->text(), "远征");
+    around.building->events.push_back(Base::EBuildingEvent::Hire);
+    item->DrawToDo(around.building);
+    EXPECT_EQ(item->typeText->text(), "搜索");
+    item->DrawToDo(nullptr);
+    EXPECT_EQ(item->typeText->text(), "远征");
+    engine.Destroy(obj);
 }
 
 TEST_F(ModeScreens, AnEndlessEnemyIsShownResetForExactlyItsPriceAndFoughtWithReinforcementsAlone) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/UIList.h"
 #include "platform/engine/Math.h"
@@ -20,6 +22,7 @@ class Tween;
 namespace Varnok::Base {
 class BattleActor;
 class Card;
+class CellBattleGroup;
 class CellState;
 enum class EResBarType : int32_t;
 }  // namespace Varnok::Base
@@ -27,7 +30,12 @@ enum class EResBarType : int32_t;
 namespace Varnok::Client {
 
 class ActorInfoHud;
+class UIDrag;
+class UIProcess;
 class UISelect;
+
+// Which line a cell or a battle group stands on.
+enum class ELineType : int32_t { FrontLine = 0, MobileLine = 1 };
 
 // A unit's full portrait on a button; selecting plays its image's animation forward, deselecting
 // backward.
@@ -66,6 +74,8 @@ public:
     Engine::GameObject* frontRoot = nullptr;
     Engine::GameObject* mobileRoot = nullptr;
     void Init(int32_t lineType);
+    // Shows the one root of the line type; shared with the group markers.
+    static void ShowLine(Engine::GameObject* front, Engine::GameObject* mobile, int32_t lineType);
 };
 
 // A light or dark slot: the selector shows the kind's number.
@@ -89,6 +99,39 @@ public:
     static constexpr float otherScale = 0.6f;
     Engine::Image* portrait = nullptr;
     void DrawToDo(const std::shared_ptr<Base::BattleActor>& holder) override;
+};
+
+// A battle group's marker on its line: the map figure of its first unit's profession (hidden
+// while the group has no units), the front or mobile mark, faded while it is dragged. It hands
+// its drag, press and release on with its id, so one action can serve every marker.
+class LineGroupItem : public Engine::Component {
+public:
+    static constexpr float draggedAlpha = 0.5f;
+    using Action = std::function<void(int32_t, Engine::PointerEventData&)>;
+    Engine::Image* avatar = nullptr;
+    Engine::GameObject* frontRoot = nullptr;
+    Engine::GameObject* mobileRoot = nullptr;
+    Engine::CanvasGroup* canvasGroup = nullptr;  // the item's own when unset
+    UIDrag* drag = nullptr;                      // the item's own when unset
+    std::shared_ptr<Base::CellBattleGroup> group;
+    int32_t id = 0;
+    Action onDrag, onPointerDown, onPointerUp;
+
+    void Init(const std::shared_ptr<Base::CellBattleGroup>& battleGroup, int32_t groupId, int32_t lineType);
+    void SetDragging(bool dragging);
+};
+
+// The luck-point queue: the holders of the waiting cards, the next one first, and a bar of the
+// next holder's luck points.
+class LPInfo : public Engine::Component {
+public:
+    static constexpr int32_t maxLuckyPoint = 50;  // a unit's luck points stay within 0 .. 50
+    UIListRoot* lpLstRoot = nullptr;
+    UIProcess* bar = nullptr;
+    void Init(const std::vector<std::shared_ptr<Base::BattleActor>>& holders);
+
+private:
+    std::unique_ptr<UIList<std::shared_ptr<Base::BattleActor>, LPCardQueueItem>> lpLst_;
 };
 
 }  // namespace Varnok::Client

@@ -14,6 +14,12 @@ class Image;
 
 namespace Varnok::Client {
 
+// A building near the party, as the mode would gather it; the list draws the buildings themselves.
+struct AroundData {
+    std::shared_ptr<Base::CellBuilding> building;
+};
+
+// A nearby building: "搜索" where it can hire, "远征" elsewhere.
 class AroundDataItem : public UIListItem<std::shared_ptr<Base::CellBuilding>> {
 public:
     Engine::Text* typeText = nullptr;
